@@ -1,0 +1,85 @@
+#include "common/numbers.h"
+
+#include "common/vberror.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vb {
+
+namespace {
+
+template <typename T> T toWhole(double value, const char* typeName) {
+    if (!std::isfinite(value)) {
+        throw VbError(VbError::Overflow, QStringLiteral("Overflow: %1 is not a finite number").arg(value));
+    }
+    const double rounded = std::nearbyint(value); // default rounding mode: halves to even
+    if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<T>::max())) {
+        throw VbError(VbError::Overflow,
+                      QStringLiteral("Overflow: %1 does not fit in %2").arg(numberText(value), typeName));
+    }
+    return static_cast<T>(rounded);
+}
+
+} // namespace
+
+Integer CInt(double value) { return toWhole<Integer>(value, "Integer"); }
+Long CLng(double value) { return toWhole<Long>(value, "Long"); }
+
+Single CSng(double value) {
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw VbError(VbError::Overflow, QStringLiteral("Overflow: %1 does not fit in Single").arg(value));
+    }
+    return static_cast<Single>(value);
+}
+
+double parseNumber(const QString& text) {
+    const QByteArray bytes = text.trimmed().toLatin1();
+    bool plainDecimal = !bytes.isEmpty();
+    for (char c : bytes) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
+            plainDecimal = false;
+        }
+    }
+    double value = 0;
+    if (plainDecimal) {
+        const char* begin = bytes.constData();
+        const char* end = begin + bytes.size();
+        if (*begin == '+') {
+            ++begin;
+        }
+        const auto [ptr, ec] = std::from_chars(begin, end, value);
+        plainDecimal = ec == std::errc() && ptr == end;
+        if (ec == std::errc::result_out_of_range) {
+            throw VbError(VbError::Overflow, QStringLiteral("Overflow: \"%1\" is too large").arg(text));
+        }
+    }
+    if (!plainDecimal || !std::isfinite(value)) {
+        throw VbError(VbError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text));
+    }
+    return value;
+}
+
+Integer CInt(const QString& text) { return CInt(parseNumber(text)); }
+Long CLng(const QString& text) { return CLng(parseNumber(text)); }
+Single CSng(const QString& text) { return CSng(parseNumber(text)); }
+
+Integer addInteger(Integer a, Integer b) { return CInt(static_cast<double>(a) + static_cast<double>(b)); }
+
+QString numberText(Single value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+QString numberText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+QString numberText(Long value) { return QString::number(value); }
+
+} // namespace vb

@@ -1,0 +1,3 @@
+#include "shell/frmmain.h"
+
+void frmmain::mnusave_Click() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace xl {
+class Application {};
+class Workbook {};
+class Worksheet {};
+} // namespace xl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/numbers.h"
+#include "shell/form.h"
+
+#include <array>
+
+class DesignObject;
+
+// The design surface: a child window of the frame holding the 101 cells (lbobject) and the selection.
+class frmwork : public Form {
+public:
+    using Form::Form;
+
+    static constexpr int kCells = 101;
+
+    // Cell i of the open project (loading the surface first).
+    DesignObject* lbobject(int index);
+
+    // Public variables; they belong to the form, not its window, and survive Unload.
+    vb::Integer index_object = 0;
+    bool chophepsua = false;
+    bool chophepdichuyen = false;
+    vb::Long bienmautam = 0;
+    vb::Integer dx_object = 0;
+    vb::Integer dy_object = 0;
+
+    void lbobject_Click(int Index);
+    void lbobject_DblClick(int index);
+    void lbobject_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Form_Click();
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+
+protected:
+    QWidget* createWindow() override;
+    bool isMdiChild() const override { return true; }
+    void controlsDestroyed() override;
+
+private:
+    std::array<DesignObject*, kCells> cells_{};
+    vb::Integer grab_dx = 0;
+    vb::Integer grab_dy = 0;
+};

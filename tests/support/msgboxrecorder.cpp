@@ -1,0 +1,10 @@
+#include "msgboxrecorder.h"
+
+MsgBoxRecorder::MsgBoxRecorder()
+    : guard_([this](const msgbox::Call& call) {
+          calls << call;
+          if (onShow) {
+              onShow(call);
+          }
+          return answers.isEmpty() ? static_cast<int>(msgbox::vbOK) : answers.takeFirst();
+      }) {}

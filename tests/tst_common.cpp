@@ -1,0 +1,130 @@
+// The shared helpers: numeric conversions of the tool's Integer/Long/Single types and VNI text.
+#include "common/numbers.h"
+#include "common/units.h"
+#include "common/vberror.h"
+#include "common/vni.h"
+
+#include <QTest>
+
+class TestCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void conversionErrors_data();
+    void conversionErrors();
+    void numberText_data();
+    void numberText();
+    void twipsAndColours();
+    void vniCaptions_data();
+    void vniCaptions();
+};
+
+void TestCommon::wholeNumbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("integer");
+    QTest::newRow("half down to even") << 2.5 << 2;
+    QTest::newRow("half up to even") << 3.5 << 4;
+    QTest::newRow("negative half") << -2.5 << -2;
+    QTest::newRow("9.75") << 9.75 << 10;
+    QTest::newRow("largest") << 32767.4 << 32767;
+    QTest::newRow("smallest") << -32768.0 << -32768;
+}
+
+void TestCommon::wholeNumbers() {
+    QFETCH(double, value);
+    QFETCH(int, integer);
+    QCOMPARE(vb::CInt(value), integer);
+    QCOMPARE(vb::CLng(value), integer);
+}
+
+void TestCommon::conversionErrors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::newRow("empty") << "" << int(VbError::TypeMismatch);
+    QTest::newRow("letters") << "abc" << int(VbError::TypeMismatch);
+    QTest::newRow("trailing junk") << "12px" << int(VbError::TypeMismatch);
+    QTest::newRow("comma") << "1,5" << int(VbError::TypeMismatch);
+    QTest::newRow("Integer overflow") << "32767.5" << int(VbError::Overflow);
+    QTest::newRow("negative overflow") << "-40000" << int(VbError::Overflow);
+}
+
+void TestCommon::conversionErrors() {
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    try {
+        vb::CInt(text);
+        QFAIL("no error");
+    } catch (const VbError& e) {
+        QCOMPARE(int(e.code()), code);
+    }
+    QCOMPARE(vb::CInt(QStringLiteral(" 12 ")), 12);
+    QCOMPARE(vb::CSng(QStringLiteral("9.75")), 9.75f);
+    QVERIFY_THROWS_EXCEPTION(VbError, vb::CLng(3e9));
+    QVERIFY_THROWS_EXCEPTION(VbError, vb::addInteger(32767, 1));
+}
+
+void TestCommon::numberText_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 375.0f << "375";
+    QTest::newRow("1215") << 1215.0f << "1215";
+    QTest::newRow("fraction") << 9.75f << "9.75";
+    QTest::newRow("single 0.1") << 0.1f << "0.1";
+    QTest::newRow("negative") << -0.5f << "-0.5";
+}
+
+void TestCommon::numberText() {
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(vb::numberText(value), text);
+    QCOMPARE(vb::CSng(text), value);
+}
+
+void TestCommon::twipsAndColours() {
+    QCOMPARE(units::px(11500), 767);
+    QCOMPARE(units::px(375), 25);
+    QCOMPARE(units::twips(25), 375.0);
+    QCOMPARE(units::color(255), QColor(255, 0, 0));
+    QCOMPARE(units::colorValue(QColor(192, 192, 192)), units::kOffColor);
+    QCOMPARE(units::rgb(0, 192, 0), 0x00C000);
+}
+
+void TestCommon::vniCaptions_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // Every VNI caption of the tool, as stored, and the Vietnamese a user must see.
+    QTest::newRow("splash") << u"\u00d1ang ta\u00fbi ch\u00f6\u00f4ng tr\u00ecnh..."_qs << u"Đang tải chương trình..."_qs;
+    QTest::newRow("wizard path") << u"Cho\u00efn \u00f1\u00f6\u00f4\u00f8ng da\u00e3n"_qs << u"Chọn đường dẫn"_qs;
+    QTest::newRow("wizard string")
+        << u"Ba\u00efn ha\u00f5y nha\u00e4p chuo\u00e3i hie\u00e5n th\u00f2 va\u00f8o o\u00e2 text"_qs
+        << u"Bạn hãy nhập chuỗi hiển thị vào ô text"_qs;
+    QTest::newRow("wizard OK") << u"\u00d1o\u00e0ng y\u00f9"_qs << u"Đồng ý"_qs;
+    QTest::newRow("wizard exit") << u"Thoa\u00f9t"_qs << u"Thoát"_qs;
+    QTest::newRow("properties") << u"Thuo\u00e4c t\u00ednh"_qs << u"Thuộc tính"_qs;
+    QTest::newRow("text") << u"Ch\u00f6\u00f5"_qs << u"Chữ"_qs;
+    QTest::newRow("height") << u"Chie\u00e0u cao"_qs << u"Chiều cao"_qs;
+    QTest::newRow("width") << u"Chie\u00e0u ro\u00e4ng"_qs << u"Chiều rộng"_qs;
+    QTest::newRow("colour") << u"Ma\u00f8u "_qs << u"Màu "_qs;
+    QTest::newRow("font size") << u"K\u00edch th\u00f6\u00f4\u00f9c ch\u00f6\u00f5"_qs << u"Kích thước chữ"_qs;
+    QTest::newRow("copy format") << u"&Che\u00f9p \u00f1\u00f2nh da\u00efng"_qs << u"&Chép định dạng"_qs;
+    QTest::newRow("copy format after paste") << u"Che\u00f9p \u00f1\u00f2nh da\u00efng"_qs << u"Chép định dạng"_qs;
+    QTest::newRow("paste format") << u"Da\u00f9n \u00f1\u00f2nh da\u00efng"_qs << u"Dán định dạng"_qs;
+    QTest::newRow("script") << u"K\u00f2ch ba\u00fbn"_qs << u"Kịch bản"_qs;
+    QTest::newRow("delete") << u"&Xo\u00f9a"_qs << u"&Xóa"_qs;
+    QTest::newRow("add") << u"&The\u00e2m"_qs << u"&Thêm"_qs;
+    QTest::newRow("check COM") << u"\u00d1ang kie\u00e5m tra ke\u00e1t no\u00e1i v\u00f4\u00f9i thie\u00e1t b\u00f2"_qs
+                               << u"Đang kiểm tra kết nối với thiết bị"_qs;
+    QTest::newRow("choose port") << u"Cho\u00efn co\u00e5ng COM"_qs << u"Chọn cổng COM"_qs;
+    QTest::newRow("plain ASCII") << u"Ban chua chon muc de xoa!"_qs << u"Ban chua chon muc de xoa!"_qs;
+    QTest::newRow("breve and capitals") << u"A\u00caN Ca\u00e8n"_qs << u"ĂN Cằn"_qs;
+}
+
+void TestCommon::vniCaptions() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(vni(stored), shown.normalized(QString::NormalizationForm_C));
+}
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "tst_common.moc"
