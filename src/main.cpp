@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.svg")));
 
     Forms forms;
-    forms.frmmain->load();
     forms.frmmain->mainWindow()->showMaximized();
     return QApplication::exec();
 }

@@ -46,7 +46,7 @@ void Form::Unload() {
     }
     top->hide();
     if (sub_) {
-        forms.frmmain->mdiArea()->removeSubWindow(window_);
+        forms.frmmain->mdiArea()->removeSubWindow(sub_);
     }
     // Deleted later: Unload may run inside one of the window's own handlers.
     top->deleteLater();

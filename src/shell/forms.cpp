@@ -14,7 +14,10 @@ Forms::Forms()
     : frmmain(std::make_unique<::frmmain>(*this)), frmflash(std::make_unique<::frmflash>(*this)),
       frmwork(std::make_unique<::frmwork>(*this)), frmtool(std::make_unique<::frmtool>(*this)),
       frmnew(std::make_unique<::frmnew>(*this)), frmcheckcom(std::make_unique<::frmcheckcom>(*this)),
-      frmoption(std::make_unique<::frmoption>(*this)), endProcess([](int code) { QCoreApplication::exit(code); }) {}
+      frmoption(std::make_unique<::frmoption>(*this)), endProcess([](int code) { QCoreApplication::exit(code); }) {
+    // The main window is the start-up form: it is loaded (its load handler runs) as the run begins.
+    frmmain->load();
+}
 
 Forms::~Forms() {
     frmoption.reset();
