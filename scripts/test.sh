@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Brightwave with its tests and runs the whole suite headless.
+# Installs what is missing, builds Brightwave with its tests and runs the whole suite headless:
+# once as released, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --no-tests=error --timeout 600 -j "$(nproc)"
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error --timeout 600 -j "$jobs"
+
+if [ "${BRIGHTWAVE_SKIP_SANITIZERS:-0}" != "1" ]; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIGHTWAVE_SANITIZE=ON
+    cmake --build build-sanitize -j "$jobs"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+    ctest --test-dir build-sanitize --output-on-failure --no-tests=error --timeout 900 -j "$jobs"
+fi
