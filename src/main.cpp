@@ -3,6 +3,25 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+// Ends the run once the window has been painted for the first time (start-up benchmark).
+class QuitOnFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +30,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.svg")));
 
     Forms forms;
+    // The start-up benchmark measures the way to the first painted main window.
+    if (qEnvironmentVariableIsSet("BRIGHTWAVE_QUIT_WHEN_SHOWN")) {
+        forms.frmmain->mainWindow()->installEventFilter(new QuitOnFirstPaint(&app));
+    }
     forms.frmmain->mainWindow()->showMaximized();
     return QApplication::exec();
 }
