@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,19 +27,23 @@
 namespace {
 
 // Runs the text box's key-press handler before the box applies the key, for every key that types a
-// character (Enter and Backspace included), as the platform's KeyPress does.
+// character (Enter and Backspace included) and for every text an input method commits (how Vietnamese
+// letters arrive), as the platform's KeyPress does.
 class KeyPressFilter : public QObject {
 public:
     KeyPressFilter(QObject* parent, std::function<void(int&)> handler) : QObject(parent), handler_(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        QString text;
         if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty()) {
-                int keyAscii = text.at(0).unicode();
-                handler_(keyAscii);
-            }
+            text = static_cast<QKeyEvent*>(event)->text();
+        } else if (event->type() == QEvent::InputMethod) {
+            text = static_cast<QInputMethodEvent*>(event)->commitString();
+        }
+        if (!text.isEmpty()) {
+            int keyAscii = text.at(0).unicode();
+            handler_(keyAscii);
         }
         return false;
     }
@@ -46,6 +51,9 @@ protected:
 private:
     std::function<void(int&)> handler_;
 };
+
+// Where New and Open place the surface, beside the tool box.
+constexpr double kSurfaceLeft = 3800;
 
 QFont sized(const QWidget* w, double points, bool bold = false) {
     QFont f = pointFont(w->font(), points);
@@ -99,6 +107,15 @@ QWidget* frmtool::createWindow() {
         l->setGeometry(geometry);
         return l;
     };
+    // Vietnamese letters stack their marks above and below: a caption's label is at least a line high, and
+    // it may grow to the right up to the column of boxes it names.
+    const int boxesLeft = units::px(1680) - 2;
+    auto fitCaption = [boxesLeft](QLabel* l, const QFont& font) {
+        l->setFont(font);
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        const int room = l->x() < boxesLeft ? boxesLeft - l->x() : l->width();
+        l->resize(std::min(std::max(l->width(), needed), room), std::max(l->height(), l->fontMetrics().height()));
+    };
     auto textBox = [&](const QString& name, QRect geometry) {
         auto* t = named(new QLineEdit(frthuoctinh), name);
         t->setGeometry(geometry);
@@ -120,9 +137,9 @@ QWidget* frmtool::createWindow() {
     frthuoctinh = frame(QStringLiteral("frthuoctinh"), vni(u"Thuoäc tính"), rect(0, 0, 3735, 4935));
     frthuoctinh->setEnabled(false);
     Label2 = label(frthuoctinh, QStringLiteral("Label2"), QStringLiteral("Index:"), rect(960, 480, 495, 255));
-    Label2->setFont(sized(w, 8.25));
+    fitCaption(Label2, sized(w, 8.25));
     lbid = label(frthuoctinh, QStringLiteral("lbid"), QString(), rect(1680, 360, 1335, 495));
-    lbid->setFont(sized(w, 18, true));
+    fitCaption(lbid, sized(w, 18, true));
 
     struct LabelDesign {
         const char16_t* caption;
@@ -136,7 +153,7 @@ QWidget* frmtool::createWindow() {
     for (int i = 0; i < 5; ++i) {
         Label1[static_cast<std::size_t>(i)] = label(frthuoctinh, QStringLiteral("Label1_%1").arg(i),
                                                      vni(labels[i].caption), labels[i].geometry);
-        Label1[static_cast<std::size_t>(i)]->setFont(sized(w, 9.75));
+        fitCaption(Label1[static_cast<std::size_t>(i)], sized(w, 9.75));
     }
 
     txttext = textBox(QStringLiteral("txttext"), rect(1680, 960, 1335, 375));
@@ -228,6 +245,15 @@ QWidget* frmtool::createWindow() {
 void frmtool::Form_Load() {
     // A fixed tool window: no close, minimise or maximise button.
     subWindow()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The window's outer width is the surface's left edge, so the two meet without overlapping; the frames
+    // give up what the window's border takes from the design width.
+    QMdiSubWindow* sub = subWindow();
+    const QMargins m = sub->contentsMargins();
+    const int client = units::px(kSurfaceLeft) - m.left() - m.right();
+    for (QGroupBox* frame : {frthuoctinh, Frame1}) {
+        frame->resize(std::min(frame->width(), client), frame->height());
+    }
+    sub->resize(units::px(kSurfaceLeft), units::px(9210) + m.top() + m.bottom());
     readColours();
 }
 
