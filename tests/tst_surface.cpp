@@ -31,7 +31,9 @@ void doubleClick(QWidget* w, QPoint at = {}) {
 }
 
 // Moves the pointer (no button) to a point of a widget; the platform delivers it to whatever is under it.
-void hover(QWidget* w, QPoint at) { QTest::mouseMove(w, at); }
+void hover(QWidget* w, QPoint at) {
+    QTest::mouseMove(w, at);
+}
 
 QString border(frmwork& surface, int n) {
     QString s;

@@ -40,7 +40,9 @@ void retype(QLineEdit* box, const QString& text) {
     }
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
 
 struct Format {
     float height;
@@ -183,7 +185,8 @@ void TestToolbox::layout() {
     for (QLabel* l : box->findChildren<QLabel*>()) {
         QVERIFY2(fits(l, l->text(), l->contentsRect().width()), qPrintable(l->objectName()));
         QVERIFY2(l->fontMetrics().height() <= l->height(),
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(l->objectName()).arg(l->fontMetrics().height()).arg(l->height())));
+                 qPrintable(
+                     QStringLiteral("%1 %2 %3").arg(l->objectName()).arg(l->fontMetrics().height()).arg(l->height())));
     }
     for (QPushButton* b : box->findChildren<QPushButton*>()) {
         QVERIFY2(fits(b, b->text(), b->width() - 4), qPrintable(b->objectName()));
@@ -256,18 +259,40 @@ void TestToolbox::editorsChangeTheSelectedCell_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("format"); // height/width/colour/font size afterwards
-    QTest::newRow("height") << "txtheight" << "2000" << "2000/375/0000ff/36";
-    QTest::newRow("fractional height") << "txtheight" << "12.5" << "12.5/375/0000ff/36";
-    QTest::newRow("empty height") << "txtheight" << "" << "1215/375/0000ff/36";
-    QTest::newRow("letters") << "txtheight" << "abc" << "1215/375/0000ff/36";
-    QTest::newRow("negative height") << "txtheight" << "-5" << "1215/375/0000ff/36";
-    QTest::newRow("width") << "txtwidth" << "1e3" << "1215/1000/0000ff/36";
+    QTest::newRow("height") << "txtheight"
+                            << "2000"
+                            << "2000/375/0000ff/36";
+    QTest::newRow("fractional height") << "txtheight"
+                                       << "12.5"
+                                       << "12.5/375/0000ff/36";
+    QTest::newRow("empty height") << "txtheight"
+                                  << ""
+                                  << "1215/375/0000ff/36";
+    QTest::newRow("letters") << "txtheight"
+                             << "abc"
+                             << "1215/375/0000ff/36";
+    QTest::newRow("negative height") << "txtheight"
+                                     << "-5"
+                                     << "1215/375/0000ff/36";
+    QTest::newRow("width") << "txtwidth"
+                           << "1e3"
+                           << "1215/1000/0000ff/36";
     // Each key changes the cell; the last text is too wide, so the one before it stays.
-    QTest::newRow("width beyond a cell") << "txtwidth" << "40000" << "1215/4000/0000ff/36";
-    QTest::newRow("font size") << "txtkichthuocchu" << "9.75" << "1215/375/0000ff/9.75";
-    QTest::newRow("font size beyond a cell") << "txtkichthuocchu" << "3000" << "1215/375/0000ff/300";
-    QTest::newRow("font size zero") << "txtkichthuocchu" << "0" << "1215/375/0000ff/36";
-    QTest::newRow("comma") << "txtkichthuocchu" << "1,5" << "1215/375/0000ff/1";
+    QTest::newRow("width beyond a cell") << "txtwidth"
+                                         << "40000"
+                                         << "1215/4000/0000ff/36";
+    QTest::newRow("font size") << "txtkichthuocchu"
+                               << "9.75"
+                               << "1215/375/0000ff/9.75";
+    QTest::newRow("font size beyond a cell") << "txtkichthuocchu"
+                                             << "3000"
+                                             << "1215/375/0000ff/300";
+    QTest::newRow("font size zero") << "txtkichthuocchu"
+                                    << "0"
+                                    << "1215/375/0000ff/36";
+    QTest::newRow("comma") << "txtkichthuocchu"
+                           << "1,5"
+                           << "1215/375/0000ff/1";
 }
 
 void TestToolbox::editorsChangeTheSelectedCell() {
@@ -304,9 +329,12 @@ void TestToolbox::spinBars_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("step");
-    QTest::newRow("font size") << "VSfontsize" << "txtkichthuocchu" << 1;
-    QTest::newRow("height") << "VSheight" << "txtheight" << 50;
-    QTest::newRow("width") << "VSwidth" << "txtwidth" << 50;
+    QTest::newRow("font size") << "VSfontsize"
+                               << "txtkichthuocchu" << 1;
+    QTest::newRow("height") << "VSheight"
+                            << "txtheight" << 50;
+    QTest::newRow("width") << "VSwidth"
+                           << "txtwidth" << 50;
 }
 
 void TestToolbox::spinBars() {
@@ -475,8 +503,8 @@ void TestToolbox::colourSwatch() {
         int expected;
     };
     // A cancel gives the colour of the dialog's previous use: black at the first.
-    const Pick picks[] = {{true, 0, 0}, {false, 0x00FF00, 0x00FF00}, {true, 0, 0x00FF00},
-                          {false, units::kOffColor, units::kOffColor}};
+    const Pick picks[] = {
+        {true, 0, 0}, {false, 0x00FF00, 0x00FF00}, {true, 0, 0x00FF00}, {false, units::kOffColor, units::kOffColor}};
     for (const Pick& p : picks) {
         if (p.cancel) {
             tool.cd1.queueCancel();

@@ -144,7 +144,9 @@ void DesignObject::paintEvent(QPaintEvent*) {
 
 // A click is a press and a release on the cell; the second press of a double click gives the double
 // click alone, as the platform's labels do, so its release is no click.
-void DesignObject::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void DesignObject::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void DesignObject::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

@@ -31,7 +31,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
         if (click) {
             form_.Form_Click();
@@ -86,7 +87,9 @@ void frmwork::Form_Load() {
                                 Qt::WindowMinMaxButtonsHint);
 }
 
-void frmwork::controlsDestroyed() { cells_.fill(nullptr); }
+void frmwork::controlsDestroyed() {
+    cells_.fill(nullptr);
+}
 
 DesignObject* frmwork::lbobject(int index) {
     load();

@@ -31,7 +31,8 @@ namespace {
 // letters arrive), as the platform's KeyPress does.
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(QObject* parent, std::function<void(int&)> handler) : QObject(parent), handler_(std::move(handler)) {}
+    KeyPressFilter(QObject* parent, std::function<void(int&)> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -63,7 +64,9 @@ QFont sized(const QWidget* w, double points, bool bold = false) {
 
 } // namespace
 
-Swatch::Swatch(QWidget* parent) : QLabel(parent) { setAutoFillBackground(true); }
+Swatch::Swatch(QWidget* parent) : QLabel(parent) {
+    setAutoFillBackground(true);
+}
 
 void Swatch::setBackColor(vb::Long color) {
     backColor_ = color;
@@ -72,7 +75,9 @@ void Swatch::setBackColor(vb::Long color) {
     setPalette(p);
 }
 
-void Swatch::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void Swatch::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void Swatch::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -129,7 +134,6 @@ QWidget* frmtool::createWindow() {
     auto button = [&](QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
         auto* b = named(new QPushButton(caption, parent), name);
         b->setGeometry(geometry);
-        b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
     using units::rect;
@@ -151,8 +155,8 @@ QWidget* frmtool::createWindow() {
                                    {u"Maøu ", rect(1200, 2400, 375, 255)},
                                    {u"Kích thöôùc chöõ", rect(240, 2880, 1455, 255)}};
     for (int i = 0; i < 5; ++i) {
-        Label1[static_cast<std::size_t>(i)] = label(frthuoctinh, QStringLiteral("Label1_%1").arg(i),
-                                                     vni(labels[i].caption), labels[i].geometry);
+        Label1[static_cast<std::size_t>(i)] =
+            label(frthuoctinh, QStringLiteral("Label1_%1").arg(i), vni(labels[i].caption), labels[i].geometry);
         fitCaption(Label1[static_cast<std::size_t>(i)], sized(w, 9.75));
     }
 
@@ -227,7 +231,12 @@ QWidget* frmtool::createWindow() {
     QObject::connect(Command5, &QPushButton::clicked, w, [this] { Command5_Click(); });
     QObject::connect(Command6, &QPushButton::clicked, w, [this] { Command6_Click(); });
     QObject::connect(Command2, &QPushButton::clicked, w, [this] { Command2_Click(); });
-    QObject::connect(List1, &QListWidget::currentRowChanged, w, [this] { List1_Click(); });
+    // The list may still signal while the unloaded window is torn down; by then it is no control of ours.
+    QObject::connect(List1, &QListWidget::currentRowChanged, w, [this] {
+        if (List1) {
+            List1_Click();
+        }
+    });
     QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
     // The scroll handler is for the user's own moves: an action of the user that is about to change the
     // value marks it, and the value change that follows runs the handler once.
@@ -278,7 +287,9 @@ void frmtool::readColours() {
     }
 }
 
-void frmtool::docmauled() { readColours(); }
+void frmtool::docmauled() {
+    readColours();
+}
 
 void frmtool::setListIndex(int index) {
     load();

@@ -44,9 +44,15 @@ void frmtool::txttext_KeyPress(int&) {
     applyToSelected(*forms.frmwork, [this](DesignObject& cell) { cell.setCaption(txttext->text()); });
 }
 
-void frmtool::VSheight_Change() { txtheight->setText(vb::numberText(vb::Long{VSheight->value()})); }
-void frmtool::VSwidth_Change() { txtwidth->setText(vb::numberText(vb::Long{VSwidth->value()})); }
-void frmtool::VSfontsize_Change() { txtkichthuocchu->setText(vb::numberText(vb::Long{VSfontsize->value()})); }
+void frmtool::VSheight_Change() {
+    txtheight->setText(vb::numberText(vb::Long{VSheight->value()}));
+}
+void frmtool::VSwidth_Change() {
+    txtwidth->setText(vb::numberText(vb::Long{VSwidth->value()}));
+}
+void frmtool::VSfontsize_Change() {
+    txtkichthuocchu->setText(vb::numberText(vb::Long{VSfontsize->value()}));
+}
 
 // The swatch needs no selection test: it can be clicked only while the frame is enabled. After a
 // cancel the dialog's colour is that of its previous use, which is applied all the same.
