@@ -9,7 +9,7 @@ packages=(
     libxlsxwriter-dev libminizip-dev zlib1g-dev
     libbenchmark-dev
     python3 python3-openpyxl
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils
 )
 
