@@ -312,8 +312,9 @@ void TestShell::shortcutsWinOverTextBoxes() {
     Forms forms;
     QMainWindow* w = forms.frmmain->mainWindow();
     forms.frmmain->chophepmenu();
-    auto* editor = new QLineEdit(w);
-    w->setCentralWidget(editor); // a focused text box inside the main window
+    // A focused text box inside the main window, as the tool box's editors are.
+    auto* editor = new QLineEdit;
+    forms.frmmain->Toolbar1->addWidget(editor);
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
