@@ -161,7 +161,10 @@ Value::Type Value::type() const {
 
 double Value::number() const { return v_.index() == 1 ? std::get<1>(v_) : 0.0; }
 
-QString Value::text() const { return v_.index() == 2 ? std::get<2>(v_) : QString(); }
+const QString& Value::text() const {
+    static const QString none;
+    return v_.index() == 2 ? std::get<2>(v_) : none;
+}
 
 QString Value::toString() const {
     switch (type()) {
@@ -229,7 +232,7 @@ void Worksheet::setCell(int row, int column, const Value& value) {
                                  .arg(value.text().size()));
     }
     detail::CellMap& cells = book.data.sheets[static_cast<size_t>(index_)].cells;
-    if (!value.isEmpty() && !cells.find(row, column) && book.data.cellCount() >= detail::kMaxCells) {
+    if (!value.isEmpty() && book.data.cellCount() >= detail::kMaxCells && !cells.find(row, column)) {
         throw componentError(QStringLiteral("The workbook \"%1\" cannot hold more than %2 cells.")
                                  .arg(shownName(book.path))
                                  .arg(detail::kMaxCells));

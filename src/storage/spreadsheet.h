@@ -49,7 +49,7 @@ public:
     Type type() const;
     bool isEmpty() const { return type() == Type::Empty; }
     double number() const;     // 0 unless type() is Number
-    QString text() const;      // "" unless type() is Text
+    const QString& text() const; // "" unless type() is Text
 
     QString toString() const;  // "", the number's shortest text (375, 9.75), or the text
     vb::Single toSingle() const;
@@ -89,7 +89,8 @@ private:
 };
 
 // Cells(row, column) of a worksheet: reads or writes that one cell. Rows run from 1 to 1048576, columns from
-// 1 to 16384; outside that range, or once the workbook is closed, every use is an error.
+// 1 to 16384; outside that range, or once the workbook is closed, every use is an error. A Range refers to
+// its worksheet: use it within the statement that made it, as ws->Cells(r, c) = v or ws->Cells(r, c).toLong().
 class Range {
 public:
     Value value() const { return sheet_.cell(row_, column_); }
@@ -114,8 +115,8 @@ public:
 
 private:
     friend class Worksheet;
-    Range(Worksheet sheet, int row, int column) : sheet_(std::move(sheet)), row_(row), column_(column) {}
-    Worksheet sheet_;
+    Range(Worksheet& sheet, int row, int column) : sheet_(sheet), row_(row), column_(column) {}
+    Worksheet& sheet_;
     int row_;
     int column_;
 };

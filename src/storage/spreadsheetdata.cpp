@@ -59,21 +59,27 @@ CellMap CellMap::fromUnsorted(std::vector<Placed> cells) {
         std::stable_sort(cells.begin(), cells.end(), before);
     }
     CellMap map;
-    std::vector<Entry>* row = nullptr;
-    int rowNumber = 0;
-    for (auto& cell : cells) {
-        if (cell.value.isEmpty()) {
-            continue;
+    for (size_t i = 0; i < cells.size();) {
+        // One row: its cells are together now, so its vector is sized once and the row goes at the end.
+        size_t next = i;
+        while (next < cells.size() && cells[next].row == cells[i].row) {
+            ++next;
         }
-        if (!row || rowNumber != cell.row) {
-            rowNumber = cell.row;
-            row = &map.rows_[rowNumber];
+        std::vector<Entry> row;
+        row.reserve(next - i);
+        for (; i < next; ++i) {
+            if (cells[i].value.isEmpty()) {
+                continue;
+            }
+            if (!row.empty() && row.back().column == cells[i].column) {
+                row.back().value = std::move(cells[i].value);
+            } else {
+                row.push_back(Entry{cells[i].column, std::move(cells[i].value)});
+            }
         }
-        if (!row->empty() && row->back().column == cell.column) {
-            row->back().value = std::move(cell.value);
-        } else {
-            row->push_back(Entry{cell.column, std::move(cell.value)});
-            ++map.size_;
+        if (!row.empty()) {
+            map.size_ += static_cast<std::int64_t>(row.size());
+            map.rows_.emplace_hint(map.rows_.end(), cells[next - 1].row, std::move(row));
         }
     }
     return map;
@@ -154,58 +160,66 @@ bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code) {
     return true;
 }
 
-bool parseDecimal(QStringView text, double& value) {
+bool parseDecimal(std::string_view text, double& value) {
     // A sign, digits with at most one point (at least one digit), then an optional exponent.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (n == 0 || n > 400) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end) {
         return false;
     }
-    QByteArray ascii;
-    ascii.reserve(n);
-    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
-        if (text[i] == QLatin1Char('-')) {
-            ascii += '-';
-        }
-        ++i;
+    const char* numberStart = p;
+    if (*p == '+') {
+        numberStart = ++p; // from_chars takes no plus sign
+    } else if (*p == '-') {
+        ++p;
     }
     int digits = 0;
     bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+    for (; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') {
             ++digits;
-        } else if (c == QLatin1Char('.') && !point) {
+        } else if (*p == '.' && !point) {
             point = true;
         } else {
             break;
         }
-        ascii += static_cast<char>(c.unicode());
     }
     if (digits == 0) {
         return false;
     }
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        ascii += 'e';
-        ++i;
-        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-            ascii += static_cast<char>(text[i].unicode());
-            ++i;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) {
+            ++p;
         }
-        int exponentDigits = 0;
-        for (; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-            ascii += static_cast<char>(text[i].unicode());
-            ++exponentDigits;
+        const char* exponentStart = p;
+        while (p != end && *p >= '0' && *p <= '9') {
+            ++p;
         }
-        if (exponentDigits == 0) {
+        if (p == exponentStart) {
             return false;
         }
     }
-    if (i != n) {
+    if (p != end) {
         return false;
     }
-    const auto [ptr, ec] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-    return ec == std::errc() && ptr == ascii.constData() + ascii.size() && std::isfinite(value);
+    const auto [ptr, ec] = std::from_chars(numberStart, end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool parseDecimal(QStringView text, double& value) {
+    char ascii[400];
+    if (text.isEmpty() || text.size() > qsizetype(sizeof ascii)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            return false;
+        }
+        ascii[i] = static_cast<char>(c);
+    }
+    return parseDecimal(std::string_view(ascii, static_cast<size_t>(text.size())), value);
 }
 
 } // namespace xl::detail

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 // The spreadsheet component's own model of a workbook, shared by its readers and writers.
@@ -94,5 +95,6 @@ vb::Single toSingleRounded(double value);
 // Parses a whole decimal number (optional sign, digits, point, exponent) and nothing else; no blanks, no
 // "inf" or "nan". False when the text is not one or is out of range.
 bool parseDecimal(QStringView text, double& value);
+bool parseDecimal(std::string_view ascii, double& value);
 
 } // namespace xl::detail

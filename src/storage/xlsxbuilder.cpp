@@ -129,19 +129,13 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
         throw saveError(path, written.errorString());
     }
     // libxlsxwriter does not check the writes of its temporary files, so a full temporary disk could give a
-    // workbook cut short without an error. Read it back before it may replace the old file.
-    bool same = false;
-    try {
-        const BookData check = readXlsx(bytes, path);
-        same = check.sheets.size() == book.sheets.size();
-        for (size_t i = 0; same && i < book.sheets.size(); ++i) {
-            same = check.sheets[i].cells.size() == book.sheets[i].cells.size();
-        }
-    } catch (const VbError&) {
-        same = false;
+    // workbook cut short without an error. Check it before it may replace the old file.
+    std::vector<std::int64_t> cellsPerSheet;
+    for (const SheetData& sheet : book.sheets) {
+        cellsPerSheet.push_back(sheet.cells.size());
     }
-    if (!same) {
-        throw saveError(path, QStringLiteral("the workbook written was incomplete (is the temporary folder full?)."));
+    if (!isCompleteXlsx(bytes, cellsPerSheet)) {
+        throw saveError(path, QStringLiteral("writing it was cut short (the disk may be full)."));
     }
     return bytes;
 }

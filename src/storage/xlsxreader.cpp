@@ -1,11 +1,14 @@
 #include "storage/xlsxreader.h"
 
 #include "common/vberror.h"
+#include "storage/xlsxsheetscanner.h"
 
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <unzip.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace xl::detail {
@@ -116,6 +119,7 @@ public:
     ZipArchive& operator=(const ZipArchive&) = delete;
 
     bool contains(const QString& part) const { return entries_.contains(part.toLower()); }
+    QStringList parts() const { return entries_.keys(); }
 
     // The whole part, uncompressed; an error when it is missing (unless optional), damaged or too large.
     QByteArray read(const QString& part) {
@@ -322,43 +326,10 @@ QString findByType(const QHash<QString, Relationship>& relationships, QLatin1Str
     return QString();
 }
 
-// A cell reference such as B12: column letters, then the row.
-bool parseReference(QStringView ref, int& row, int& column) {
-    qsizetype i = 0;
-    int col = 0;
-    for (; i < ref.size() && i < 4; ++i) {
-        const char16_t c = ref[i].unicode();
-        if (c >= u'A' && c <= u'Z') {
-            col = col * 26 + (c - u'A' + 1);
-        } else if (c >= u'a' && c <= u'z') {
-            col = col * 26 + (c - u'a' + 1);
-        } else {
-            break;
-        }
-    }
-    if (i == 0 || col > kMaxColumn) {
-        return false;
-    }
-    qint64 r = 0;
-    const qsizetype digitsStart = i;
-    for (; i < ref.size() && i - digitsStart < 8; ++i) {
-        const char16_t c = ref[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-        r = r * 10 + (c - u'0');
-    }
-    if (i != ref.size() || i == digitsStart || r < 1 || r > kMaxRow) {
-        return false;
-    }
-    row = static_cast<int>(r);
-    column = col;
-    return true;
-}
-
 class BookReader {
 public:
-    BookReader(const QByteArray& bytes, const QString& path) : zip_(bytes, path), path_(path) {}
+    BookReader(const QByteArray& bytes, const QString& path, SheetParser parser)
+        : zip_(bytes, path), path_(path), parser_(parser) {}
 
     BookData read() {
         // The package relationships name the workbook part; xl/workbook.xml is where every program puts it.
@@ -433,7 +404,46 @@ private:
     }
 
     CellMap readSheet(const QString& part) {
-        PartReader xml(zip_.read(part), part, path_);
+        const QByteArray bytes = zip_.read(part);
+        if (parser_ == SheetParser::Fast) {
+            SheetScan scan;
+            if (scanSheetData(bytes, shared_, kMaxCells - cellCount_, scan) && restIsWellFormed(bytes, scan)) {
+                cellCount_ += static_cast<std::int64_t>(scan.cells.size());
+                return CellMap::fromUnsorted(std::move(scan.cells));
+            }
+        }
+        return readSheetReference(bytes, part);
+    }
+
+    // The part without its sheetData element must be well-formed XML with no other sheetData, and declare
+    // every prefix the scanner met.
+    static bool restIsWellFormed(const QByteArray& bytes, const SheetScan& scan) {
+        QXmlStreamReader xml(bytes.left(scan.elementBegin) + bytes.mid(scan.elementEnd));
+        QSet<QByteArray> declared{QByteArrayLiteral("xml")};
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::DTD || (token == QXmlStreamReader::StartElement && xml.name() == u"sheetData")) {
+                return false;
+            }
+            if (token == QXmlStreamReader::StartElement) {
+                for (const auto& d : xml.namespaceDeclarations()) {
+                    declared.insert(d.prefix().toUtf8());
+                }
+            }
+        }
+        if (xml.hasError()) {
+            return false;
+        }
+        for (const QByteArray& prefix : scan.prefixes) {
+            if (!declared.contains(prefix)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    CellMap readSheetReference(const QByteArray& bytes, const QString& part) {
+        PartReader xml(bytes, part, path_);
         std::vector<CellMap::Placed> cells;
         int row = 0;
         int column = 0;
@@ -475,7 +485,7 @@ private:
             if (column > kMaxColumn) {
                 throw damaged(path_, QStringLiteral("%1 has a row with more than %2 cells.").arg(part).arg(kMaxColumn));
             }
-        } else if (!parseReference(ref, row, column)) {
+        } else if (!parseCellReference(QStringView(ref), row, column)) {
             throw damaged(path_, QStringLiteral("%1 has the cell reference \"%2\", outside the sheet.").arg(part, ref));
         }
 
@@ -538,12 +548,56 @@ private:
 
     ZipArchive zip_;
     QString path_;
+    SheetParser parser_;
     std::vector<QString> shared_;
     std::int64_t cellCount_ = 0;
 };
 
 } // namespace
 
-BookData readXlsx(const QByteArray& bytes, const QString& path) { return BookReader(bytes, path).read(); }
+bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& cellsPerSheet) {
+    try {
+        ZipArchive zip(bytes, QString());
+        size_t sheetsSeen = 0;
+        for (const QString& part : zip.parts()) {
+            const QByteArray data = zip.read(part).trimmed();
+            if (!part.endsWith(QLatin1String(".xml")) && !part.endsWith(QLatin1String(".rels"))) {
+                continue;
+            }
+            qsizetype open = data.indexOf('<');
+            while (open >= 0 && open + 1 < data.size() && (data[open + 1] == '?' || data[open + 1] == '!')) {
+                open = data.indexOf('<', open + 1);
+            }
+            if (open < 0) {
+                return false;
+            }
+            qsizetype nameEnd = open + 1;
+            while (nameEnd < data.size() && !std::isspace(static_cast<unsigned char>(data[nameEnd])) &&
+                   data[nameEnd] != '>' && data[nameEnd] != '/') {
+                ++nameEnd;
+            }
+            const QByteArray root = data.mid(open + 1, nameEnd - open - 1);
+            if (!data.endsWith("</" + root + ">") && !data.endsWith("/>")) {
+                return false;
+            }
+            if (part.startsWith(QLatin1String("xl/worksheets/sheet"))) {
+                bool ok = false;
+                const size_t number = part.mid(19).chopped(4).toUInt(&ok);
+                if (!ok || number < 1 || number > cellsPerSheet.size() ||
+                    data.count("<c ") != cellsPerSheet[number - 1]) {
+                    return false;
+                }
+                ++sheetsSeen;
+            }
+        }
+        return sheetsSeen == cellsPerSheet.size();
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser) {
+    return BookReader(bytes, path, parser).read();
+}
 
 } // namespace xl::detail
