@@ -174,7 +174,10 @@ double openpyxlSeconds() {
         std::fprintf(stderr, "openpyxl did not finish: %s\n", qPrintable(peer.errorString()));
         return -1;
     }
-    return QJsonDocument::fromJson(peer.readAllStandardOutput()).object().value(QLatin1String("seconds_per_round")).toDouble(-1);
+    return QJsonDocument::fromJson(peer.readAllStandardOutput())
+        .object()
+        .value(QLatin1String("seconds_per_round"))
+        .toDouble(-1);
 }
 
 } // namespace
@@ -200,8 +203,9 @@ int main(int argc, char** argv) {
     std::printf("largest project (101 x 7 cells, 1,000 x 101 script cells), save and reopen: %.1f ms here, "
                 "%.1f ms with openpyxl\n",
                 ours * 1e3, peer * 1e3);
-    std::printf("10,000 entries x 101 characters: save %.0f ms, reopen %.0f ms, together %.0f ms (goal under 1000 ms)\n",
-                save10k * 1e3, reopen10k * 1e3, (save10k + reopen10k) * 1e3);
+    std::printf(
+        "10,000 entries x 101 characters: save %.0f ms, reopen %.0f ms, together %.0f ms (goal under 1000 ms)\n",
+        save10k * 1e3, reopen10k * 1e3, (save10k + reopen10k) * 1e3);
     std::printf("storage ratio vs openpyxl: %.1f\n", peer / ours);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "storage/file.h"
 #include "storage/projectlayout.h"
 #include "storage/spreadsheet.h"
+#include "storage/xlsxreader.h"
+#include "storage/xlsxsheetscanner.h"
 #include "zipwriter.h"
 
 #include <QDir>
@@ -217,6 +219,8 @@ private slots:
     void failedSaveKeepsOldFile();
     void damagedInputs_data();
     void damagedInputs();
+    void fastReaderAgreesWithReference_data();
+    void fastReaderAgreesWithReference();
     void callErrors();
 
     // Project layout.
@@ -239,7 +243,9 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
 };
 
-void TestStorage::init() { QVERIFY(dir_.isValid()); }
+void TestStorage::init() {
+    QVERIFY(dir_.isValid());
+}
 
 // --- Spreadsheet component --------------------------------------------------------------------------------
 
@@ -268,21 +274,46 @@ void TestStorage::valueConversions_data() {
 
     const QString overflow = QStringLiteral("error 6");
     const QString mismatch = QStringLiteral("error 13");
-    QTest::newRow("empty") << xl::Value() << "" << "0" << "0" << "0";
-    QTest::newRow("Integer") << xl::Value(vb::Integer(-375)) << "-375" << "-375" << "-375" << "-375";
+    QTest::newRow("empty") << xl::Value() << ""
+                           << "0"
+                           << "0"
+                           << "0";
+    QTest::newRow("Integer") << xl::Value(vb::Integer(-375)) << "-375"
+                             << "-375"
+                             << "-375"
+                             << "-375";
     QTest::newRow("Long colour") << xl::Value(vb::Long(12632256)) << "12632256" << overflow << "12632256"
                                  << "12632256";
-    QTest::newRow("round number") << xl::Value(vb::Long(100000)) << "100000" << overflow << "100000" << "100000";
-    QTest::newRow("Single 0.1") << xl::Value(vb::Single(0.1f)) << "0.1" << "0" << "0" << "0.1";
-    QTest::newRow("half to even") << xl::Value(vb::Single(2.5f)) << "2.5" << "2" << "2" << "2.5";
-    QTest::newRow("half up to even") << xl::Value(vb::Single(3.5f)) << "3.5" << "4" << "4" << "3.5";
-    QTest::newRow("largest Single") << xl::Value(vb::Single(3.4028235e38f)) << "3.4028235E+38" << overflow
-                                    << overflow << "340282346638528859811704183484516925440";
-    QTest::newRow("text number") << xl::Value(QStringLiteral(" 12 ")) << " 12 " << "12" << "12" << "12";
-    QTest::newRow("text 0") << xl::Value(QStringLiteral("0")) << "0" << "0" << "0" << "0";
+    QTest::newRow("round number") << xl::Value(vb::Long(100000)) << "100000" << overflow << "100000"
+                                  << "100000";
+    QTest::newRow("Single 0.1") << xl::Value(vb::Single(0.1f)) << "0.1"
+                                << "0"
+                                << "0"
+                                << "0.1";
+    QTest::newRow("half to even") << xl::Value(vb::Single(2.5f)) << "2.5"
+                                  << "2"
+                                  << "2"
+                                  << "2.5";
+    QTest::newRow("half up to even") << xl::Value(vb::Single(3.5f)) << "3.5"
+                                     << "4"
+                                     << "4"
+                                     << "3.5";
+    QTest::newRow("largest Single") << xl::Value(vb::Single(3.4028235e38f)) << "3.4028235E+38" << overflow << overflow
+                                    << "340282346638528859811704183484516925440";
+    QTest::newRow("text number") << xl::Value(QStringLiteral(" 12 ")) << " 12 "
+                                 << "12"
+                                 << "12"
+                                 << "12";
+    QTest::newRow("text 0") << xl::Value(QStringLiteral("0")) << "0"
+                            << "0"
+                            << "0"
+                            << "0";
     QTest::newRow("text word") << xl::Value(QStringLiteral("abc")) << "abc" << mismatch << mismatch << mismatch;
     QTest::newRow("huge number") << xl::Value::fromDouble(1e40) << "1E+40" << overflow << overflow << overflow;
-    QTest::newRow("tiny number") << xl::Value::fromDouble(0.00001) << "1E-05" << "0" << "0" << "0.00001";
+    QTest::newRow("tiny number") << xl::Value::fromDouble(0.00001) << "1E-05"
+                                 << "0"
+                                 << "0"
+                                 << "0.00001";
 }
 
 void TestStorage::valueConversions() {
@@ -320,7 +351,7 @@ void TestStorage::roundTrip() {
         for (const Sample& s : samples()) {
             step.ws->Cells(s.row, s.column) = s.value;
         }
-        step.ws->Cells(30, 5) = QString(); // "" empties the cell
+        step.ws->Cells(30, 5) = QString();              // "" empties the cell
         step.ws->Cells(1, 1) = QStringLiteral("first"); // a cell written over keeps only the last value
         step.ws->Cells(1, 1) = vb::Integer(-32768);
         step.save();
@@ -513,12 +544,18 @@ void TestStorage::zeroLengthAndTextFiles_data() {
     QTest::newRow("Windows-1252 kept") << "t.led" << QByteArray("caf\xE9\r\n")
                                        << QStringList{"café", "", "", "", "", ""} << "Ñoàng"
                                        << QByteArray("caf\xE9\r\n\r\n\xD1o\xE0ng\r\n");
-    QTest::newRow("UTF-16 text") << "t.txt" << QByteArray("\xFF\xFE" "a\0\t\0b\0", 8)
+    QTest::newRow("UTF-16 text") << "t.txt"
+                                 << QByteArray("\xFF\xFE"
+                                               "a\0\t\0b\0",
+                                               8)
                                  << QStringList{"a", "b", "", "", "", ""} << "ư"
-                                 << QByteArray("\xFF\xFE" "a\0\t\0b\0\r\0\n\0\r\0\n\0\xB0\x01\r\0\n\0", 22);
+                                 << QByteArray("\xFF\xFE"
+                                               "a\0\t\0b\0\r\0\n\0\r\0\n\0\xB0\x01\r\0\n\0",
+                                               22);
     QTest::newRow("quoted fields") << "t.led" << QByteArray("\"1\"\t\"tab\there\"\r\n\"two\r\nlines\"\t\"q\"\"q\"")
                                    << QStringList{"1", "tab\there", "two\r\nlines", "q\"q", "", ""} << "ư"
-                                   << QByteArray("\"1\"\t\"tab\there\"\r\n\"two\r\nlines\"\t\"q\"\"q\"\r\n\xC6\xB0\r\n");
+                                   << QByteArray(
+                                          "\"1\"\t\"tab\there\"\r\n\"two\r\nlines\"\t\"q\"\"q\"\r\n\xC6\xB0\r\n");
     QTest::newRow("empty .txt") << "t.txt" << QByteArray() << QStringList{"", "", "", "", "", ""} << "ư"
                                 << QByteArray("\r\n\r\n\xC6\xB0\r\n");
     QTest::newRow("empty .TXT") << "t.TXT" << QByteArray() << QStringList{"", "", "", "", "", ""} << "ư"
@@ -561,10 +598,14 @@ void TestStorage::zeroLengthAndTextFiles() {
 void TestStorage::failedSaveKeepsOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("xlsx, no room") << "keep.led" << "no room";
-    QTest::newRow("text, no room part way") << "keep.txt" << "no room";
-    QTest::newRow("folder gone") << "keep.led" << "folder gone";
-    QTest::newRow("folder is a file") << "keep.led" << "folder is a file";
+    QTest::newRow("xlsx, no room") << "keep.led"
+                                   << "no room";
+    QTest::newRow("text, no room part way") << "keep.txt"
+                                            << "no room";
+    QTest::newRow("folder gone") << "keep.led"
+                                 << "folder gone";
+    QTest::newRow("folder is a file") << "keep.led"
+                                      << "folder is a file";
 }
 
 void TestStorage::failedSaveKeepsOldFile() {
@@ -620,34 +661,36 @@ void TestStorage::failedSaveKeepsOldFile() {
 void TestStorage::damagedInputs_data() {
     QTest::addColumn<QList<zipwriter::Part>>("parts"); // empty for a file written as it is
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("expected");             // a piece of the error's description
+    QTest::addColumn<QString>("expected"); // a piece of the error's description
 
     const auto sheetWith = [](const QByteArray& data) {
-        return zipwriter::workbook(R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
-                                   data + "</sheetData></worksheet>");
+        return zipwriter::workbook(
+            R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+            data + "</sheetData></worksheet>");
     };
     const QList<zipwriter::Part> none;
 
-    QTest::newRow("zip without a workbook") << QList<zipwriter::Part>{{QStringLiteral("readme.txt"), "hello"}}
-                                            << QByteArray() << "no workbook";
+    QTest::newRow("zip without a workbook")
+        << QList<zipwriter::Part>{{QStringLiteral("readme.txt"), "hello"}} << QByteArray() << "no workbook";
     auto noSheet = sheetWith("");
     noSheet.removeLast(); // the worksheet part itself
     QTest::newRow("workbook without its sheet") << noSheet << QByteArray() << "sheet1.xml is missing";
     auto noSheets = sheetWith("");
-    noSheets[2].data = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>)";
+    noSheets[2].data =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>)";
     QTest::newRow("workbook with no sheets") << noSheets << QByteArray() << "no worksheet";
     QTest::newRow("broken XML") << sheetWith("<row r=\"1\"><c r=\"A1\"><v>1</v></row>") << QByteArray()
                                 << "not well-formed";
-    QTest::newRow("column far out of range") << sheetWith("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")
-                                             << QByteArray() << "\"XFE1\"";
-    QTest::newRow("row far out of range") << sheetWith("<row r=\"1\"><c r=\"A99999999999\"><v>1</v></c></row>")
-                                          << QByteArray() << "\"A99999999999\"";
-    QTest::newRow("row number out of range") << sheetWith("<row r=\"1048577\"><c><v>1</v></c></row>")
-                                             << QByteArray() << "1048577";
-    QTest::newRow("missing shared string") << sheetWith("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>")
-                                           << QByteArray() << "shared text 5";
-    QTest::newRow("number that is not one") << sheetWith("<row r=\"1\"><c r=\"A1\"><v>12abc</v></c></row>")
-                                            << QByteArray() << "not a number";
+    QTest::newRow("column far out of range")
+        << sheetWith("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << QByteArray() << "\"XFE1\"";
+    QTest::newRow("row far out of range")
+        << sheetWith("<row r=\"1\"><c r=\"A99999999999\"><v>1</v></c></row>") << QByteArray() << "\"A99999999999\"";
+    QTest::newRow("row number out of range")
+        << sheetWith("<row r=\"1048577\"><c><v>1</v></c></row>") << QByteArray() << "1048577";
+    QTest::newRow("missing shared string")
+        << sheetWith("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>") << QByteArray() << "shared text 5";
+    QTest::newRow("number that is not one")
+        << sheetWith("<row r=\"1\"><c r=\"A1\"><v>12abc</v></c></row>") << QByteArray() << "not a number";
     QTest::newRow("entity expansion") << zipwriter::workbook(R"(<?xml version="1.0"?>
 <!DOCTYPE lolz [<!ENTITY lol "lollollollollollollollollollol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">]>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&lol2;</t></is></c></row></sheetData></worksheet>)")
@@ -696,8 +739,129 @@ void TestStorage::damagedInputs() {
     QCOMPARE(readBytes(file), before);
 }
 
-// A good workbook cut short is damaged, not a text file to be read and later overwritten as text.
-// (Kept with the call errors: it needs a workbook saved here first.)
+void TestStorage::fastReaderAgreesWithReference_data() {
+    QTest::addColumn<QByteArray>("sheetData"); // the worksheet's content between its root tags
+    QTest::addColumn<bool>("scanned");         // whether the fast scanner takes it rather than giving up
+
+    const QByteArray common =
+        R"(<sheetData><row r="1" spans="1:3"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>-1.5E+3</v></c>
+<c r="C1" t="s"><v> 1 </v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>x</t></is></c></row></sheetData>)";
+    QTest::newRow("as libxlsxwriter writes") << common << true;
+    QTest::newRow("prefixed")
+        << QByteArray(
+               R"(<x:sheetData><x:row r="2"><x:c r="B2" t="s" x14ac:dyDescent="1"><x:v>1</x:v></x:c></x:row></x:sheetData>)")
+        << true;
+    // Taken by the scanner, then refused by the check of the rest of the part.
+    QTest::newRow("undeclared prefix") << QByteArray(
+                                              R"(<sheetData><row r="1"><y:c r="A1"><v>1</v></y:c></row></sheetData>)")
+                                       << true;
+    QTest::newRow("references and line ends")
+        << QByteArray("<sheetData><row><c t=\"inlineStr\"><is><t>a&lt;b&amp;&#13;&#x1F600;\r\nc\rd&quot;&apos;&gt;</t>"
+                      "</is></c><c t='str' ><v >s_x000D_t</v></c><c r = \"E1\" t=\"b\"><v>1</v></c></row></sheetData>")
+        << true;
+    QTest::newRow("rich text and hints")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><r><rPr><b/></rPr><t>bo</t></r><r><t xml:space="preserve"> ld</t></r><rPh sb="0" eb="1"><t>HINT</t></rPh></is></c></row></sheetData>)")
+        << true;
+    QTest::newRow("cells without references")
+        << QByteArray(
+               R"(<sheetData><row><c><v>1</v></c><c/><c><v>3</v></c></row><row><c t="e"><f>1/0</f><v>#DIV/0!</v></c><c t="d"><v>2024-01-02</v></c></row></sheetData>)")
+        << true;
+    QTest::newRow("out of order")
+        << QByteArray(
+               R"(<sheetData><row r="9"><c r="C9"><v>1</v></c><c r="A9"><v>2</v></c></row><row r="2"><c r="B2"><v>3</v></c><c r="B2"><v>4</v></c></row></sheetData>)")
+        << true;
+    QTest::newRow("empty sheet data") << QByteArray("<sheetData/>") << true;
+    QTest::newRow("comment") << QByteArray(
+                                    R"(<sheetData><!-- note --><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)")
+                             << false;
+    QTest::newRow("CDATA")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t><![CDATA[<raw>]]></t></is></c></row></sheetData>)")
+        << false;
+    QTest::newRow("reference in an attribute")
+        << QByteArray(R"(<sheetData><row r="1"><c r="A&#49;"><v>1</v></c></row></sheetData>)") << false;
+    QTest::newRow("cell outside a row") << QByteArray(R"(<sheetData><c r="A1"><v>1</v></c></sheetData>)") << false;
+    QTest::newRow("extension in a row")
+        << QByteArray(R"(<sheetData><row r="1"><extLst><c r="A1"><v>1</v></c></extLst></row></sheetData>)") << false;
+    QTest::newRow("declaration inside")
+        << QByteArray(R"(<sheetData><row r="1" xmlns:z="urn:z"><z:c r="A1"><v>1</v></z:c></row></sheetData>)") << false;
+    QTest::newRow("two sheet data")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData><sheetData><row r="2"><c r="A2"><v>2</v></c></row></sheetData>)")
+        << true;
+    QTest::newRow("nested inline string")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><is></is><t>x</t></is></c></row></sheetData>)")
+        << false;
+    QTest::newRow("duplicate attribute")
+        << QByteArray(R"(<sheetData><row r="1"><c r="A1" r="B1"><v>1</v></c></row></sheetData>)") << false;
+    QTest::newRow("mismatched end tag") << QByteArray(
+                                               R"(<sheetData><row r="1"><c r="A1"><v>1</c></v></row></sheetData>)")
+                                        << false;
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\xC3(</t></is></c></row></sheetData>")
+        << false;
+    QTest::newRow("control character")
+        << QByteArray("<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a\x01</t></is></c></row></sheetData>")
+        << false;
+    QTest::newRow("number written with a reference")
+        << QByteArray(R"(<sheetData><row r="1"><c r="A1"><v>1&#48;</v></c></row></sheetData>)") << false;
+    QTest::newRow("shared text missing")
+        << QByteArray(R"(<sheetData><row r="1"><c r="A1" t="s"><v>7</v></c></row></sheetData>)") << false;
+    QTest::newRow("row beyond the sheet")
+        << QByteArray(R"(<sheetData><row r="2000000"><c><v>1</v></c></row></sheetData>)") << false;
+}
+
+void TestStorage::fastReaderAgreesWithReference() {
+    QFETCH(QByteArray, sheetData);
+    QFETCH(bool, scanned);
+    const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:x14ac="urn:x14ac"><dimension ref="A1"/>)" +
+                             sheetData + R"(<pageMargins left="0.7"/></worksheet>)";
+    const QByteArray shared =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>zero</t></si><si><t>one</t></si></sst>)";
+
+    xl::detail::SheetScan scan;
+    QCOMPARE(xl::detail::scanSheetData(sheet, {QStringLiteral("zero"), QStringLiteral("one")}, 1000, scan), scanned);
+
+    // Whether the scanner took the cell data or gave up, the workbook reads the same as with the reference
+    // reader alone: the same cells, or the same error.
+    const QString file = path(QStringLiteral("agree.xlsx"));
+    QFile::remove(file);
+    QVERIFY(zipwriter::write(file, zipwriter::workbook(sheet, shared)));
+    const QByteArray bytes = readBytes(file);
+    xl::detail::BookData fastBook;
+    xl::detail::BookData referenceBook;
+    const auto fastError =
+        errorOf([&] { fastBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Fast); });
+    const auto referenceError =
+        errorOf([&] { referenceBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Reference); });
+    QCOMPARE(fastError, referenceError);
+    if (referenceError.first != 0) {
+        return;
+    }
+    QCOMPARE(fastBook.sheets.size(), referenceBook.sheets.size());
+    const auto& fastRows = fastBook.sheets[0].cells.rows();
+    const auto& referenceRows = referenceBook.sheets[0].cells.rows();
+    QCOMPARE(fastRows.size(), referenceRows.size());
+    for (auto f = fastRows.begin(), r = referenceRows.begin(); f != fastRows.end(); ++f, ++r) {
+        QCOMPARE(f->first, r->first);
+        QCOMPARE(f->second.size(), r->second.size());
+        for (size_t i = 0; i < f->second.size(); ++i) {
+            QCOMPARE(f->second[i].column, r->second[i].column);
+            QCOMPARE(f->second[i].value.toString(), r->second[i].value.toString());
+            QCOMPARE(f->second[i].value.type(), r->second[i].value.type());
+        }
+    }
+    if (QByteArray(QTest::currentDataTag()) == "references and line ends") {
+        QCOMPARE(fastBook.sheets[0].cells.find(1, 1)->toString(), QStringLiteral("a<b&\r😀\nc\nd\"'>"));
+        QCOMPARE(fastBook.sheets[0].cells.find(1, 2)->toString(), QStringLiteral("s\rt"));
+    }
+}
+
+// Calls that fail: out of range, too long, on a closed workbook or a quit application, a sheet name the
+// writer refuses, and a workbook of ours cut short.
 void TestStorage::callErrors() {
     const QString file = path(QStringLiteral("calls.led"));
     QVERIFY(writeBytes(file, {}));
@@ -730,6 +894,24 @@ void TestStorage::callErrors() {
     const auto missing = errorOf([&] { xl::Application().Workbooks().Open(path(QStringLiteral("none.led"))); });
     QVERIFY(missing.second.contains(QStringLiteral("none.led")));
 
+    // A sheet name that other programs allow but the writer refuses: the save fails and names it.
+    const QString longName = path(QStringLiteral("longname.led"));
+    const QString sheetName(40, QLatin1Char('N'));
+    QVERIFY(zipwriter::write(
+        longName,
+        zipwriter::workbook(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)",
+            {}, sheetName)));
+    const QByteArray longNameBytes = readBytes(longName);
+    {
+        Step named(longName);
+        const auto refused = errorOf([&] { named.wb->Save(); });
+        QVERIFY2(refused.second.contains(sheetName), qPrintable(refused.second));
+        named.close();
+    }
+    QCOMPARE(readBytes(longName), longNameBytes);
+
+    // Cut short, a workbook is damaged, not a text file to be read and later overwritten as text.
     const QByteArray whole = readBytes(file);
     const QString cut = path(QStringLiteral("cut.led"));
     for (const qsizetype length : {whole.size() / 2, whole.size() - 30, qsizetype(40)}) {
@@ -745,11 +927,16 @@ void TestStorage::callErrors() {
 void TestStorage::scriptPathRule_data() {
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("script");
-    QTest::newRow("led") << "a.led" << "a.crp";
-    QTest::newRow("TXT") << "a.TXT" << "a.crp";
-    QTest::newRow("full path") << "/home/u/shop.led" << "/home/u/shop.crp";
-    QTest::newRow("no extension") << "plan" << "pcrp";
-    QTest::newRow("short") << "ab" << "crp";
+    QTest::newRow("led") << "a.led"
+                         << "a.crp";
+    QTest::newRow("TXT") << "a.TXT"
+                         << "a.crp";
+    QTest::newRow("full path") << "/home/u/shop.led"
+                               << "/home/u/shop.crp";
+    QTest::newRow("no extension") << "plan"
+                                  << "pcrp";
+    QTest::newRow("short") << "ab"
+                           << "crp";
 }
 
 void TestStorage::scriptPathRule() {
@@ -763,11 +950,16 @@ void TestStorage::scriptPathRule() {
 void TestStorage::fileMode_data() {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("got");
-    QTest::newRow("read") << "read" << "read";
-    QTest::newRow("write") << "write" << "write";
-    QTest::newRow("capital Read") << "Read" << "write";
-    QTest::newRow("other") << "append" << "write";
-    QTest::newRow("empty") << "" << "write";
+    QTest::newRow("read") << "read"
+                          << "read";
+    QTest::newRow("write") << "write"
+                           << "write";
+    QTest::newRow("capital Read") << "Read"
+                                  << "write";
+    QTest::newRow("other") << "append"
+                           << "write";
+    QTest::newRow("empty") << ""
+                           << "write";
 }
 
 void TestStorage::fileMode() {

@@ -31,17 +31,25 @@ const QString kOpenFailed = QStringLiteral("Not found this file, please choose a
 const QString kReadFailed = QStringLiteral("ReadAll()- Error reading file. ");
 const QString kWriteFailed = QStringLiteral("WriteAll()- Error writing text to file. ");
 
-VbError badFileMode() { return VbError(static_cast<VbError::Code>(54), QStringLiteral("Bad file mode")); }
+VbError badFileMode() {
+    return VbError(static_cast<VbError::Code>(54), QStringLiteral("Bad file mode"));
+}
 
 } // namespace
 
 file::file() = default;
 
-file::~file() { release(); }
+file::~file() {
+    release();
+}
 
-QString file::Mode() const { return mode_ != 0 ? QStringLiteral("write") : QStringLiteral("read"); }
+QString file::Mode() const {
+    return mode_ != 0 ? QStringLiteral("write") : QStringLiteral("read");
+}
 
-void file::Mode(const QString& vNewValue) { mode_ = vNewValue == QLatin1String("read") ? 0 : 1; }
+void file::Mode(const QString& vNewValue) {
+    mode_ = vNewValue == QLatin1String("read") ? 0 : 1;
+}
 
 void file::release() {
     if (handle_) {
@@ -62,8 +70,7 @@ void file::OpenFile() {
         release(); // a file still open from an earlier OpenFile is given up, not leaked
         fileNumber_ = freeFile();
         auto handle = std::make_unique<QFile>(FileName);
-        const QIODevice::OpenMode how =
-            mode_ != 0 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadOnly;
+        const QIODevice::OpenMode how = mode_ != 0 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadOnly;
         if (FileName.isEmpty() || !handle->open(how)) {
             throw VbError(mode_ != 0 ? VbError::PathNotFound : VbError::FileNotFound, handle->errorString());
         }
@@ -97,14 +104,16 @@ void file::ReadAll(QString& TextBuffer) {
             throw badFileMode();
         }
         if (handle_->size() > kMaxReadBytes) {
-            throw VbError(VbError::Component, QStringLiteral("The file is larger than %1 MB.").arg(kMaxReadBytes >> 20));
+            throw VbError(VbError::Component,
+                          QStringLiteral("The file is larger than %1 MB.").arg(kMaxReadBytes >> 20));
         }
         QByteArray bytes;
         if (!xl::detail::readBounded(*handle_, kMaxReadBytes, bytes)) {
             throw VbError(VbError::Component, handle_->errorString());
         }
         if (bytes.size() > kMaxReadBytes) {
-            throw VbError(VbError::Component, QStringLiteral("The file is larger than %1 MB.").arg(kMaxReadBytes >> 20));
+            throw VbError(VbError::Component,
+                          QStringLiteral("The file is larger than %1 MB.").arg(kMaxReadBytes >> 20));
         }
         const QString text = xl::detail::decodeLegacyText(bytes);
         QString lines;

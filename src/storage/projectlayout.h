@@ -14,7 +14,9 @@ inline constexpr int kDisplayStringRow = 1;
 inline constexpr int kDisplayStringColumn = 2;
 
 // Project workbook, one row per design object: object i (from 0) is on row i + 2.
-constexpr int objectRow(int index) { return index + 2; }
+constexpr int objectRow(int index) {
+    return index + 2;
+}
 
 // The seven stored properties of a design object, in column order, with the type each is written as.
 inline constexpr int kCaptionColumn = 1;   // String, one character
@@ -29,8 +31,12 @@ inline constexpr int kPropertyColumns = 7;
 // Script workbook: entry j (from 0) is on row j + 1, its character k (from 0) in column k + 1, each a String
 // of one character, with no length cell and no terminator. Reading stops at the first row whose first cell
 // is empty, and within a row at the first empty cell.
-constexpr int scriptRow(int entry) { return entry + 1; }
-constexpr int scriptColumn(int character) { return character + 1; }
+constexpr int scriptRow(int entry) {
+    return entry + 1;
+}
+constexpr int scriptColumn(int character) {
+    return character + 1;
+}
 
 // No project has more than 101 design objects (the label array has elements 0 to 100).
 inline constexpr int kMaxObjects = 101;

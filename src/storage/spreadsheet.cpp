@@ -18,12 +18,14 @@ using detail::shownName;
 
 namespace {
 
-VbError componentError(const QString& description) { return VbError(VbError::Component, description); }
+VbError componentError(const QString& description) {
+    return VbError(VbError::Component, description);
+}
 
 detail::BookData emptyBook(const QString& path) {
     detail::BookData book;
-    book.format = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? detail::Format::Text
-                                                                              : detail::Format::Xlsx;
+    book.format =
+        path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? detail::Format::Text : detail::Format::Xlsx;
     book.sheets.push_back(detail::SheetData{QStringLiteral("Sheet1"), {}});
     return book;
 }
@@ -62,7 +64,8 @@ detail::BookData loadBook(const QString& path) {
     if (bytes.isEmpty()) {
         return emptyBook(path);
     }
-    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) || startsWith(bytes, "PK\x07\x08", 4)) {
+    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
+        startsWith(bytes, "PK\x07\x08", 4)) {
         return detail::readXlsx(bytes, path);
     }
     if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
@@ -153,13 +156,18 @@ Value Value::fromDouble(double number) {
 
 Value::Type Value::type() const {
     switch (v_.index()) {
-    case 1: return Type::Number;
-    case 2: return Type::Text;
-    default: return Type::Empty;
+    case 1:
+        return Type::Number;
+    case 2:
+        return Type::Text;
+    default:
+        return Type::Empty;
     }
 }
 
-double Value::number() const { return v_.index() == 1 ? std::get<1>(v_) : 0.0; }
+double Value::number() const {
+    return v_.index() == 1 ? std::get<1>(v_) : 0.0;
+}
 
 const QString& Value::text() const {
     static const QString none;
@@ -168,36 +176,48 @@ const QString& Value::text() const {
 
 QString Value::toString() const {
     switch (type()) {
-    case Type::Number: return detail::numberToText(std::get<1>(v_));
-    case Type::Text: return std::get<2>(v_);
-    case Type::Empty: break;
+    case Type::Number:
+        return detail::numberToText(std::get<1>(v_));
+    case Type::Text:
+        return std::get<2>(v_);
+    case Type::Empty:
+        break;
     }
     return QString();
 }
 
 vb::Single Value::toSingle() const {
     switch (type()) {
-    case Type::Number: return detail::toSingleRounded(std::get<1>(v_));
-    case Type::Text: return detail::toSingleRounded(vb::parseNumber(std::get<2>(v_)));
-    case Type::Empty: break;
+    case Type::Number:
+        return detail::toSingleRounded(std::get<1>(v_));
+    case Type::Text:
+        return detail::toSingleRounded(vb::parseNumber(std::get<2>(v_)));
+    case Type::Empty:
+        break;
     }
     return 0;
 }
 
 vb::Long Value::toLong() const {
     switch (type()) {
-    case Type::Number: return vb::CLng(std::get<1>(v_));
-    case Type::Text: return vb::CLng(std::get<2>(v_));
-    case Type::Empty: break;
+    case Type::Number:
+        return vb::CLng(std::get<1>(v_));
+    case Type::Text:
+        return vb::CLng(std::get<2>(v_));
+    case Type::Empty:
+        break;
     }
     return 0;
 }
 
 vb::Integer Value::toInteger() const {
     switch (type()) {
-    case Type::Number: return vb::CInt(std::get<1>(v_));
-    case Type::Text: return vb::CInt(std::get<2>(v_));
-    case Type::Empty: break;
+    case Type::Number:
+        return vb::CInt(std::get<1>(v_));
+    case Type::Text:
+        return vb::CInt(std::get<2>(v_));
+    case Type::Empty:
+        break;
     }
     return 0;
 }
@@ -209,8 +229,8 @@ detail::BookState& Worksheet::openBook() const {
         throw componentError(QStringLiteral("No worksheet is open."));
     }
     if (!book_->open) {
-        throw componentError(
-            QStringLiteral("The workbook \"%1\" is not open, so its worksheet cannot be used.").arg(shownName(book_->path)));
+        throw componentError(QStringLiteral("The workbook \"%1\" is not open, so its worksheet cannot be used.")
+                                 .arg(shownName(book_->path)));
     }
     return *book_;
 }
@@ -240,7 +260,9 @@ void Worksheet::setCell(int row, int column, const Value& value) {
     cells.set(row, column, value);
 }
 
-QString Worksheet::Name() const { return openBook().data.sheets[static_cast<size_t>(index_)].name; }
+QString Worksheet::Name() const {
+    return openBook().data.sheets[static_cast<size_t>(index_)].name;
+}
 
 // Workbook ---------------------------------------------------------------------------------------------------
 
@@ -257,19 +279,24 @@ detail::BookState& openState(const std::shared_ptr<detail::BookState>& book) {
 
 } // namespace
 
-Workbook::Workbook(const QString& path) : book_(std::make_shared<detail::BookState>()) { book_->path = path; }
+Workbook::Workbook(const QString& path) : book_(std::make_shared<detail::BookState>()) {
+    book_->path = path;
+}
 
 Workbook::~Workbook() = default;
 
 std::shared_ptr<Worksheet> Workbook::Sheets(int index) {
     detail::BookState& book = openState(book_);
     if (index < 1 || index > static_cast<int>(book.data.sheets.size())) {
-        throw componentError(QStringLiteral("The workbook \"%1\" has no sheet %2.").arg(shownName(book.path)).arg(index));
+        throw componentError(
+            QStringLiteral("The workbook \"%1\" has no sheet %2.").arg(shownName(book.path)).arg(index));
     }
     return std::make_shared<Worksheet>(Worksheet(book_, index - 1));
 }
 
-int Workbook::SheetsCount() const { return static_cast<int>(openState(book_).data.sheets.size()); }
+int Workbook::SheetsCount() const {
+    return static_cast<int>(openState(book_).data.sheets.size());
+}
 
 void Workbook::Save() {
     detail::BookState& book = openState(book_);
@@ -287,9 +314,13 @@ void Workbook::Close(bool SaveChanges, const QString& Filename) {
     book.data = detail::BookData();
 }
 
-QString Workbook::FullName() const { return book_->path; }
+QString Workbook::FullName() const {
+    return book_->path;
+}
 
-bool Workbook::isOpen() const { return book_->open; }
+bool Workbook::isOpen() const {
+    return book_->open;
+}
 
 // Application ------------------------------------------------------------------------------------------------
 

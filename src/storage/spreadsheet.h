@@ -48,10 +48,10 @@ public:
 
     Type type() const;
     bool isEmpty() const { return type() == Type::Empty; }
-    double number() const;     // 0 unless type() is Number
+    double number() const;       // 0 unless type() is Number
     const QString& text() const; // "" unless type() is Text
 
-    QString toString() const;  // "", the number's shortest text (375, 9.75), or the text
+    QString toString() const; // "", the number's shortest text (375, 9.75), or the text
     vb::Single toSingle() const;
     vb::Long toLong() const;
     vb::Integer toInteger() const;
@@ -121,7 +121,9 @@ private:
     int column_;
 };
 
-inline Range Worksheet::Cells(int row, int column) { return Range(*this, row, column); }
+inline Range Worksheet::Cells(int row, int column) {
+    return Range(*this, row, column);
+}
 
 // A workbook opened from a file. It holds all its sheets' values in memory; the file is read once at Open
 // and written only by Save (or Close with SaveChanges).

@@ -15,8 +15,8 @@ const Value* CellMap::find(int row, int column) const {
         return nullptr;
     }
     const auto& cells = r->second;
-    const auto c = std::lower_bound(cells.begin(), cells.end(), column,
-                                    [](const Entry& e, int col) { return e.column < col; });
+    const auto c =
+        std::lower_bound(cells.begin(), cells.end(), column, [](const Entry& e, int col) { return e.column < col; });
     return c != cells.end() && c->column == column ? &c->value : nullptr;
 }
 
@@ -117,7 +117,9 @@ vb::Single toSingleRounded(double value) {
     return single;
 }
 
-QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shownName(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 QString numberToText(double value) {
     if (value == 0) {

@@ -12,10 +12,10 @@ namespace {
 
 // The characters of bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes keep their C1 code points,
 // so any byte sequence reads and writes back unchanged.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kWindows1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -47,7 +47,8 @@ bool toWindows1252(const QString& text, QByteArray& bytes) {
 }
 
 VbError textError(const QString& path, const QString& why) {
-    return VbError(VbError::Component, QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
+    return VbError(VbError::Component,
+                   QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
 }
 
 QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {
@@ -126,7 +127,8 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
                 throw textError(path, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
             }
             double number = 0;
-            cells.push_back({row, column, !quoted && parseDecimal(field, number) ? Value::fromDouble(number) : Value(field)});
+            cells.push_back(
+                {row, column, !quoted && parseDecimal(field, number) ? Value::fromDouble(number) : Value(field)});
         }
         field.clear();
         quoted = false;
@@ -218,14 +220,16 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
         }
         return text.toUtf8();
     }
-    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         const bool little = book.encoding == TextEncoding::Utf16LE;
         QStringEncoder encoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
         return QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(encoder(text));
     }
-    case TextEncoding::Utf8: break;
+    case TextEncoding::Utf8:
+        break;
     }
     return text.toUtf8();
 }

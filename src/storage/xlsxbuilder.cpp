@@ -82,6 +82,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
     QByteArray tmpdir = QFile::encodeName(dir.path());
 
     lxw_error failure = LXW_NO_ERROR;
+    QString badSheet;
     {
         const CLocaleScope cLocale;
         lxw_workbook_options options{};
@@ -93,19 +94,25 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
         }
         for (const SheetData& sheet : book.sheets) {
             const QByteArray name = sheet.name.toUtf8();
-            lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
+            const lxw_error valid =
+                name.isEmpty() ? LXW_NO_ERROR : workbook_validate_sheet_name(workbook, name.constData());
+            lxw_worksheet* worksheet =
+                valid == LXW_NO_ERROR ? workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData())
+                                      : nullptr;
             if (!worksheet) {
-                failure = LXW_ERROR_PARAMETER_VALIDATION;
+                failure = valid != LXW_NO_ERROR ? valid : LXW_ERROR_PARAMETER_VALIDATION;
+                badSheet = sheet.name;
                 break;
             }
             for (const auto& [row, cells] : sheet.cells.rows()) {
                 for (const auto& cell : cells) {
                     const auto r = static_cast<lxw_row_t>(row - 1);
                     const auto c = static_cast<lxw_col_t>(cell.column - 1);
-                    const lxw_error rc = cell.value.type() == Value::Type::Number
-                                             ? worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr)
-                                             : worksheet_write_string(worksheet, r, c,
-                                                                      escapedUtf8(cell.value.text()).constData(), nullptr);
+                    const lxw_error rc =
+                        cell.value.type() == Value::Type::Number
+                            ? worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr)
+                            : worksheet_write_string(worksheet, r, c, escapedUtf8(cell.value.text()).constData(),
+                                                     nullptr);
                     if (rc != LXW_NO_ERROR && failure == LXW_NO_ERROR) {
                         failure = rc;
                     }
@@ -116,6 +123,10 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
         if (failure == LXW_NO_ERROR) {
             failure = closed;
         }
+    }
+    if (!badSheet.isNull()) {
+        throw saveError(path, QStringLiteral("its sheet \"%1\" cannot be written under that name (%2).")
+                                  .arg(badSheet, QString::fromUtf8(lxw_strerror(failure))));
     }
     if (failure != LXW_NO_ERROR) {
         throw saveError(path, QString::fromUtf8(lxw_strerror(failure)));

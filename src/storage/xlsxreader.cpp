@@ -22,8 +22,9 @@ VbError damaged(const QString& path, const QString& why) {
 }
 
 VbError tooLarge(const QString& path, const QString& why) {
-    return VbError(VbError::Component,
-                   QStringLiteral("The workbook \"%1\" is larger than this tool can open: %2").arg(shownName(path), why));
+    return VbError(
+        VbError::Component,
+        QStringLiteral("The workbook \"%1\" is larger than this tool can open: %2").arg(shownName(path), why));
 }
 
 // minizip reads the archive from memory through these callbacks.
@@ -47,18 +48,27 @@ uLong ZCALLBACK memoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
     return count;
 }
 
-uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) { return 0; }
+uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
 
-ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) { return static_cast<MemoryStream*>(stream)->position; }
+ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) {
+    return static_cast<MemoryStream*>(stream)->position;
+}
 
 long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* s = static_cast<MemoryStream*>(stream);
     const auto total = static_cast<ZPOS64_T>(s->bytes->size());
     ZPOS64_T base = 0;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_CUR: base = s->position; break;
-    case ZLIB_FILEFUNC_SEEK_END: base = total; break;
-    default: break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = s->position;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = total;
+        break;
+    default:
+        break;
     }
     if (offset > total || base > total - offset) {
         return -1;
@@ -67,9 +77,13 @@ long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     return 0;
 }
 
-int ZCALLBACK memoryClose(voidpf, voidpf) { return 0; }
+int ZCALLBACK memoryClose(voidpf, voidpf) {
+    return 0;
+}
 
-int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
+int ZCALLBACK memoryError(voidpf, voidpf) {
+    return 0;
+}
 
 class ZipArchive {
 public:
@@ -134,9 +148,11 @@ public:
         if (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED) {
             throw damaged(path_, QStringLiteral("the part %1 uses a compression this tool cannot read.").arg(part));
         }
-        const auto declared = static_cast<std::int64_t>(std::min<ZPOS64_T>(entry.info.uncompressed_size, kMaxPartBytes + 1));
+        const auto declared =
+            static_cast<std::int64_t>(std::min<ZPOS64_T>(entry.info.uncompressed_size, kMaxPartBytes + 1));
         if (declared > kMaxPartBytes || totalRead_ + declared > kMaxTotalBytes) {
-            throw tooLarge(path_, QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
+            throw tooLarge(path_,
+                           QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
         }
         auto position = entry.position;
         if (unzGoToFilePos64(zip_, &position) != UNZ_OK || unzOpenCurrentFile(zip_) != UNZ_OK) {
@@ -150,7 +166,8 @@ public:
             // minizip stops at the declared size; this guards the bound whatever the header says.
             if (data.size() + rc > kMaxPartBytes) {
                 unzCloseCurrentFile(zip_);
-                throw tooLarge(path_, QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
+                throw tooLarge(path_,
+                               QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
             }
             data.append(buffer, rc);
         }
@@ -422,7 +439,8 @@ private:
         QSet<QByteArray> declared{QByteArrayLiteral("xml")};
         while (!xml.atEnd()) {
             const auto token = xml.readNext();
-            if (token == QXmlStreamReader::DTD || (token == QXmlStreamReader::StartElement && xml.name() == u"sheetData")) {
+            if (token == QXmlStreamReader::DTD ||
+                (token == QXmlStreamReader::StartElement && xml.name() == u"sheetData")) {
                 return false;
             }
             if (token == QXmlStreamReader::StartElement) {
@@ -512,13 +530,15 @@ private:
             }
         }
 
-        const QString where = QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
+        const QString where =
+            QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
         Value value;
         if (type == u"s") {
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
             if (!ok || index >= shared_.size()) {
-                throw damaged(path_, QStringLiteral("%1 names the shared text %2, which does not exist.").arg(where, v));
+                throw damaged(path_,
+                              QStringLiteral("%1 names the shared text %2, which does not exist.").arg(where, v));
             }
             value = Value(shared_[index]);
         } else if (type == u"inlineStr") {

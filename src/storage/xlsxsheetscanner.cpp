@@ -63,7 +63,9 @@ bool isXmlUtf8(const unsigned char* p, const unsigned char* end) {
     return true;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Names are taken in ASCII only; a name with other characters makes the scanner give up.
 constexpr auto kNameTable = [] {
@@ -77,9 +79,13 @@ constexpr auto kNameTable = [] {
     return table;
 }();
 
-bool isNameStart(char c) { return kNameTable[static_cast<unsigned char>(c)] & 1; }
+bool isNameStart(char c) {
+    return kNameTable[static_cast<unsigned char>(c)] & 1;
+}
 
-bool isNameChar(char c) { return kNameTable[static_cast<unsigned char>(c)] & 2; }
+bool isNameChar(char c) {
+    return kNameTable[static_cast<unsigned char>(c)] & 2;
+}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) {
@@ -96,7 +102,7 @@ struct Attribute {
     const char* nameBegin;
     const char* nameEnd; // the qualified name
     const char* rawBegin;
-    const char* rawEnd;  // the value as written, between the quotes
+    const char* rawEnd; // the value as written, between the quotes
 
     std::string_view name() const { return {nameBegin, static_cast<size_t>(nameEnd - nameBegin)}; }
     std::string_view raw() const { return {rawBegin, static_cast<size_t>(rawEnd - rawBegin)}; }
@@ -105,7 +111,7 @@ struct Attribute {
 struct Tag {
     std::string_view name; // qualified
     std::string_view local;
-    bool empty = false;    // <name ... />
+    bool empty = false; // <name ... />
     Attribute attributes[12];
     int attributeCount = 0;
 
@@ -318,8 +324,9 @@ public:
                         }
                         code = code * (hex ? 16 : 10) + static_cast<char32_t>(v);
                     }
-                    const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-                                         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+                    const bool allowed = code == 0x9 || code == 0xA || code == 0xD ||
+                                         (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
+                                         (code >= 0x10000 && code <= 0x10FFFF);
                     if (!allowed) {
                         return false;
                     }
@@ -366,9 +373,7 @@ public:
     }
 
     // The text of a shared or inline string: the text of every t element, those of phonetic hints left out.
-    bool richText(const Tag& t, QString& text, int depth = 0) {
-        return richText(t, t.local, text, depth);
-    }
+    bool richText(const Tag& t, QString& text, int depth = 0) { return richText(t, t.local, text, depth); }
     bool richText(const Tag& t, std::string_view top, QString& text, int depth) {
         if (t.empty) {
             return true;

@@ -23,8 +23,7 @@ struct SheetScan {
 };
 
 // False when the scanner gives up. At most cellBudget cells are taken.
-bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, std::int64_t cellBudget,
-                   SheetScan& scan);
+bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, std::int64_t cellBudget, SheetScan& scan);
 
 // Shared by both readers: a cell reference such as B12 in letters and digits.
 bool parseCellReference(QStringView ref, int& row, int& column);

@@ -4,7 +4,9 @@
 
 namespace python {
 
-QString interpreter() { return QStringLiteral(BRIGHTWAVE_PYTHON); }
+QString interpreter() {
+    return QStringLiteral(BRIGHTWAVE_PYTHON);
+}
 
 Result run(const QString& code, const QStringList& args, int timeoutMs) {
     Result result;

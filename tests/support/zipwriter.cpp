@@ -38,12 +38,13 @@ bool write(const QString& path, const QList<Part>& parts) {
         if (part.claimedSize < 0) {
             ok = ok && zipOpenNewFileInZip64(zip, partName.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                                              Z_DEFLATED, Z_BEST_SPEED, 0) == ZIP_OK;
-            ok = ok && zipWriteInFileInZip(zip, part.data.constData(), static_cast<unsigned>(part.data.size())) == ZIP_OK;
+            ok = ok &&
+                 zipWriteInFileInZip(zip, part.data.constData(), static_cast<unsigned>(part.data.size())) == ZIP_OK;
             ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
         } else {
             const QByteArray packed = deflateRaw(part.data);
-            const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(part.data.constData()),
-                                    static_cast<uInt>(part.data.size()));
+            const uLong crc =
+                crc32(0, reinterpret_cast<const Bytef*>(part.data.constData()), static_cast<uInt>(part.data.size()));
             ok = ok && zipOpenNewFileInZip2_64(zip, partName.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                                                Z_DEFLATED, Z_BEST_SPEED, 1, 0) == ZIP_OK;
             ok = ok && zipWriteInFileInZip(zip, packed.constData(), static_cast<unsigned>(packed.size())) == ZIP_OK;
@@ -62,7 +63,8 @@ QList<Part> workbook(const QByteArray& sheetXml, const QByteArray& sharedStrings
 <Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>
 )";
     if (!sharedStringsXml.isEmpty()) {
-        types += R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>
+        types +=
+            R"(<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>
 )";
     }
     types += "</Types>";
@@ -72,14 +74,16 @@ QList<Part> workbook(const QByteArray& sheetXml, const QByteArray& sharedStrings
 </Relationships>)";
     const QByteArray workbookXml = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
-<sheets><sheet name=")") + sheetName.toUtf8() + R"(" sheetId="1" r:id="rId1"/></sheets>
+<sheets><sheet name=")") + sheetName.toUtf8() +
+                                   R"(" sheetId="1" r:id="rId1"/></sheets>
 </workbook>)";
     QByteArray workbookRels = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
 )";
     if (!sharedStringsXml.isEmpty()) {
-        workbookRels += R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>
+        workbookRels +=
+            R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>
 )";
     }
     workbookRels += "</Relationships>";
