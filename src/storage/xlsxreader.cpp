@@ -85,6 +85,19 @@ int ZCALLBACK memoryError(voidpf, voidpf) {
     return 0;
 }
 
+// Owns an open archive, so that it is closed also when reading its list of parts fails part way.
+struct ZipHandle {
+    unzFile zip = nullptr;
+    ZipHandle() = default;
+    ZipHandle(const ZipHandle&) = delete;
+    ZipHandle& operator=(const ZipHandle&) = delete;
+    ~ZipHandle() {
+        if (zip) {
+            unzClose(zip);
+        }
+    }
+};
+
 class ZipArchive {
 public:
     ZipArchive(const QByteArray& bytes, const QString& path) : path_(path) {
@@ -98,7 +111,8 @@ public:
         io.zclose_file = memoryClose;
         io.zerror_file = memoryError;
         io.opaque = &stream_;
-        zip_ = unzOpen2_64("workbook", &io);
+        handle_.zip = unzOpen2_64("workbook", &io);
+        zip_ = handle_.zip;
         if (!zip_) {
             throw damaged(path, QStringLiteral("its zip archive is incomplete or broken."));
         }
@@ -122,11 +136,6 @@ public:
             }
             const auto length = static_cast<qsizetype>(strnlen(name, sizeof name));
             entries_.insert(QString::fromUtf8(name, length).toLower(), entry);
-        }
-    }
-    ~ZipArchive() {
-        if (zip_) {
-            unzClose(zip_);
         }
     }
     ZipArchive(const ZipArchive&) = delete;
@@ -186,6 +195,7 @@ private:
     };
     QString path_;
     MemoryStream stream_;
+    ZipHandle handle_;
     unzFile zip_ = nullptr;
     QHash<QString, Entry> entries_;
     std::int64_t totalRead_ = 0;
