@@ -148,6 +148,7 @@ BENCHMARK(BM_TenThousandEntriesReopen)->Unit(benchmark::kMillisecond)->MinTime(2
 // Keeps each benchmark's mean wall time per iteration for the summary lines.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder() : ConsoleReporter(OO_Tabular) {} // no colours, so the summary lines below print clean
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (!run.error_occurred && run.iterations > 0) {
