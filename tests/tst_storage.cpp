@@ -441,11 +441,11 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     for (const auto& [at, value] : written) {
         cells.append(QJsonArray{at.first, at.second, value});
     }
-    const QString spec = path(QStringLiteral("cells.json"));
-    QVERIFY(writeBytes(spec, QJsonDocument(cells).toJson()));
+    const QString cellsFile = path(QStringLiteral("cells.json"));
+    QVERIFY(writeBytes(cellsFile, QJsonDocument(cells).toJson()));
     const QString file = path(QStringLiteral("theirs.led"));
     const python::Result result =
-        python::run(QString::fromLatin1(kWriteCells), {file, spec, QStringLiteral("Dự án"), strings});
+        python::run(QString::fromLatin1(kWriteCells), {file, cellsFile, QStringLiteral("Dự án"), strings});
     QVERIFY2(result.exitCode == 0, result.err.constData());
 
     Step step(file);
