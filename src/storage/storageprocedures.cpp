@@ -3,6 +3,7 @@
 #include "storage/file.h"
 #include "storage/spreadsheet.h"
 
+#include <QDir>
 #include <memory>
 
 // The four procedures that bracket every access to a project's files. Each ignores errors statement by
@@ -31,7 +32,8 @@ void frmmain::KhoiTaoDuongDanFile(QString& duongdan) {
     storageErrors.run([&] { f->CloseFile(); });
     if (!f->lastMessage().isEmpty()) {
         // The file class has shown its own message already; the caller only learns that the file is not there.
-        storageErrors.record(QStringLiteral("The file \"%1\" could not be created.").arg(duongdan));
+        storageErrors.record(
+            QStringLiteral("The file \"%1\" could not be created.").arg(QDir::toNativeSeparators(duongdan)));
     }
 }
 
