@@ -1,0 +1,212 @@
+// Saves and reopens the largest project the tool allows (101 cells of 7 properties in the project workbook,
+// 1,000 script entries of 101 characters in the script workbook) cell by cell through the spreadsheet
+// component, one application per storage step as Save and Open take them, and the same through openpyxl
+// in the same run. Also times a script workbook of 10,000 entries of 101 characters.
+#include "storage/projectlayout.h"
+#include "storage/spreadsheet.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+namespace layout = projectlayout;
+
+constexpr int kObjects = layout::kMaxObjects;
+constexpr int kEntries = 1000;
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString freshFile(const QString& name) {
+    const QString path = folder().filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return path;
+}
+
+// One storage step: a new application, the workbook, its first sheet; then save or not, close, quit.
+template <typename Cells> void step(const QString& path, bool save, Cells&& cells) {
+    auto app = std::make_shared<xl::Application>();
+    std::shared_ptr<xl::Workbook> wb = app->Workbooks().Open(path);
+    std::shared_ptr<xl::Worksheet> ws = wb->Sheets(1);
+    cells(*ws);
+    if (save) {
+        wb->Save();
+    }
+    app->ActiveWorkbook()->Close(false, path);
+    app->Quit();
+}
+
+void saveScripts(const QString& crp, int entries) {
+    const QString zero = QStringLiteral("0");
+    const QString one = QStringLiteral("1");
+    step(crp, true, [&](xl::Worksheet& ws) {
+        for (int j = 0; j < entries; ++j) {
+            for (int k = 0; k < kObjects; ++k) {
+                ws.Cells(layout::scriptRow(j), layout::scriptColumn(k)) = (j + k) % 3 ? one : zero;
+            }
+        }
+    });
+}
+
+int reopenScripts(const QString& crp) {
+    int entries = 0;
+    step(crp, false, [&](xl::Worksheet& ws) {
+        for (int r = 1; !ws.Cells(r, 1).value().isEmpty(); ++r) {
+            QString entry;
+            for (int c = 1;; ++c) {
+                const QString ch = ws.Cells(r, c).toString();
+                if (ch.isEmpty()) {
+                    break;
+                }
+                entry += ch;
+            }
+            benchmark::DoNotOptimize(entry);
+            ++entries;
+        }
+    });
+    return entries;
+}
+
+void saveProject(const QString& led, const QString& crp) {
+    step(led, true, [](xl::Worksheet& ws) {
+        ws.Cells(layout::kCountRow, layout::kCountColumn) = vb::Integer(kObjects);
+        for (int i = 0; i < kObjects; ++i) {
+            const int row = layout::objectRow(i);
+            ws.Cells(row, layout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
+            ws.Cells(row, layout::kHeightColumn) = vb::Single(375);
+            ws.Cells(row, layout::kWidthColumn) = vb::Single(9.75f + static_cast<float>(i));
+            ws.Cells(row, layout::kForeColorColumn) = vb::Long(i % 2 ? 12632256 : 255);
+            ws.Cells(row, layout::kFontSizeColumn) = vb::Single(8.25f);
+            ws.Cells(row, layout::kTopColumn) = vb::Single(1215.5f);
+            ws.Cells(row, layout::kLeftColumn) = vb::Single(100.0f * static_cast<float>(i));
+        }
+    });
+    saveScripts(crp, kEntries);
+}
+
+void reopenProject(const QString& led, const QString& crp) {
+    step(led, false, [](xl::Worksheet& ws) {
+        const int n = ws.Cells(layout::kCountRow, layout::kCountColumn).toInteger();
+        for (int i = 0; i < n; ++i) {
+            const int row = layout::objectRow(i);
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kCaptionColumn).toString());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kHeightColumn).toSingle());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kWidthColumn).toSingle());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kForeColorColumn).toLong());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kFontSizeColumn).toSingle());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kTopColumn).toSingle());
+            benchmark::DoNotOptimize(ws.Cells(row, layout::kLeftColumn).toSingle());
+        }
+    });
+    if (reopenScripts(crp) != kEntries) {
+        std::fprintf(stderr, "the script workbook did not read back\n");
+        std::exit(1);
+    }
+}
+
+void BM_LargestProjectSaveAndReopen(benchmark::State& state) {
+    const QString led = freshFile(QStringLiteral("largest.led"));
+    const QString crp = freshFile(layout::scriptPath(QStringLiteral("largest.led")));
+    saveProject(led, crp); // the files then hold the project, as they do at every later save
+    for (auto _ : state) {
+        saveProject(led, crp);
+        reopenProject(led, crp);
+    }
+}
+BENCHMARK(BM_LargestProjectSaveAndReopen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TenThousandEntriesSave(benchmark::State& state) {
+    const QString crp = freshFile(QStringLiteral("tenthousand.crp"));
+    for (auto _ : state) {
+        saveScripts(crp, 10000);
+    }
+}
+BENCHMARK(BM_TenThousandEntriesSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TenThousandEntriesReopen(benchmark::State& state) {
+    const QString crp = freshFile(QStringLiteral("tenthousand.crp"));
+    saveScripts(crp, 10000);
+    for (auto _ : state) {
+        if (reopenScripts(crp) != 10000) {
+            state.SkipWithError("the script workbook did not read back");
+        }
+    }
+}
+BENCHMARK(BM_TenThousandEntriesReopen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's mean wall time per iteration for the summary lines.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    Recorder() : ConsoleReporter(OO_Tabular) {} // no colours, so the summary lines below print clean
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.iterations > 0) {
+                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+// openpyxl's seconds for one save and reopen of the largest project, or a negative number when it cannot run.
+double openpyxlSeconds() {
+    const QString interpreter = QStringLiteral(BRIGHTWAVE_PYTHON);
+    if (interpreter.isEmpty()) {
+        std::fprintf(stderr, "no Python interpreter with openpyxl was found when the build was configured\n");
+        return -1;
+    }
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(interpreter, {QStringLiteral(BRIGHTWAVE_BENCH_DIR "/bench_storage_openpyxl.py"), folder().path(),
+                             QStringLiteral("3")});
+    if (!peer.waitForFinished(30 * 60 * 1000) || peer.exitStatus() != QProcess::NormalExit || peer.exitCode() != 0) {
+        std::fprintf(stderr, "openpyxl did not finish: %s\n", qPrintable(peer.errorString()));
+        return -1;
+    }
+    return QJsonDocument::fromJson(peer.readAllStandardOutput())
+        .object()
+        .value(QLatin1String("seconds_per_round"))
+        .toDouble(-1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!folder().isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    const double ours = recorder.seconds["BM_LargestProjectSaveAndReopen"];
+    const double save10k = recorder.seconds["BM_TenThousandEntriesSave"];
+    const double reopen10k = recorder.seconds["BM_TenThousandEntriesReopen"];
+    const double peer = openpyxlSeconds();
+    if (ours <= 0 || save10k <= 0 || reopen10k <= 0 || peer <= 0) {
+        std::fprintf(stderr, "a measurement is missing\n");
+        return 1;
+    }
+    std::printf("largest project (101 x 7 cells, 1,000 x 101 script cells), save and reopen: %.1f ms here, "
+                "%.1f ms with openpyxl\n",
+                ours * 1e3, peer * 1e3);
+    std::printf(
+        "10,000 entries x 101 characters: save %.0f ms, reopen %.0f ms, together %.0f ms (goal under 1000 ms)\n",
+        save10k * 1e3, reopen10k * 1e3, (save10k + reopen10k) * 1e3);
+    std::printf("storage ratio vs openpyxl: %.1f\n", peer / ours);
+    return 0;
+}
