@@ -72,6 +72,10 @@ void TestCommon::numberText_data() {
     QTest::newRow("fraction") << 9.75f << "9.75";
     QTest::newRow("single 0.1") << 0.1f << "0.1";
     QTest::newRow("negative") << -0.5f << "-0.5";
+    QTest::newRow("large whole") << 100000.0f << "100000";
+    QTest::newRow("small") << 0.0001f << "0.0001";
+    QTest::newRow("huge") << 1e15f << "1E+15";
+    QTest::newRow("tiny") << 1.5e-5f << "1.5E-05";
 }
 
 void TestCommon::numberText() {

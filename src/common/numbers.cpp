@@ -68,17 +68,29 @@ Single CSng(const QString& text) { return CSng(parseNumber(text)); }
 
 Integer addInteger(Integer a, Integer b) { return CInt(static_cast<double>(a) + static_cast<double>(b)); }
 
-QString numberText(Single value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+namespace {
+
+// Shortest digits that read back as the same value, laid out plainly (100000, 0.0001) and in E notation
+// only for very large or very small magnitudes (1E+15, 1.5E-05), as the tool's number text always was.
+template <typename T> QString shortestText(T value) {
+    char buffer[128];
+    const T magnitude = std::fabs(value);
+    const bool scientific = std::isfinite(value) && value != 0 && (magnitude >= T(1e15) || magnitude < T(1e-4));
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, scientific ? std::chars_format::scientific
+                                                                       : std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+    if (scientific) {
+        // "1e+15" → "1E+15", "1.5e-05" → "1.5E-05"
+        text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    }
+    return text;
 }
 
-QString numberText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-}
+} // namespace
+
+QString numberText(Single value) { return shortestText(value); }
+QString numberText(double value) { return shortestText(value); }
 
 QString numberText(Long value) { return QString::number(value); }
 
