@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brightwave"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
 
     Forms forms;
     // The start-up benchmark measures the way to the first painted main window.
