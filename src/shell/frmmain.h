@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resumenext.h"
 #include "shell/commondialog.h"
 #include "shell/form.h"
 
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<xl::Application> xlApp;
     std::shared_ptr<xl::Workbook> Wb;
     std::shared_ptr<xl::Worksheet> ws;
+    // The storage procedures record every failing statement here (they show nothing); a caller resets it
+    // before its storage steps and reads firstError() after them.
+    ResumeNext storageErrors;
 
     // Controls that live with the main window for the whole run.
     CommonDialog cmlog1;

@@ -1,0 +1,1023 @@
+// Project storage: the spreadsheet component (workbooks on disk, read back by openpyxl), the text file class
+// and the storage procedures of the main window.
+#include "common/vberror.h"
+#include "msgboxrecorder.h"
+#include "python.h"
+#include "shell/forms.h"
+#include "shell/frmmain.h"
+#include "storage/file.h"
+#include "storage/projectlayout.h"
+#include "storage/spreadsheet.h"
+#include "zipwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <charconv>
+
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(xl::Value)
+Q_DECLARE_METATYPE(QList<zipwriter::Part>)
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// One storage step on a fresh application, as the storage procedures take it.
+struct Step {
+    explicit Step(const QString& path) : app(std::make_shared<xl::Application>()) {
+        wb = app->Workbooks().Open(path);
+        ws = wb->Sheets(1);
+    }
+    void save() {
+        wb->Save();
+        close();
+    }
+    void close() {
+        app->ActiveWorkbook()->Close(false, wb->FullName());
+        app->Quit();
+    }
+    std::shared_ptr<xl::Application> app;
+    std::shared_ptr<xl::Workbook> wb;
+    std::shared_ptr<xl::Worksheet> ws;
+};
+
+// The error an expression throws, or an empty description with code 0 when it throws none.
+template <typename F> std::pair<int, QString> errorOf(F&& f) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return {int(e.code()), e.description()};
+    }
+    return {0, QString()};
+}
+
+// Writes beyond `bytes` fail with "File too large" while this lives, as they fail on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A Python script that prints every non-empty cell of the first sheet as JSON: the sheet names and
+// [row, column, "num" | "str", value].
+const char* const kDumpCells = R"PY(
+import json, re, sys, openpyxl
+wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))  # a file object: openpyxl refuses a .led name
+ws = wb.worksheets[0]
+cells = []
+for (r, c), cell in sorted(ws._cells.items()):  # the cells held, not the dense range up to the last one
+    if cell.value is None:
+        continue
+    if isinstance(cell.value, str):
+        # This openpyxl leaves the escapes _x0001_ to _x001F_ of control characters as they are; decode them
+        # as spreadsheet programs do.
+        text = re.sub("_x(00[01][0-9A-Fa-f])_", lambda m: chr(int(m.group(1), 16)), cell.value)
+        cells.append([r, c, "str", text])
+    else:
+        cells.append([r, c, "num", cell.value])
+print(json.dumps({"sheets": wb.sheetnames, "cells": cells}))
+)PY";
+
+// Writes the cells given as JSON ([row, column, value]) with openpyxl into a sheet named argv[3], then,
+// when argv[4] is "shared", moves every text into a shared strings part as most spreadsheet programs write.
+const char* const kWriteCells = R"PY(
+import json, re, sys, zipfile, openpyxl
+from xml.sax.saxutils import escape
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = sys.argv[3]
+for r, c, v in json.loads(open(sys.argv[2], encoding="utf-8").read()):
+    ws.cell(row=r, column=c, value=v)
+wb.create_sheet("Second")["A1"] = "other"
+wb.save(sys.argv[1])
+if sys.argv[4] == "shared":
+    zin = zipfile.ZipFile(sys.argv[1])
+    parts = {n: zin.read(n) for n in zin.namelist()}
+    zin.close()
+    strings = []
+    def share(m):
+        strings.append(m.group(2))
+        return '<c r="%s" t="s"><v>%d</v></c>' % (m.group(1), len(strings) - 1)
+    sheet = parts["xl/worksheets/sheet1.xml"].decode("utf-8")
+    sheet = re.sub(r'<c r="([A-Z]+[0-9]+)"[^>]*t="inlineStr"[^>]*><is><t[^>]*>(.*?)</t></is></c>', share, sheet)
+    parts["xl/worksheets/sheet1.xml"] = sheet.encode("utf-8")
+    parts["xl/sharedStrings.xml"] = ('<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="%d" uniqueCount="%d">' % (len(strings), len(strings)) + "".join('<si><t xml:space="preserve">%s</t></si>' % s for s in strings) + "</sst>").encode("utf-8")
+    rels = parts["xl/_rels/workbook.xml.rels"].decode("utf-8")
+    parts["xl/_rels/workbook.xml.rels"] = rels.replace("</Relationships>", '<Relationship Id="rIdShared" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>').encode("utf-8")
+    types = parts["[Content_Types].xml"].decode("utf-8")
+    parts["[Content_Types].xml"] = types.replace("</Types>", '<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/></Types>').encode("utf-8")
+    zout = zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED)
+    for n, data in parts.items():
+        zout.writestr(n, data)
+    zout.close()
+    assert b't="inlineStr"' not in parts["xl/worksheets/sheet1.xml"]
+)PY";
+
+QJsonObject dumpWithOpenpyxl(const QString& path) {
+    const python::Result result = python::run(QString::fromLatin1(kDumpCells), {path});
+    if (result.exitCode != 0) {
+        qWarning("openpyxl failed: %s", result.err.constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(result.out).object();
+}
+
+// The cells every round trip stores: each value type, edge values, and texts that other writers mangle.
+struct Sample {
+    int row;
+    int column;
+    xl::Value value;
+};
+
+QList<Sample> samples() {
+    QList<Sample> s;
+    int row = 1;
+    const auto add = [&](xl::Value v) {
+        s.append({row, 1 + row % 3, v});
+        ++row;
+    };
+    add(vb::Integer(-32768));
+    add(vb::Integer(32767));
+    add(vb::Integer(0));
+    add(vb::Long(-2147483647 - 1));
+    add(vb::Long(2147483647));
+    add(vb::Long(12632256));
+    add(vb::Long(100000));
+    add(vb::Single(0.1f));
+    add(vb::Single(9.75f));
+    add(vb::Single(-1215.5f));
+    add(vb::Single(3.4028235e38f));
+    add(vb::Single(1e-7f));
+    add(vb::Single(16777217.0f));
+    add(QStringLiteral("0"));
+    add(QStringLiteral("1"));
+    add(QStringLiteral("007"));
+    add(QStringLiteral("1e5"));
+    add(QStringLiteral("Tiếng Việt có dấu: Đồng ý, Thoát"));
+    add(QStringLiteral("Ñoàng yù")); // a VNI caption as its bytes read in Windows-1252
+    add(QStringLiteral("日本語 한국어 Ελληνικά русский 😀"));
+    add(QStringLiteral("  blanks kept  "));
+    add(QStringLiteral("tab\there, quote \"q\", line\r\nbreak, lone\rcr"));
+    add(QStringLiteral("_x0041_ stays as written"));
+    add(QStringLiteral("control \x01\x1f chars"));
+    add(QStringLiteral("<&> and ]]>"));
+    add(QString(32767, QLatin1Char('w')));
+    return s;
+}
+
+} // namespace
+
+class TestStorage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    // Spreadsheet component.
+    void valueConversions_data();
+    void valueConversions();
+    void roundTrip_data();
+    void roundTrip();
+    void openpyxlReadsOurWorkbook();
+    void weReadOpenpyxlWorkbook_data();
+    void weReadOpenpyxlWorkbook();
+    void foreignWorkbook();
+    void zeroLengthAndTextFiles_data();
+    void zeroLengthAndTextFiles();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void damagedInputs_data();
+    void damagedInputs();
+    void callErrors();
+
+    // Project layout.
+    void scriptPathRule_data();
+    void scriptPathRule();
+
+    // Text file class.
+    void fileMode_data();
+    void fileMode();
+    void fileWriteAndRead_data();
+    void fileWriteAndRead();
+    void fileFailures();
+
+    // Storage procedures.
+    void storageProcedures();
+    void storageProceduresIgnoreFailures();
+
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+};
+
+void TestStorage::init() { QVERIFY(dir_.isValid()); }
+
+// --- Spreadsheet component --------------------------------------------------------------------------------
+
+// What a conversion gives: the number's text, or "error N" with the VbError's code.
+template <typename F> QString outcome(F convert) {
+    try {
+        const auto value = convert();
+        if constexpr (std::is_same_v<decltype(value), const vb::Single>) {
+            char buffer[64];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+            return QString::fromLatin1(buffer, end - buffer);
+        } else {
+            return QString::number(value);
+        }
+    } catch (const VbError& e) {
+        return QStringLiteral("error %1").arg(int(e.code()));
+    }
+}
+
+void TestStorage::valueConversions_data() {
+    QTest::addColumn<xl::Value>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("integer");
+    QTest::addColumn<QString>("longValue");
+    QTest::addColumn<QString>("single");
+
+    const QString overflow = QStringLiteral("error 6");
+    const QString mismatch = QStringLiteral("error 13");
+    QTest::newRow("empty") << xl::Value() << "" << "0" << "0" << "0";
+    QTest::newRow("Integer") << xl::Value(vb::Integer(-375)) << "-375" << "-375" << "-375" << "-375";
+    QTest::newRow("Long colour") << xl::Value(vb::Long(12632256)) << "12632256" << overflow << "12632256"
+                                 << "12632256";
+    QTest::newRow("round number") << xl::Value(vb::Long(100000)) << "100000" << overflow << "100000" << "100000";
+    QTest::newRow("Single 0.1") << xl::Value(vb::Single(0.1f)) << "0.1" << "0" << "0" << "0.1";
+    QTest::newRow("half to even") << xl::Value(vb::Single(2.5f)) << "2.5" << "2" << "2" << "2.5";
+    QTest::newRow("half up to even") << xl::Value(vb::Single(3.5f)) << "3.5" << "4" << "4" << "3.5";
+    QTest::newRow("largest Single") << xl::Value(vb::Single(3.4028235e38f)) << "3.4028235E+38" << overflow
+                                    << overflow << "340282346638528859811704183484516925440";
+    QTest::newRow("text number") << xl::Value(QStringLiteral(" 12 ")) << " 12 " << "12" << "12" << "12";
+    QTest::newRow("text 0") << xl::Value(QStringLiteral("0")) << "0" << "0" << "0" << "0";
+    QTest::newRow("text word") << xl::Value(QStringLiteral("abc")) << "abc" << mismatch << mismatch << mismatch;
+    QTest::newRow("huge number") << xl::Value::fromDouble(1e40) << "1E+40" << overflow << overflow << overflow;
+    QTest::newRow("tiny number") << xl::Value::fromDouble(0.00001) << "1E-05" << "0" << "0" << "0.00001";
+}
+
+void TestStorage::valueConversions() {
+    QFETCH(xl::Value, value);
+    QFETCH(QString, text);
+    QFETCH(QString, integer);
+    QFETCH(QString, longValue);
+    QFETCH(QString, single);
+    QCOMPARE(value.toString(), text);
+    QCOMPARE(outcome([&] { return value.toInteger(); }), integer);
+    QCOMPARE(outcome([&] { return value.toLong(); }), longValue);
+    QCOMPARE(outcome([&] { return value.toSingle(); }), single);
+}
+
+void TestStorage::roundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("initial");
+    QTest::addColumn<QByteArray>("savedStart"); // the first bytes of the saved file
+
+    QTest::newRow("xlsx from an empty file") << "p.led" << QByteArray() << QByteArray("PK\x03\x04");
+    QTest::newRow("text from an empty .TXT") << "p.TXT" << QByteArray() << QByteArray();
+    QTest::newRow("text from a text file") << "p.led" << QByteArray("old\r\n") << QByteArray();
+}
+
+void TestStorage::roundTrip() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, initial);
+    QFETCH(QByteArray, savedStart);
+    const QString file = path(name);
+    QVERIFY(writeBytes(file, initial));
+
+    {
+        Step step(file);
+        step.ws->Cells(30, 5) = QStringLiteral("erased later");
+        for (const Sample& s : samples()) {
+            step.ws->Cells(s.row, s.column) = s.value;
+        }
+        step.ws->Cells(30, 5) = QString(); // "" empties the cell
+        step.ws->Cells(1, 1) = QStringLiteral("first"); // a cell written over keeps only the last value
+        step.ws->Cells(1, 1) = vb::Integer(-32768);
+        step.save();
+    }
+    const QByteArray saved = readBytes(file);
+    if (!savedStart.isEmpty()) {
+        QVERIFY(saved.startsWith(savedStart));
+    } else {
+        QVERIFY(!saved.startsWith("PK"));
+        QVERIFY(saved.contains("\r\n"));
+    }
+
+    Step step(file);
+    int count = 0;
+    for (const Sample& s : samples()) {
+        const xl::Value got = step.ws->Cells(s.row, s.column);
+        QCOMPARE(got.type(), s.value.type());
+        QCOMPARE(got.toString(), s.value.toString());
+        if (s.value.type() == xl::Value::Type::Number) {
+            QCOMPARE(got.number(), s.value.number());
+            QCOMPARE(got.toSingle(), s.value.toSingle());
+        }
+        ++count;
+    }
+    QVERIFY(count > 20);
+    QVERIFY(step.ws->Cells(30, 5).value().isEmpty());
+    QCOMPARE(step.ws->Cells(1, 1).toInteger(), vb::Integer(-32768));
+    step.close();
+}
+
+void TestStorage::openpyxlReadsOurWorkbook() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QString file = path(QStringLiteral("ours.led"));
+    QVERIFY(writeBytes(file, {}));
+    {
+        Step step(file);
+        for (const Sample& s : samples()) {
+            step.ws->Cells(s.row, s.column) = s.value;
+        }
+        step.ws->Cells(1048576, 16384) = QStringLiteral("last cell");
+        step.save();
+    }
+    const QJsonObject dump = dumpWithOpenpyxl(file);
+    QCOMPARE(dump.value(QLatin1String("sheets")).toArray().size(), 1);
+    QMap<QPair<int, int>, QJsonArray> cells;
+    for (const auto& c : dump.value(QLatin1String("cells")).toArray()) {
+        cells.insert({c[0].toInt(), c[1].toInt()}, c.toArray());
+    }
+    const QList<Sample> expected = samples();
+    QCOMPARE(cells.size(), expected.size() + 1);
+    QCOMPARE(cells.value({1048576, 16384})[3].toString(), QStringLiteral("last cell"));
+    for (const Sample& s : expected) {
+        const QJsonArray c = cells.value({s.row, s.column});
+        QVERIFY2(!c.isEmpty(), qPrintable(QStringLiteral("row %1 missing").arg(s.row)));
+        if (s.value.type() == xl::Value::Type::Number) {
+            QCOMPARE(c[2].toString(), QStringLiteral("num"));
+            // The exact double: a Single is saved as its shortest decimal, so 0.1f arrives as 0.1.
+            QCOMPARE(c[3].toDouble(), s.value.number());
+        } else {
+            QCOMPARE(c[2].toString(), QStringLiteral("str"));
+            QCOMPARE(c[3].toString(), s.value.text());
+        }
+    }
+}
+
+void TestStorage::weReadOpenpyxlWorkbook_data() {
+    QTest::addColumn<QString>("strings");
+    QTest::newRow("inline strings") << "inline";
+    QTest::newRow("shared strings") << "shared";
+}
+
+void TestStorage::weReadOpenpyxlWorkbook() {
+    QFETCH(QString, strings);
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    QJsonArray cells;
+    const QList<QPair<QPair<int, int>, QJsonValue>> written{
+        {{1, 1}, 3},
+        {{1, 2}, QStringLiteral("Chữ chạy quảng cáo")},
+        {{2, 1}, QStringLiteral("A")},
+        {{2, 2}, 375.25},
+        {{2, 4}, 12632256},
+        {{2, 7}, 0.1},
+        {{5, 3}, QStringLiteral("1")},
+        {{5, 1}, QStringLiteral("0")},
+        {{40, 101}, QStringLiteral("far")},
+    };
+    for (const auto& [at, value] : written) {
+        cells.append(QJsonArray{at.first, at.second, value});
+    }
+    const QString spec = path(QStringLiteral("cells.json"));
+    QVERIFY(writeBytes(spec, QJsonDocument(cells).toJson()));
+    const QString file = path(QStringLiteral("theirs.led"));
+    const python::Result result =
+        python::run(QString::fromLatin1(kWriteCells), {file, spec, QStringLiteral("Dự án"), strings});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+
+    Step step(file);
+    QCOMPARE(step.ws->Name(), QStringLiteral("Dự án"));
+    QCOMPARE(step.wb->SheetsCount(), 2);
+    QCOMPARE(step.ws->Cells(1, 1).toInteger(), vb::Integer(3));
+    QCOMPARE(step.ws->Cells(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
+    QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("A"));
+    QCOMPARE(step.ws->Cells(2, 2).toSingle(), 375.25f);
+    QCOMPARE(step.ws->Cells(2, 4).toLong(), 12632256);
+    QCOMPARE(step.ws->Cells(2, 7).toSingle(), 0.1f);
+    QCOMPARE(step.ws->Cells(5, 1).value().type(), xl::Value::Type::Text);
+    QCOMPARE(step.ws->Cells(5, 1).toString(), QStringLiteral("0"));
+    QCOMPARE(step.ws->Cells(5, 3).toString(), QStringLiteral("1"));
+    QCOMPARE(step.ws->Cells(40, 101).toString(), QStringLiteral("far"));
+    QVERIFY(step.ws->Cells(2, 3).value().isEmpty());
+    QVERIFY(step.ws->Cells(3, 1).value().isEmpty());
+    QCOMPARE(step.wb->Sheets(2)->Cells(1, 1).toString(), QStringLiteral("other"));
+
+    // Saved here, the workbook keeps both sheets for openpyxl.
+    step.ws->Cells(1, 1) = vb::Integer(4);
+    step.save();
+    const QJsonObject dump = dumpWithOpenpyxl(file);
+    QCOMPARE(dump.value(QLatin1String("sheets")).toArray(),
+             (QJsonArray{QStringLiteral("Dự án"), QStringLiteral("Second")}));
+    QCOMPARE(dump.value(QLatin1String("cells")).toArray().size(), written.size());
+}
+
+void TestStorage::foreignWorkbook() {
+    // What other programs write: a prefixed namespace, a first sheet not named Sheet1, shared strings with
+    // rich text runs and phonetic hints, inline strings, formulas with cached values, booleans and errors,
+    // rows and cells out of order, cells with no reference, escaped control characters.
+    const QByteArray shared = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<x:sst xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="3" uniqueCount="3">
+<x:si><x:t>plain</x:t></x:si>
+<x:si><x:r><x:rPr><x:b/></x:rPr><x:t>bold </x:t></x:r><x:r><x:t xml:space="preserve">and plain</x:t></x:r><x:rPh sb="0" eb="1"><x:t>HINT</x:t></x:rPh></x:si>
+<x:si><x:t>line_x000D_
+next</x:t></x:si>
+</x:sst>)";
+    const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<x:dimension ref="A1:Z9"/>
+<x:sheetData>
+<x:row r="5"><x:c r="B5" t="s"><x:v>1</x:v></x:c><x:c r="A5" t="s"><x:v>0</x:v></x:c></x:row>
+<x:row r="2"><x:c r="A2" t="inlineStr"><x:is><x:t>inline ư</x:t></x:is></x:c><x:c r="C2"><x:f>1+1</x:f><x:v>2</x:v></x:c>
+  <x:c r="D2" t="str"><x:f>"a"&amp;"b"</x:f><x:v>ab</x:v></x:c><x:c r="E2" t="b"><x:v>1</x:v></x:c>
+  <x:c r="F2" t="e"><x:f>1/0</x:f><x:v>#DIV/0!</x:v></x:c><x:c r="G2" s="3"/><x:c r="H2"><x:v>1.5E+3</x:v></x:c></x:row>
+<x:row><x:c><x:v>7</x:v></x:c><x:c><x:v>8</x:v></x:c><x:c r="Z3" t="s"><x:v>2</x:v></x:c></x:row>
+</x:sheetData>
+</x:worksheet>)";
+    const QString file = path(QStringLiteral("foreign.led"));
+    QVERIFY(zipwriter::write(file, zipwriter::workbook(sheet, shared, QStringLiteral("Bảng 1"))));
+
+    Step step(file);
+    QCOMPARE(step.ws->Name(), QStringLiteral("Bảng 1"));
+    QCOMPARE(step.ws->Cells(5, 1).toString(), QStringLiteral("plain"));
+    QCOMPARE(step.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
+    QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("inline ư"));
+    QCOMPARE(step.ws->Cells(2, 3).toInteger(), vb::Integer(2));
+    QCOMPARE(step.ws->Cells(2, 4).toString(), QStringLiteral("ab"));
+    QCOMPARE(step.ws->Cells(2, 5).toInteger(), vb::Integer(1));
+    QCOMPARE(step.ws->Cells(2, 6).toString(), QStringLiteral("#DIV/0!"));
+    QVERIFY(step.ws->Cells(2, 7).value().isEmpty());
+    QCOMPARE(step.ws->Cells(2, 8).toSingle(), 1500.0f);
+    QCOMPARE(step.ws->Cells(3, 1).toInteger(), vb::Integer(7));
+    QCOMPARE(step.ws->Cells(3, 2).toInteger(), vb::Integer(8));
+    QCOMPARE(step.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
+    QVERIFY(step.ws->Cells(1, 1).value().isEmpty());
+    QVERIFY(step.ws->Cells(4, 1).value().isEmpty());
+
+    // Saved here and read back, the values stay (formulas become their values).
+    step.ws->Cells(9, 9) = QStringLiteral("added");
+    step.save();
+    Step again(file);
+    QCOMPARE(again.ws->Name(), QStringLiteral("Bảng 1"));
+    QCOMPARE(again.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
+    QCOMPARE(again.ws->Cells(2, 3).toInteger(), vb::Integer(2));
+    QCOMPARE(again.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
+    QCOMPARE(again.ws->Cells(9, 9).toString(), QStringLiteral("added"));
+    again.close();
+}
+
+void TestStorage::zeroLengthAndTextFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("cells");     // row 1 then row 2 then row 3, "" for empty, as read
+    QTest::addColumn<QString>("written");       // then written at row 3, column 1
+    QTest::addColumn<QByteArray>("savedAfter"); // the file after that and a save
+
+    QTest::newRow("UTF-8 text") << "t.led" << QByteArray("a\t12\r\n\tx y\n3.5\r\n")
+                                << QStringList{"a", "12", "", "x y", "3.5", ""} << "ư"
+                                << QByteArray("a\t12\r\n\tx y\r\n\xC6\xB0\r\n");
+    QTest::newRow("Windows-1252 text") << "t.led" << QByteArray("caf\xE9\t\x80\r\n")
+                                       << QStringList{"café", "€", "", "", "", ""} << "ư"
+                                       << QByteArray("caf\xC3\xA9\t\xE2\x82\xAC\r\n\r\n\xC6\xB0\r\n");
+    QTest::newRow("Windows-1252 kept") << "t.led" << QByteArray("caf\xE9\r\n")
+                                       << QStringList{"café", "", "", "", "", ""} << "Ñoàng"
+                                       << QByteArray("caf\xE9\r\n\r\n\xD1o\xE0ng\r\n");
+    QTest::newRow("UTF-16 text") << "t.txt" << QByteArray("\xFF\xFE" "a\0\t\0b\0", 8)
+                                 << QStringList{"a", "b", "", "", "", ""} << "ư"
+                                 << QByteArray("\xFF\xFE" "a\0\t\0b\0\r\0\n\0\r\0\n\0\xB0\x01\r\0\n\0", 22);
+    QTest::newRow("quoted fields") << "t.led" << QByteArray("\"1\"\t\"tab\there\"\r\n\"two\r\nlines\"\t\"q\"\"q\"")
+                                   << QStringList{"1", "tab\there", "two\r\nlines", "q\"q", "", ""} << "ư"
+                                   << QByteArray("\"1\"\t\"tab\there\"\r\n\"two\r\nlines\"\t\"q\"\"q\"\r\n\xC6\xB0\r\n");
+    QTest::newRow("empty .txt") << "t.txt" << QByteArray() << QStringList{"", "", "", "", "", ""} << "ư"
+                                << QByteArray("\r\n\r\n\xC6\xB0\r\n");
+    QTest::newRow("empty .TXT") << "t.TXT" << QByteArray() << QStringList{"", "", "", "", "", ""} << "ư"
+                                << QByteArray("\r\n\r\n\xC6\xB0\r\n");
+    QTest::newRow("empty .led") << "t.led" << QByteArray() << QStringList{"", "", "", "", "", ""} << "ư"
+                                << QByteArray("PK\x03\x04");
+}
+
+void TestStorage::zeroLengthAndTextFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, savedAfter);
+    const QString file = path(name);
+    QVERIFY(writeBytes(file, content));
+
+    Step step(file);
+    QCOMPARE(step.wb->SheetsCount(), 1);
+    for (int i = 0; i < cells.size(); ++i) {
+        QCOMPARE(step.ws->Cells(1 + i / 2, 1 + i % 2).toString(), cells[i]);
+    }
+    if (name == QLatin1String("t.led") && content.startsWith("a\t12")) {
+        QCOMPARE(step.ws->Cells(1, 2).value().type(), xl::Value::Type::Number);
+        QCOMPARE(step.ws->Cells(3, 1).toSingle(), 3.5f);
+        step.ws->Cells(3, 1) = QString();
+    }
+    step.ws->Cells(3, 1) = written;
+    step.save();
+    const QByteArray saved = readBytes(file);
+    if (savedAfter.startsWith("PK")) {
+        QVERIFY(saved.startsWith(savedAfter));
+        Step again(file);
+        QCOMPARE(again.ws->Cells(3, 1).toString(), written);
+    } else {
+        QCOMPARE(saved, savedAfter);
+    }
+}
+
+void TestStorage::failedSaveKeepsOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("xlsx, no room") << "keep.led" << "no room";
+    QTest::newRow("text, no room part way") << "keep.txt" << "no room";
+    QTest::newRow("folder gone") << "keep.led" << "folder gone";
+    QTest::newRow("folder is a file") << "keep.led" << "folder is a file";
+}
+
+void TestStorage::failedSaveKeepsOldFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, fault);
+    QTemporaryDir scratch(path(QStringLiteral("save-XXXXXX")));
+    const QString folder = scratch.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QLatin1Char('/') + name;
+    QVERIFY(writeBytes(file, {}));
+    {
+        Step step(file);
+        step.ws->Cells(1, 1) = QStringLiteral("first save");
+        step.save();
+    }
+    const QByteArray before = readBytes(file);
+    QVERIFY(!before.isEmpty());
+
+    Step step(file);
+    // Far more than the old file holds, so that the new one is cut off part way.
+    for (int r = 1; r <= 400; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            step.ws->Cells(r, c) = QStringLiteral("value %1 %2 with some length").arg(r).arg(c);
+        }
+    }
+    std::pair<int, QString> error;
+    QString target = file;
+    if (fault == QLatin1String("no room")) {
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 2000));
+        error = errorOf([&] { step.wb->Save(); });
+    } else if (fault == QLatin1String("folder gone")) {
+        QVERIFY(QDir(folder).removeRecursively());
+        error = errorOf([&] { step.wb->Save(); });
+    } else {
+        target = file + QStringLiteral("/inside.led");
+        error = errorOf([&] { step.wb->Close(true, target); });
+        QVERIFY(step.wb->isOpen());
+    }
+    QCOMPARE(error.first, int(VbError::Component));
+    QVERIFY2(error.second.contains(QDir::toNativeSeparators(target)), qPrintable(error.second));
+
+    if (fault == QLatin1String("folder gone")) {
+        QVERIFY(!QFile::exists(folder));
+    } else {
+        QCOMPARE(readBytes(file), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+        Step again(file);
+        QCOMPARE(again.ws->Cells(1, 1).toString(), QStringLiteral("first save"));
+        QVERIFY(again.ws->Cells(2, 1).value().isEmpty());
+    }
+}
+
+void TestStorage::damagedInputs_data() {
+    QTest::addColumn<QList<zipwriter::Part>>("parts"); // empty for a file written as it is
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");             // a piece of the error's description
+
+    const auto sheetWith = [](const QByteArray& data) {
+        return zipwriter::workbook(R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                                   data + "</sheetData></worksheet>");
+    };
+    const QList<zipwriter::Part> none;
+
+    QTest::newRow("zip without a workbook") << QList<zipwriter::Part>{{QStringLiteral("readme.txt"), "hello"}}
+                                            << QByteArray() << "no workbook";
+    auto noSheet = sheetWith("");
+    noSheet.removeLast(); // the worksheet part itself
+    QTest::newRow("workbook without its sheet") << noSheet << QByteArray() << "sheet1.xml is missing";
+    auto noSheets = sheetWith("");
+    noSheets[2].data = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>)";
+    QTest::newRow("workbook with no sheets") << noSheets << QByteArray() << "no worksheet";
+    QTest::newRow("broken XML") << sheetWith("<row r=\"1\"><c r=\"A1\"><v>1</v></row>") << QByteArray()
+                                << "not well-formed";
+    QTest::newRow("column far out of range") << sheetWith("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")
+                                             << QByteArray() << "\"XFE1\"";
+    QTest::newRow("row far out of range") << sheetWith("<row r=\"1\"><c r=\"A99999999999\"><v>1</v></c></row>")
+                                          << QByteArray() << "\"A99999999999\"";
+    QTest::newRow("row number out of range") << sheetWith("<row r=\"1048577\"><c><v>1</v></c></row>")
+                                             << QByteArray() << "1048577";
+    QTest::newRow("missing shared string") << sheetWith("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>")
+                                           << QByteArray() << "shared text 5";
+    QTest::newRow("number that is not one") << sheetWith("<row r=\"1\"><c r=\"A1\"><v>12abc</v></c></row>")
+                                            << QByteArray() << "not a number";
+    QTest::newRow("entity expansion") << zipwriter::workbook(R"(<?xml version="1.0"?>
+<!DOCTYPE lolz [<!ENTITY lol "lollollollollollollollollollol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">]>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&lol2;</t></is></c></row></sheetData></worksheet>)")
+                                      << QByteArray() << "document type";
+    QTest::newRow("text too long") << sheetWith("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                                                QByteArray(40000, 'x') + "</t></is></c></row>")
+                                   << QByteArray() << "longer than 32767";
+    auto huge = sheetWith("");
+    huge.last().data = QByteArray(1 << 20, ' ');
+    huge.last().claimedSize = 3ll << 30;
+    QTest::newRow("huge uncompressed part") << huge << QByteArray() << "more than 128 MB";
+    auto lying = sheetWith("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + QByteArray(100000, ' '));
+    lying.last().claimedSize = 200;
+    QTest::newRow("part larger than its header says") << lying << QByteArray() << "truncated or corrupt";
+
+    // Written byte for byte.
+    QTest::newRow("old binary workbook") << none << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0", 12)
+                                         << "old binary format";
+    QTest::newRow("binary file") << none << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                 << "neither a workbook nor a text file";
+    QTest::newRow("empty zip") << none << QByteArray("PK\x05\x06" + QByteArray(18, '\0')) << "zip";
+    QTest::newRow("zip signature only") << none << QByteArray("PK\x03\x04garbage") << "incomplete or broken";
+    QTest::newRow("text field too long") << none << QByteArray(40000, 'y') << "longer than 32767";
+}
+
+void TestStorage::damagedInputs() {
+    QFETCH(QList<zipwriter::Part>, parts);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const QString file = path(QStringLiteral("damaged.led"));
+    QFile::remove(file);
+    if (!parts.isEmpty()) {
+        QVERIFY(zipwriter::write(file, parts));
+    } else {
+        QVERIFY(writeBytes(file, bytes));
+    }
+    const QByteArray before = readBytes(file);
+
+    xl::Application app;
+    const auto [code, description] = errorOf([&] { app.Workbooks().Open(file); });
+    QCOMPARE(code, int(VbError::Component));
+    QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
+    QVERIFY2(description.contains(expected), qPrintable(description));
+    QCOMPARE(app.Workbooks().Count(), 0);
+    QVERIFY(errorOf([&] { app.ActiveWorkbook(); }).first != 0);
+    QCOMPARE(readBytes(file), before);
+}
+
+// A good workbook cut short is damaged, not a text file to be read and later overwritten as text.
+// (Kept with the call errors: it needs a workbook saved here first.)
+void TestStorage::callErrors() {
+    const QString file = path(QStringLiteral("calls.led"));
+    QVERIFY(writeBytes(file, {}));
+    Step step(file);
+    for (int r = 1; r <= 50; ++r) {
+        step.ws->Cells(r, 1) = QStringLiteral("row %1").arg(r);
+    }
+    const std::shared_ptr<xl::Worksheet> sheet = step.ws;
+    const std::shared_ptr<xl::Workbook> book = step.wb;
+    book->Save();
+
+    QCOMPARE(errorOf([&] { sheet->Cells(0, 1).value(); }).first, int(VbError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 16385) = vb::Integer(1); }).first, int(VbError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = QString(32768, QLatin1Char('x')); }).first, int(VbError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = vb::Single(std::numeric_limits<float>::infinity()); }).first,
+             int(VbError::Overflow));
+    QCOMPARE(errorOf([&] { book->Sheets(2); }).first, int(VbError::Component));
+    QCOMPARE(sheet->Cells(1, 1).toString(), QStringLiteral("row 1"));
+
+    step.close();
+    // Closed and quit: every later call is an error of the call.
+    const auto closed = errorOf([&] { sheet->Cells(1, 1).value(); });
+    QCOMPARE(closed.first, int(VbError::Component));
+    QVERIFY(closed.second.contains(QDir::toNativeSeparators(file)));
+    QVERIFY(errorOf([&] { book->Save(); }).first != 0);
+    QVERIFY(errorOf([&] { book->Close(false, file); }).first != 0);
+    QVERIFY(errorOf([&] { step.app->Workbooks().Open(file); }).first != 0);
+    QVERIFY(errorOf([&] { step.app->Quit(); }).first != 0);
+    QVERIFY(errorOf([&] { xl::Worksheet().Cells(1, 1).value(); }).first != 0);
+    const auto missing = errorOf([&] { xl::Application().Workbooks().Open(path(QStringLiteral("none.led"))); });
+    QVERIFY(missing.second.contains(QStringLiteral("none.led")));
+
+    const QByteArray whole = readBytes(file);
+    const QString cut = path(QStringLiteral("cut.led"));
+    for (const qsizetype length : {whole.size() / 2, whole.size() - 30, qsizetype(40)}) {
+        QVERIFY(writeBytes(cut, whole.left(length)));
+        const auto error = errorOf([&] { xl::Application().Workbooks().Open(cut); });
+        QCOMPARE(error.first, int(VbError::Component));
+        QVERIFY2(error.second.contains(QStringLiteral("damaged")), qPrintable(error.second));
+    }
+}
+
+// --- Project layout ---------------------------------------------------------------------------------------
+
+void TestStorage::scriptPathRule_data() {
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("led") << "a.led" << "a.crp";
+    QTest::newRow("TXT") << "a.TXT" << "a.crp";
+    QTest::newRow("full path") << "/home/u/shop.led" << "/home/u/shop.crp";
+    QTest::newRow("no extension") << "plan" << "pcrp";
+    QTest::newRow("short") << "ab" << "crp";
+}
+
+void TestStorage::scriptPathRule() {
+    QFETCH(QString, project);
+    QFETCH(QString, script);
+    QCOMPARE(projectlayout::scriptPath(project), script);
+}
+
+// --- Text file class --------------------------------------------------------------------------------------
+
+void TestStorage::fileMode_data() {
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("got");
+    QTest::newRow("read") << "read" << "read";
+    QTest::newRow("write") << "write" << "write";
+    QTest::newRow("capital Read") << "Read" << "write";
+    QTest::newRow("other") << "append" << "write";
+    QTest::newRow("empty") << "" << "write";
+}
+
+void TestStorage::fileMode() {
+    QFETCH(QString, set);
+    QFETCH(QString, got);
+    file f;
+    QCOMPARE(f.Mode(), QStringLiteral("read"));
+    f.Mode(set);
+    QCOMPARE(f.Mode(), got);
+}
+
+void TestStorage::fileWriteAndRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("appended");
+    QTest::newRow("two lines") << QByteArray("ab\r\nc") << "ab\r\nc\r\n";
+    QTest::newRow("ending in a line break") << QByteArray("ab\r\nc\r\n") << "ab\r\nc\r\n";
+    QTest::newRow("CR alone ends a line") << QByteArray("ab\rc\r") << "ab\r\nc\r\n";
+    QTest::newRow("LF alone does not") << QByteArray("ab\nc") << "ab\nc\r\n";
+    QTest::newRow("an empty line") << QByteArray("\r\n") << "\r\n";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("UTF-8") << QByteArray("Vi\xE1\xBB\x87t") << "Việt\r\n";
+}
+
+void TestStorage::fileWriteAndRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, appended);
+    MsgBoxRecorder messages;
+    const QString name = path(QStringLiteral("text.txt"));
+    QVERIFY(writeBytes(name, "an older and longer content"));
+
+    file out;
+    out.FileName = name;
+    out.Mode(QStringLiteral("write"));
+    out.OpenFile();
+    QCOMPARE(QFileInfo(name).size(), 0); // opening for writing empties the file
+    QString text = QString::fromUtf8(content);
+    out.WriteAll(text);
+    out.CloseFile();
+    QCOMPARE(readBytes(name), content);
+
+    file in;
+    in.FileName = name;
+    in.Mode(QStringLiteral("read"));
+    in.OpenFile();
+    QString buffer = QStringLiteral("kept:");
+    in.ReadAll(buffer);
+    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    in.CloseFile();
+    in.ReadAll(buffer); // closed: nothing happens
+    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestStorage::fileFailures() {
+    MsgBoxRecorder messages;
+    const QString title = msgbox::applicationTitle();
+
+    // A missing file in read mode.
+    file missing;
+    missing.FileName = path(QStringLiteral("missing.txt"));
+    missing.Mode(QStringLiteral("read"));
+    missing.OpenFile();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("Not found this file, please choose again! "));
+    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
+    QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
+    QCOMPARE(messages.last().title, title);
+    QString buffer = QStringLiteral("x");
+    missing.ReadAll(buffer);
+    QCOMPARE(buffer, QStringLiteral("x"));
+    QCOMPARE(messages.count(), 1);
+
+    // A file that cannot be created, then written: the open message, then the write message.
+    const QString blocker = path(QStringLiteral("plain-file"));
+    QVERIFY(writeBytes(blocker, "x"));
+    file blocked;
+    blocked.FileName = blocker + QStringLiteral("/inside.txt");
+    blocked.Mode(QStringLiteral("write"));
+    blocked.OpenFile();
+    QString text = QStringLiteral("lost");
+    blocked.WriteAll(text);
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(messages.calls[1].text, QStringLiteral("Not found this file, please choose again! "));
+    QCOMPARE(messages.calls[2].text, QStringLiteral("WriteAll()- Error writing text to file. "));
+    QCOMPARE(messages.calls[2].icon(), 0);
+    QCOMPARE(messages.calls[2].title, title);
+    blocked.CloseFile();
+
+    // A write that fails on the disk: the message carries the error's description.
+    const QString name = path(QStringLiteral("full.txt"));
+    file full;
+    full.FileName = name;
+    full.Mode(QStringLiteral("write"));
+    full.OpenFile();
+    QString big(100000, QLatin1Char('z'));
+    {
+        const FileSizeLimit limit(1000);
+        full.WriteAll(big);
+        QCOMPARE(messages.count(), 4);
+        QVERIFY(messages.last().text.startsWith(QStringLiteral("WriteAll()- Error writing text to file. ")));
+        QVERIFY(messages.last().text.size() > QStringLiteral("WriteAll()- Error writing text to file. ").size());
+        full.WriteAll(big); // closed by the failure: the message comes once more, and no write is tried
+        QCOMPARE(messages.count(), 5);
+        QCOMPARE(messages.last().text, QStringLiteral("WriteAll()- Error writing text to file. "));
+        errorOf([&] { full.CloseFile(); }); // its error, if any, goes to the caller
+    }
+    QVERIFY(QFileInfo(name).size() <= 1000);
+
+    // A read that fails in the middle: the kernel refuses to read the unmapped start of the process memory.
+    file unreadable;
+    unreadable.FileName = QStringLiteral("/proc/self/mem");
+    unreadable.Mode(QStringLiteral("read"));
+    unreadable.OpenFile();
+    QCOMPARE(messages.count(), 5);
+    buffer = QStringLiteral("y");
+    unreadable.ReadAll(buffer);
+    QCOMPARE(buffer, QStringLiteral("y"));
+    QCOMPARE(messages.count(), 6);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("ReadAll()- Error reading file. ")));
+    QVERIFY(messages.last().text.size() > QStringLiteral("ReadAll()- Error reading file. ").size());
+    QCOMPARE(messages.last().icon(), 0);
+    unreadable.CloseFile();
+}
+
+// --- Storage procedures -----------------------------------------------------------------------------------
+
+void TestStorage::storageProcedures() {
+    MsgBoxRecorder messages;
+    Forms forms;
+    frmmain& main = *forms.frmmain;
+    QString led = path(QStringLiteral("shop.led"));
+    QString crp = projectlayout::scriptPath(led);
+    QVERIFY(writeBytes(led, "an old project that is emptied"));
+
+    // Creation: both files empty, and each opens as an empty workbook.
+    main.KhoiTaoDuongDanFile(led);
+    main.KhoiTaoDuongDanFile(crp);
+    QCOMPARE(QFileInfo(led).size(), 0);
+    QCOMPARE(QFileInfo(crp).size(), 0);
+
+    // The largest project: 101 objects and 1,000 script entries of 101 characters.
+    const int n = projectlayout::kMaxObjects;
+    main.KhoiTaoCell(led);
+    QVERIFY(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).value().isEmpty());
+    main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn) = vb::Integer(n);
+    main.ws->Cells(projectlayout::kDisplayStringRow, projectlayout::kDisplayStringColumn) = QStringLiteral("Bánh mì");
+    for (int i = 0; i < n; ++i) {
+        const int row = projectlayout::objectRow(i);
+        main.ws->Cells(row, projectlayout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
+        main.ws->Cells(row, projectlayout::kHeightColumn) = vb::Single(375);
+        main.ws->Cells(row, projectlayout::kWidthColumn) = vb::Single(9.75f + i);
+        main.ws->Cells(row, projectlayout::kForeColorColumn) = vb::Long(i % 2 ? 12632256 : 255);
+        main.ws->Cells(row, projectlayout::kFontSizeColumn) = vb::Single(8.25f);
+        main.ws->Cells(row, projectlayout::kTopColumn) = vb::Single(1215.5f);
+        main.ws->Cells(row, projectlayout::kLeftColumn) = vb::Single(100000);
+    }
+    main.KetThucLuu(led);
+    main.KhoiTaoCell(crp);
+    for (int j = 0; j < 1000; ++j) {
+        for (int k = 0; k < n; ++k) {
+            main.ws->Cells(projectlayout::scriptRow(j), projectlayout::scriptColumn(k)) =
+                QString((j + k) % 3 ? QLatin1Char('1') : QLatin1Char('0'));
+        }
+    }
+    main.KetThucLuu(crp);
+    QVERIFY2(!main.storageErrors.failed(), qPrintable(main.storageErrors.firstError()));
+    QVERIFY(main.xlApp && main.Wb && main.ws); // kept after the step, though closed
+    QVERIFY(errorOf([&] { main.ws->Cells(1, 1).value(); }).first != 0);
+
+    // Opening and closing without saving leaves the file byte for byte, whatever was written between.
+    const QByteArray saved = readBytes(led);
+    main.KhoiTaoCell(led);
+    QCOMPARE(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).toInteger(), vb::Integer(n));
+    QCOMPARE(main.ws->Cells(projectlayout::objectRow(n - 1), projectlayout::kCaptionColumn).toString(),
+             QStringLiteral("W"));
+    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kWidthColumn).toSingle(), 12.75f);
+    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kForeColorColumn).toLong(), 12632256);
+    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kLeftColumn).toString(),
+             QStringLiteral("100000"));
+    QVERIFY(main.ws->Cells(projectlayout::objectRow(n), projectlayout::kCaptionColumn).value().isEmpty());
+    main.ws->Cells(1, 1) = QStringLiteral("not saved");
+    main.KetThucMo(led);
+    QCOMPARE(readBytes(led), saved);
+
+    main.KhoiTaoCell(crp);
+    QCOMPARE(main.ws->Cells(1000, 100).toString(), QStringLiteral("0"));
+    QCOMPARE(main.ws->Cells(1000, 101).toString(), QStringLiteral("1"));
+    QCOMPARE(main.ws->Cells(1, 2).toString(), QStringLiteral("1"));
+    QVERIFY(main.ws->Cells(1001, 1).value().isEmpty());
+    QVERIFY(main.ws->Cells(1, 102).value().isEmpty());
+    main.KetThucMo(crp);
+    QVERIFY2(!main.storageErrors.failed(), qPrintable(main.storageErrors.firstError()));
+    QCOMPARE(messages.count(), 0);
+
+    // openpyxl reads the project workbook cell for cell.
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QJsonArray cells = dumpWithOpenpyxl(led).value(QLatin1String("cells")).toArray();
+    QCOMPARE(cells.size(), 2 + 7 * n);
+    QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, QStringLiteral("num"), n}));
+    QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, QStringLiteral("str"), QStringLiteral("Bánh mì")}));
+    QCOMPARE(cells[2 + 7 * 3 + 2].toArray(), (QJsonArray{5, 3, QStringLiteral("num"), 12.75}));
+    QCOMPARE(cells[2 + 7 * 3 + 4].toArray(), (QJsonArray{5, 5, QStringLiteral("num"), 8.25}));
+}
+
+void TestStorage::storageProceduresIgnoreFailures() {
+    MsgBoxRecorder messages;
+    Forms forms;
+    frmmain& main = *forms.frmmain;
+
+    // Ending a step that never began is skipped statement by statement.
+    QString nowhere = path(QStringLiteral("never.led"));
+    main.KetThucLuu(nowhere);
+    main.KetThucMo(nowhere);
+    QVERIFY(main.storageErrors.failed());
+    QVERIFY(!QFile::exists(nowhere));
+    main.storageErrors.reset();
+
+    // A good step first, so that a failed open cannot fall back on its workbook.
+    QString good = path(QStringLiteral("good.led"));
+    main.KhoiTaoDuongDanFile(good);
+    main.KhoiTaoCell(good);
+    main.ws->Cells(1, 1) = vb::Integer(5);
+    main.KetThucLuu(good);
+    QVERIFY(!main.storageErrors.failed());
+    const QByteArray goodBytes = readBytes(good);
+
+    QString missing = path(QStringLiteral("gone/missing.led"));
+    main.KhoiTaoCell(missing);
+    QVERIFY(main.storageErrors.failed());
+    QVERIFY2(main.storageErrors.firstError().contains(QDir::toNativeSeparators(missing)),
+             qPrintable(main.storageErrors.firstError()));
+    ResumeNext caller; // the caller's own cell writes fail one by one and are skipped
+    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1) = vb::Integer(9); }));
+    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1).toInteger(); }));
+    QCOMPARE(caller.failures(), 2);
+    main.KetThucLuu(missing);
+    QVERIFY(!QFile::exists(missing));
+    QCOMPARE(readBytes(good), goodBytes);
+    QCOMPARE(messages.count(), 0); // no message of their own
+
+    // A file that cannot be created: the text file class shows its messages, and the caller learns of it.
+    main.storageErrors.reset();
+    QString blocked = good + QStringLiteral("/inside.led");
+    main.KhoiTaoDuongDanFile(blocked);
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.calls[0].text, QStringLiteral("Not found this file, please choose again! "));
+    QCOMPARE(messages.calls[1].text, QStringLiteral("WriteAll()- Error writing text to file. "));
+    QVERIFY(main.storageErrors.failed());
+    QVERIFY(main.storageErrors.firstError().contains(blocked));
+}
+
+QTEST_MAIN(TestStorage)
+#include "tst_storage.moc"
