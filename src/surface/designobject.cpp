@@ -3,11 +3,58 @@
 #include "common/units.h"
 #include "common/vberror.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void checkSize(double value, const char* what) {
+    if (!(value >= 0) || value > DesignObject::kMaxSize) {
+        throw VbError(VbError::InvalidProperty, QStringLiteral("Invalid property value: %1 %2").arg(what).arg(value));
+    }
+}
+
+// A cell may stand anywhere; only its on-screen geometry is kept within what a widget can take.
+int screenPx(double twips) {
+    constexpr double limit = 1e6;
+    return static_cast<int>(std::lround(std::clamp(twips / units::kTwipsPerPixel, -limit, limit)));
+}
+
+QColor resolve(vb::Long color, const QPalette& palette) {
+    if (!(static_cast<std::uint32_t>(color) & 0x80000000u)) {
+        return units::color(color);
+    }
+    switch (color & 0xFF) {
+    case 20:
+        return palette.color(QPalette::Light);
+    default:
+        return palette.color(QPalette::Base);
+    }
+}
+
+} // namespace
+
+QFont pointFont(QFont font, double points) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(points * 96.0 / (dpi > 0 ? dpi : 96.0));
+    return font;
+}
+
+QFont DesignObject::captionFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Roboto Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setBold(bold);
+    return pointFont(font, points);
+}
 
 DesignObject::DesignObject(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(QStringLiteral("lbobject_%1").arg(index));
+    // Moves without a button must reach the cell: the surface tracks the mouse in move mode.
     setMouseTracking(true);
     QWidget::setVisible(false);
     applyGeometry();
@@ -16,12 +63,6 @@ DesignObject::DesignObject(int index, QWidget* parent) : QWidget(parent), index_
 void DesignObject::setCaption(const QString& caption) {
     caption_ = caption;
     update();
-}
-
-static void checkSize(double value, const char* what) {
-    if (!(value >= 0) || value > 1e9) {
-        throw VbError(VbError::InvalidProperty, QStringLiteral("Invalid property value: %1 %2").arg(what).arg(value));
-    }
 }
 
 void DesignObject::setHeight(vb::Single height) {
@@ -85,37 +126,36 @@ void DesignObject::Move(vb::Single left, vb::Single top, vb::Single width, vb::S
 }
 
 void DesignObject::applyGeometry() {
-    setGeometry(units::px(left_), units::px(top_), units::px(width_), units::px(height_));
+    setGeometry(screenPx(left_), screenPx(top_), screenPx(width_), screenPx(height_));
 }
 
 void DesignObject::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), backColor_ < 0 ? palette().color(QPalette::Base) : units::color(backColor_));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPointSizeF(fontSize_);
-    painter.setFont(font);
+    painter.fillRect(rect(), resolve(backColor_, palette()));
+    painter.setFont(captionFont(fontSize_));
     painter.setPen(units::color(foreColor_));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
     if (borderStyle_ == 1) {
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
-void DesignObject::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
+// A click is a press and a release on the cell; the second press of a double click gives the double
+// click alone, as the platform's labels do, so its release is no click.
+void DesignObject::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void DesignObject::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
         emit clicked(index_);
     }
-    pressed_ = false;
 }
 
 void DesignObject::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed_ = false;
     if (event->button() == Qt::LeftButton) {
         emit doubleClicked(index_);
     }

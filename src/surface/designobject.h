@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 
@@ -39,8 +40,17 @@ public:
     // Left, top, width and height in one step.
     void Move(vb::Single left, vb::Single top, vb::Single width, vb::Single height);
 
+    // The largest height and width a cell takes, in twips: the reach of the tool box's 16-bit spin bars.
+    static constexpr vb::Single kMaxSize = 32767;
     // The largest font size a cell accepts, in points.
     static constexpr vb::Single kMaxFontSize = 2160;
+
+    // System colours as stored in BackColor (the high bit marks a system colour number).
+    static constexpr vb::Long kSystemWindow = static_cast<vb::Long>(0x80000005u);
+    static constexpr vb::Long kSystemButtonHighlight = static_cast<vb::Long>(0x80000014u);
+
+    // The captions' typeface: bold, narrow enough for the 375-twip pitch, with every Vietnamese letter.
+    static QFont captionFont(double points, bool bold = true);
 
 signals:
     void clicked(int index);
@@ -68,6 +78,10 @@ private:
     vb::Single left_ = 0;
     bool visible_ = false;
     int borderStyle_ = 0;
-    vb::Long backColor_ = -1; // -1: the window background colour of the system
+    vb::Long backColor_ = kSystemWindow;
     bool pressed_ = false;
 };
+
+// Text in a font of the given point size, scaled so that a point is 4/3 of a layout pixel on every screen,
+// as twips are: text then keeps its size relative to the controls around it.
+QFont pointFont(QFont font, double points);

@@ -8,6 +8,8 @@
 class DesignObject;
 
 // The design surface: a child window of the frame holding the 101 cells (lbobject) and the selection.
+// A click selects or deselects a cell, a double click starts or ends moving it, and while moving the
+// cell follows the mouse with its grab point under the pointer.
 class frmwork : public Form {
 public:
     using Form::Form;
@@ -34,9 +36,15 @@ public:
 protected:
     QWidget* createWindow() override;
     bool isMdiChild() const override { return true; }
+    void Form_Load() override;
     void controlsDestroyed() override;
 
 private:
+    void deselect();
+    void select(int index);
+    // Moves the cell index_object to the given place, keeping its size as whole twips.
+    void moveSelected(double left, double top);
+
     std::array<DesignObject*, kCells> cells_{};
     vb::Integer grab_dx = 0;
     vb::Integer grab_dy = 0;

@@ -1,17 +1,277 @@
 #include "toolbox/frmtool.h"
 
+#include "common/units.h"
+#include "common/vni.h"
+#include "shell/forms.h"
+#include "storage/frmnew.h"
+#include "surface/designobject.h"
+#include "surface/frmwork.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Runs the text box's key-press handler before the box applies the key, for every key that types a
+// character (Enter and Backspace included), as the platform's KeyPress does.
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(QObject* parent, std::function<void(int&)> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty()) {
+                int keyAscii = text.at(0).unicode();
+                handler_(keyAscii);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int&)> handler_;
+};
+
+QFont sized(const QWidget* w, double points, bool bold = false) {
+    QFont f = pointFont(w->font(), points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+Swatch::Swatch(QWidget* parent) : QLabel(parent) { setAutoFillBackground(true); }
+
+void Swatch::setBackColor(vb::Long color) {
+    backColor_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, units::color(color));
+    setPalette(p);
+}
+
+void Swatch::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void Swatch::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && onClick) {
+        onClick();
+    }
+}
+
 QWidget* frmtool::createWindow() {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("frmtool"));
     w->setWindowTitle(QStringLiteral("Tool Box"));
+    w->setFont(sized(w, 8.25));
+    w->resize(units::px(3780), units::px(9210));
+    cd1.Color = 0;
+    cd1.Flags = 0;
+
+    auto named = [](auto* widget, const QString& name) {
+        widget->setObjectName(name);
+        return widget;
+    };
+    auto frame = [&](const QString& name, const QString& caption, QRect geometry) {
+        auto* f = named(new QGroupBox(caption, w), name);
+        f->setGeometry(geometry);
+        f->setFont(sized(w, 9.75));
+        f->setStyleSheet(QStringLiteral("QGroupBox::title { color: palette(highlight); }"));
+        return f;
+    };
+    auto label = [&](QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+        auto* l = named(new QLabel(caption, parent), name);
+        l->setGeometry(geometry);
+        return l;
+    };
+    auto textBox = [&](const QString& name, QRect geometry) {
+        auto* t = named(new QLineEdit(frthuoctinh), name);
+        t->setGeometry(geometry);
+        return t;
+    };
+    auto spin = [&](const QString& name, Qt::Orientation orientation, QRect geometry) {
+        auto* s = named(new QScrollBar(orientation, frthuoctinh), name);
+        s->setGeometry(geometry);
+        return s;
+    };
+    auto button = [&](QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+        auto* b = named(new QPushButton(caption, parent), name);
+        b->setGeometry(geometry);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    using units::rect;
+
+    frthuoctinh = frame(QStringLiteral("frthuoctinh"), vni(u"Thuoäc tính"), rect(0, 0, 3735, 4935));
+    frthuoctinh->setEnabled(false);
+    Label2 = label(frthuoctinh, QStringLiteral("Label2"), QStringLiteral("Index:"), rect(960, 480, 495, 255));
+    Label2->setFont(sized(w, 8.25));
+    lbid = label(frthuoctinh, QStringLiteral("lbid"), QString(), rect(1680, 360, 1335, 495));
+    lbid->setFont(sized(w, 18, true));
+
+    struct LabelDesign {
+        const char16_t* caption;
+        QRect geometry;
+    };
+    const LabelDesign labels[5] = {{u"Chöõ", rect(1200, 1080, 375, 255)},
+                                   {u"Chieàu cao", rect(600, 1560, 975, 255)},
+                                   {u"Chieàu roäng", rect(480, 2040, 1095, 255)},
+                                   {u"Maøu ", rect(1200, 2400, 375, 255)},
+                                   {u"Kích thöôùc chöõ", rect(240, 2880, 1455, 255)}};
+    for (int i = 0; i < 5; ++i) {
+        Label1[static_cast<std::size_t>(i)] = label(frthuoctinh, QStringLiteral("Label1_%1").arg(i),
+                                                     vni(labels[i].caption), labels[i].geometry);
+        Label1[static_cast<std::size_t>(i)]->setFont(sized(w, 9.75));
+    }
+
+    txttext = textBox(QStringLiteral("txttext"), rect(1680, 960, 1335, 375));
+    txttext->setFont(DesignObject::captionFont(8.25, false));
+    txtheight = textBox(QStringLiteral("txtheight"), rect(1680, 1440, 1335, 375));
+    VSheight = spin(QStringLiteral("VSheight"), Qt::Vertical, rect(3120, 1440, 375, 375));
+    txtwidth = textBox(QStringLiteral("txtwidth"), rect(1680, 1920, 1335, 375));
+    VSwidth = spin(QStringLiteral("VSwidth"), Qt::Horizontal, rect(3120, 2040, 495, 255));
+    lbcolor = named(new Swatch(frthuoctinh), QStringLiteral("lbcolor"));
+    lbcolor->setGeometry(rect(1680, 2400, 375, 375));
+    lbcolor->setBackColor(0x000000FF);
+    txtkichthuocchu = textBox(QStringLiteral("txtkichthuocchu"), rect(1680, 2880, 1335, 375));
+    VSfontsize = spin(QStringLiteral("VSfontsize"), Qt::Vertical, rect(3120, 2880, 375, 375));
+    Command3 = button(frthuoctinh, QStringLiteral("Command3"), QStringLiteral("On"), rect(840, 4200, 375, 375));
+    Command1 = button(frthuoctinh, QStringLiteral("Command1"), vni(u"&Cheùp ñònh daïng"), rect(1680, 4200, 1335, 375));
+    Command1->setFont(sized(w, 8.25));
+
+    // Every whole-number size a cell can take is on its bar; height and width spin in steps of 50 twips.
+    for (QScrollBar* bar : {VSheight, VSwidth}) {
+        bar->setRange(0, static_cast<int>(DesignObject::kMaxSize));
+        bar->setSingleStep(50);
+        bar->setPageStep(50);
+    }
+    VSfontsize->setRange(1, static_cast<int>(DesignObject::kMaxFontSize));
+    VSfontsize->setSingleStep(1);
+    VSfontsize->setPageStep(1);
+
+    Frame1 = frame(QStringLiteral("Frame1"), vni(u"Kòch baûn"), rect(0, 5040, 3735, 3735));
+    const QStyle* style = w->style();
+    Command4 = button(Frame1, QStringLiteral("Command4"), QString(), rect(1440, 360, 615, 375));
+    Command4->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    Command4->setToolTip(QStringLiteral("Go"));
+    Command7 = button(Frame1, QStringLiteral("Command7"), QString(), rect(2160, 360, 615, 375));
+    Command7->setIcon(style->standardIcon(QStyle::SP_MediaStop));
+    Command7->setToolTip(QStringLiteral("Stop"));
+    Command7->setEnabled(false);
+    Command5 = button(Frame1, QStringLiteral("Command5"), QString(), rect(2880, 360, 615, 375));
+    Command5->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    Command5->setToolTip(QStringLiteral("Pause"));
+    Command5->setEnabled(false);
+    List1 = named(new QListWidget(Frame1), QStringLiteral("List1"));
+    List1->setGeometry(rect(120, 840, 3495, 2010));
+    Command6 = button(Frame1, QStringLiteral("Command6"), vni(u"&Xoùa"), rect(1200, 3120, 1095, 375));
+    Command6->setFont(sized(w, 9.75));
+    {
+        QPalette p = Command6->palette();
+        p.setColor(QPalette::Button, units::color(0x008080FF));
+        Command6->setPalette(p);
+    }
+    Command2 = button(Frame1, QStringLiteral("Command2"), vni(u"&Theâm"), rect(2520, 3120, 1095, 375));
+    Command2->setFont(sized(w, 9.75));
+
+    Timer1 = named(new QTimer(w), QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Slider1 = named(new QSlider(Qt::Horizontal, w), QStringLiteral("Slider1"));
+    Slider1->setGeometry(rect(0, 8880, 3615, 255));
+    Slider1->setRange(0, 10);
+
+    QObject::connect(txtheight, &QLineEdit::textChanged, w, [this] { txtheight_Change(); });
+    QObject::connect(txtwidth, &QLineEdit::textChanged, w, [this] { txtwidth_Change(); });
+    QObject::connect(txtkichthuocchu, &QLineEdit::textChanged, w, [this] { txtkichthuocchu_Change(); });
+    txttext->installEventFilter(new KeyPressFilter(txttext, [this](int& key) { txttext_KeyPress(key); }));
+    QObject::connect(VSheight, &QAbstractSlider::valueChanged, w, [this] { VSheight_Change(); });
+    QObject::connect(VSwidth, &QAbstractSlider::valueChanged, w, [this] { VSwidth_Change(); });
+    QObject::connect(VSfontsize, &QAbstractSlider::valueChanged, w, [this] { VSfontsize_Change(); });
+    lbcolor->onClick = [this] { lbcolor_Click(); };
+    QObject::connect(Command3, &QPushButton::clicked, w, [this] { Command3_Click(); });
+    QObject::connect(Command1, &QPushButton::clicked, w, [this] { Command1_Click(); });
+    QObject::connect(Command4, &QPushButton::clicked, w, [this] { Command4_Click(); });
+    QObject::connect(Command7, &QPushButton::clicked, w, [this] { Command7_Click(); });
+    QObject::connect(Command5, &QPushButton::clicked, w, [this] { Command5_Click(); });
+    QObject::connect(Command6, &QPushButton::clicked, w, [this] { Command6_Click(); });
+    QObject::connect(Command2, &QPushButton::clicked, w, [this] { Command2_Click(); });
+    QObject::connect(List1, &QListWidget::currentRowChanged, w, [this] { List1_Click(); });
+    QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
+    // The scroll handler is for the user's own moves: an action of the user that is about to change the
+    // value marks it, and the value change that follows runs the handler once.
+    QObject::connect(Slider1, &QAbstractSlider::actionTriggered, w,
+                     [this] { sliderByUser_ = Slider1->sliderPosition() != Slider1->value(); });
+    QObject::connect(Slider1, &QAbstractSlider::valueChanged, w, [this] {
+        if (sliderByUser_) {
+            sliderByUser_ = false;
+            Slider1_Scroll();
+        }
+    });
     return w;
 }
 
-void frmtool::Command1_Click() {}
-void frmtool::Command2_Click() {}
-void frmtool::Command3_Click() {}
-void frmtool::Command4_Click() {}
-void frmtool::Command5_Click() {}
-void frmtool::Command6_Click() {}
-void frmtool::Command7_Click() {}
-void frmtool::docmauled() {}
+void frmtool::Form_Load() {
+    // A fixed tool window: no close, minimise or maximise button.
+    subWindow()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    readColours();
+}
+
+void frmtool::controlsDestroyed() {
+    frthuoctinh = nullptr;
+    Label2 = lbid = nullptr;
+    Label1.fill(nullptr);
+    txttext = txtheight = txtwidth = txtkichthuocchu = nullptr;
+    VSheight = VSwidth = VSfontsize = nullptr;
+    lbcolor = nullptr;
+    Command1 = Command2 = Command3 = Command4 = Command5 = Command6 = Command7 = nullptr;
+    Frame1 = nullptr;
+    List1 = nullptr;
+    Timer1 = nullptr;
+    Slider1 = nullptr;
+}
+
+void frmtool::readColours() {
+    const vb::Integer n = forms.frmnew->tongsoport;
+    for (vb::Integer i = 0; i < n && i < frmwork::kCells; ++i) {
+        bangmau[static_cast<std::size_t>(i)] = forms.frmwork->lbobject(i)->ForeColor();
+    }
+}
+
+void frmtool::docmauled() { readColours(); }
+
+void frmtool::setListIndex(int index) {
+    load();
+    {
+        const QSignalBlocker blocker(List1);
+        List1->setCurrentRow(index);
+        if (index < 0) {
+            List1->clearSelection();
+        }
+    }
+    List1_Click();
+}
+
+void frmtool::showOnBar(QScrollBar* bar, double value) {
+    const double whole = std::nearbyint(value);
+    if (whole >= bar->minimum() && whole <= bar->maximum()) {
+        bar->setValue(static_cast<int>(whole));
+        return;
+    }
+    const QSignalBlocker blocker(bar);
+    bar->setValue(whole < bar->minimum() ? bar->minimum() : bar->maximum());
+}
