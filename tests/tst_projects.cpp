@@ -797,6 +797,8 @@ void TestProjects::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("failed");
     QTest::newRow("project file gone") << "gone" << "fail.led";
     QTest::newRow("no room on the disk") << "no room" << "fail.led";
+    // A cell holds at most 32767 characters: the other cells are not saved without it.
+    QTest::newRow("a caption too long for a cell") << "long caption" << "fail.led";
     QTest::newRow("script path is a folder") << "folder" << "fail.crp";
 }
 
@@ -816,12 +818,18 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
 
     forms.frmwork->lbobject(0)->setCaption(QStringLiteral("X"));
     forms.frmtool->List1->addItem(QStringLiteral("1010"));
-    const QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
+    QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
+    if (fault == QLatin1String("long caption")) {
+        design.replace(QStringLiteral("[A]"), QStringLiteral("[") + QString(40000, QLatin1Char('y')) + QLatin1Char(']'));
+    }
     if (fault == QLatin1String("gone")) {
         QVERIFY(QFile::remove(led));
         forms.frmmain->mnusave->trigger();
     } else if (fault == QLatin1String("no room")) {
         const FileSizeLimit limit(512);
+        forms.frmmain->mnusave->trigger();
+    } else if (fault == QLatin1String("long caption")) {
+        forms.frmwork->lbobject(1)->setCaption(QString(40000, QLatin1Char('y')));
         forms.frmmain->mnusave->trigger();
     } else {
         QVERIFY(QFile::remove(crp));
@@ -839,7 +847,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     if (fault == QLatin1String("gone")) {
         QVERIFY(!QFileInfo::exists(led));
         QCOMPARE(readBytes(crp), crpBefore);
-    } else if (fault == QLatin1String("no room")) {
+    } else if (fault == QLatin1String("no room") || fault == QLatin1String("long caption")) {
         QCOMPARE(readBytes(led), ledBefore);
         QCOMPARE(readBytes(crp), crpBefore);
     } else {
@@ -848,7 +856,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         QVERIFY(QDir(crp).isEmpty());
     }
     // No half-written file is left beside them.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("no room") ? 2 : 1);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("gone") || fault == QLatin1String("folder") ? 1 : 2);
 }
 
 // --- Open ---------------------------------------------------------------------------------------------------
