@@ -383,6 +383,7 @@ void TestProjects::wizardLaysOutHello() {
     QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).topLeft(), QPoint(0, 0));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
+    QCOMPARE(forms.frmtool->window()->width(), units::px(3780)); // as designed
     QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
 
     QCOMPARE(visibleCaptions(forms), (QStringList{"H", "E", "L", "L", "O"}));
@@ -918,6 +919,7 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
     QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
+    QCOMPARE(forms.frmtool->window()->width(), units::px(3780));
 
     // And again through the toolbar, in a fresh run.
     Forms second;

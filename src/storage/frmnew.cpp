@@ -52,6 +52,8 @@ QWidget* frmnew::createWindow() {
     auto* w = new WizardDialog(*this);
     w->setObjectName(QStringLiteral("frmnew"));
     w->setWindowTitle(QStringLiteral("New"));
+    // A fixed dialog: a close box, no minimise or maximise.
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setFixedSize(units::px(7875), units::px(3930));
     w->setFont(pointFont(w->font(), 8.25));
 
