@@ -516,30 +516,34 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
 }
 
 void TestProjects::wizardPairsThePathItIsGiven_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("projectName");
     QTest::addColumn<QString>("scriptName");
-    QTest::newRow("plan.TXT chosen") << "plan.TXT" << false << "plan.crp";
-    QTest::newRow("typed by hand") << "typed.led" << true << "typed.crp";
-    QTest::newRow("typed relative to the working folder") << "rel.led" << true << "rel.crp";
+    QTest::newRow("plan.TXT chosen") << "plan.TXT" << false << "plan.TXT" << "plan.crp";
+    QTest::newRow("typed by hand") << "typed.led" << true << "typed.led" << "typed.crp";
+    QTest::newRow("typed relative to the working folder") << "rel.led" << true << "rel.led" << "rel.crp";
+    // As the dialog names it: without an extension the name gets the project files' one.
+    QTest::newRow("typed without an extension") << "SALE 50%" << true << "SALE 50%.led" << "SALE 50%.crp";
 }
 
 void TestProjects::wizardPairsThePathItIsGiven() {
-    QFETCH(QString, name);
+    QFETCH(QString, given);
     QFETCH(bool, typed);
+    QFETCH(QString, projectName);
     QFETCH(QString, scriptName);
     MsgBoxRecorder messages;
     Forms forms;
-    const bool relative = name.startsWith(QLatin1String("rel"));
+    const bool relative = given.startsWith(QLatin1String("rel"));
     const QString previous = QDir::currentPath();
     if (relative) {
         QDir::setCurrent(dir_->path());
     }
     const WizardRun run = runWizard(forms, [&](frmnew& w) {
         if (typed) {
-            QTest::keyClicks(w.Text1, relative ? name : path(name));
+            QTest::keyClicks(w.Text1, relative ? given : path(given));
         } else {
-            choosePath(forms, w, path(name));
+            choosePath(forms, w, path(given));
         }
         typeText(w.txttext, QStringLiteral("AB"));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -547,14 +551,14 @@ void TestProjects::wizardPairsThePathItIsGiven() {
     QDir::setCurrent(previous);
     QVERIFY(!run.stillOpen);
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(forms.frmmain->duongdanfile_led, path(name));
+    QCOMPARE(forms.frmmain->duongdanfile_led, path(projectName));
     QCOMPARE(forms.frmmain->duongdanfile_kichban, path(scriptName));
-    QStringList both{name, scriptName};
+    QStringList both{projectName, scriptName};
     QStringList files = QDir(dir_->path()).entryList(QDir::Files);
     both.sort();
     files.sort();
     QCOMPARE(files, both);
-    QCOMPARE(cellsOf(path(name)).mid(0, 3), (QStringList{"1,1=2", "1,2=AB", "2,1=A"}));
+    QCOMPARE(cellsOf(path(projectName)).mid(0, 3), (QStringList{"1,1=2", "1,2=AB", "2,1=A"}));
     QVERIFY(cellsOf(path(scriptName)).isEmpty());
 }
 

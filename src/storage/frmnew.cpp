@@ -165,7 +165,11 @@ void frmnew::Command1_Click() {
     const QString s = characters.join(QString());
 
     const QString typed = Text1->text();
-    const QString projectPath = QFileInfo(typed).absoluteFilePath();
+    QString projectPath = QFileInfo(typed).absoluteFilePath();
+    // As the dialog does for a name typed there: without an extension the name is a project file's.
+    if (QFileInfo(projectPath).suffix().isEmpty() && !QFileInfo(projectPath).isDir()) {
+        projectPath += QStringLiteral(".led");
+    }
     const QString scriptPath = projectlayout::scriptPath(projectPath);
     if (scriptPath == projectPath) {
         inform(QStringLiteral("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du "
