@@ -64,7 +64,8 @@ QWidget* frmnew::createWindow() {
     };
     Label2 = place(new QLabel(QStringLiteral("PROJECT WIZARD"), w), "Label2", 1560, 240, 4935, 855);
     Label2->setFont(pointFont(w->font(), 26.25));
-    Label3 = place(new QLabel(vni(u"Choïn ñöôøng daãn"), w), "Label3", 480, 1440, 1335, 255);
+    // Wider than the 1335 twips of its design, up to the path box: in the fonts here the caption needs it.
+    Label3 = place(new QLabel(vni(u"Choïn ñöôøng daãn"), w), "Label3", 480, 1440, 1500, 255);
     Text1 = place(new QLineEdit(w), "Text1", 2040, 1320, 3495, 375);
     Command3 = place(new QPushButton(QStringLiteral("..."), w), "Command3", 5640, 1320, 495, 375);
     Command3->setFont(pointFont(w->font(), 12));

@@ -107,12 +107,12 @@ QStringList readScripts(xl::Worksheet& sheet) {
 }
 
 QString notAProject(const QString& path, const QString& why) {
-    return QStringLiteral("File \"%1\" khong phai la file du an hop le; du an dang mo van giu nguyen.\n%2")
+    return QStringLiteral("File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString unreadableScripts(const QString& path, const QString& why) {
-    return QStringLiteral("Khong doc duoc file kich ban \"%1\"; du an dang mo van giu nguyen.\n%2")
+    return QStringLiteral("Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
