@@ -678,6 +678,8 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
     QTest::newRow("a folder, not a file") << "folder.led" << "folder.led";
     QTest::newRow("the script file's own name") << "shop.crp" << "shop.crp";
     QTest::newRow("its script path is a folder") << "box.led" << "box.crp";
+    QTest::newRow("a name too long for the file system") << QString(300, QLatin1Char('n')) + ".led"
+                                                          << QString(300, QLatin1Char('n')) + ".led";
 }
 
 void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,18 +118,34 @@ void frmnew::Command3_Click() {
 bool frmnew::confirmed(const QString& path) const { return !confirmedPath_.isEmpty() && path == confirmedPath_; }
 
 bool frmnew::createFiles(const QString& projectPath, const QString& scriptPath) {
+    // Each file is tried before either is emptied, so a pair that cannot be made gives one message and leaves
+    // nothing behind (the text file class would show a message of its own for each failing step).
+    QStringList made;
+    const auto refuse = [&made](const QString& text) {
+        for (const QString& path : made) {
+            QFile::remove(path);
+        }
+        inform(text + QStringLiteral(" Vui long chon lai duong dan luu file!"));
+        return false;
+    };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            inform(QStringLiteral("\"%1\" la mot thu muc, khong phai file. Vui long chon lai duong dan luu file!")
-                       .arg(shown(path)));
-            return false;
+            return refuse(QStringLiteral("\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
         }
         if (!info.absoluteDir().exists()) {
-            inform(QStringLiteral("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai. Vui long chon lai "
-                                  "duong dan luu file!")
-                       .arg(shown(path), shown(info.absolutePath())));
-            return false;
+            return refuse(QStringLiteral("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
+                              .arg(shown(path), shown(info.absolutePath())));
+        }
+        QFile probe(path);
+        const bool existed = probe.exists();
+        // Appending changes nothing in a file that is there.
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            return refuse(QStringLiteral("Khong tao duoc file \"%1\": %2.").arg(shown(path), probe.errorString()));
+        }
+        probe.close();
+        if (!existed) {
+            made << path;
         }
     }
     frmmain& main = *forms.frmmain;
@@ -138,9 +155,8 @@ bool frmnew::createFiles(const QString& projectPath, const QString& scriptPath) 
     QString script = scriptPath;
     main.KhoiTaoDuongDanFile(script);
     if (main.storageErrors.failed()) {
-        inform(QStringLiteral("Khong tao duoc du an tai \"%1\". %2\nVui long chon lai duong dan luu file!")
-                   .arg(shown(projectPath), main.storageErrors.firstError()));
-        return false;
+        return refuse(QStringLiteral("Khong tao duoc du an tai \"%1\". %2")
+                          .arg(shown(projectPath), main.storageErrors.firstError()));
     }
     return true;
 }
