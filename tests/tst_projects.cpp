@@ -297,6 +297,7 @@ private slots:
     void wizardLayout();
     void wizardRefusesWhatItCannotLayOut_data();
     void wizardRefusesWhatItCannotLayOut();
+    void wizardRefusesRowsBeyondTheSurface();
     void wizardPairsThePathItIsGiven_data();
     void wizardPairsThePathItIsGiven();
     void wizardCancelAndExitChangeNothing();
@@ -513,6 +514,35 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
     QVERIFY(forms.frmmain->duongdanfile_led.isEmpty());
     QVERIFY(!forms.frmmain->mnusave->isEnabled());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
+}
+
+// Row tops are 16-bit: with a tall first cell kept from the open project, ten characters need a second row top
+// of 40000 twips.
+void TestProjects::wizardRefusesRowsBeyondTheSurface() {
+    MsgBoxRecorder messages;
+    Forms forms;
+    QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
+    forms.frmwork->lbobject(0)->setHeight(20000);
+    const QString before = snapshot(forms);
+    const WizardRun run = runWizard(forms, [&](frmnew& w) {
+        typeText(w.Text1, path(QStringLiteral("next.led")));
+        typeText(w.txttext, QStringLiteral("0123456789"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    });
+    QVERIFY(run.stillOpen);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, kInfo);
+    QCOMPARE(snapshot(forms), before);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("next.led"))));
+
+    // Nine characters stay in the first row and are laid out.
+    runWizard(forms, [&](frmnew& w) {
+        typeText(w.txttext, QStringLiteral("012345678"));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    });
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(9));
+    QCOMPARE(forms.frmwork->lbobject(8)->Top(), 20000.0f);
 }
 
 void TestProjects::wizardPairsThePathItIsGiven_data() {
