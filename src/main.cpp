@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 #include "shell/frmmain.h"
+#include "storage/openproject.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -35,5 +36,7 @@ int main(int argc, char* argv[]) {
         forms.frmmain->mainWindow()->installEventFilter(new QuitOnFirstPaint(&app));
     }
     forms.frmmain->mainWindow()->showMaximized();
+    // "brightwave PATH" opens that project, as File > Open would.
+    openFromArguments(forms, QCoreApplication::arguments());
     return QApplication::exec();
 }
