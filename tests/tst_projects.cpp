@@ -384,7 +384,8 @@ void TestProjects::wizardLaysOutHello() {
     QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).topLeft(), QPoint(0, 0));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
-    QCOMPARE(forms.frmtool->window()->width(), units::px(3780)); // as designed
+    // It meets the surface edge to edge.
+    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).width(), units::px(3800));
     QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
 
     QCOMPARE(visibleCaptions(forms), (QStringList{"H", "E", "L", "L", "O"}));
@@ -955,7 +956,7 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
     QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
     QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
-    QCOMPARE(forms.frmtool->window()->width(), units::px(3780));
+    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).width(), units::px(3800));
 
     // And again through the toolbar, in a fresh run.
     Forms second;
