@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -45,6 +45,31 @@ protected:
 
 private:
     std::function<void(int&)> handler_;
+};
+
+// A press on the line that is already selected shows it again, as a click on any line does; a press on
+// another line shows it through the change of the current row.
+class ReselectFilter : public QObject {
+public:
+    ReselectFilter(QListWidget* list, std::function<void()> handler)
+        : QObject(list), list_(list), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QListWidgetItem* item = list_->itemAt(press->position().toPoint());
+            if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier && item &&
+                item == list_->currentItem() && item->isSelected()) {
+                handler_();
+            }
+        }
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void()> handler_;
 };
 
 QFont sized(const QWidget* w, double points, bool bold = false) {
@@ -165,16 +190,15 @@ QWidget* frmtool::createWindow() {
     VSfontsize->setPageStep(1);
 
     Frame1 = frame(QStringLiteral("Frame1"), vni(u"Kòch baûn"), rect(0, 5040, 3735, 3735));
-    const QStyle* style = w->style();
     Command4 = button(Frame1, QStringLiteral("Command4"), QString(), rect(1440, 360, 615, 375));
-    Command4->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    Command4->setIcon(QIcon(QStringLiteral(":/icons/play.svg")));
     Command4->setToolTip(QStringLiteral("Go"));
     Command7 = button(Frame1, QStringLiteral("Command7"), QString(), rect(2160, 360, 615, 375));
-    Command7->setIcon(style->standardIcon(QStyle::SP_MediaStop));
+    Command7->setIcon(QIcon(QStringLiteral(":/icons/stop.svg")));
     Command7->setToolTip(QStringLiteral("Stop"));
     Command7->setEnabled(false);
     Command5 = button(Frame1, QStringLiteral("Command5"), QString(), rect(2880, 360, 615, 375));
-    Command5->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    Command5->setIcon(QIcon(QStringLiteral(":/icons/pause.svg")));
     Command5->setToolTip(QStringLiteral("Pause"));
     Command5->setEnabled(false);
     List1 = named(new QListWidget(Frame1), QStringLiteral("List1"));
@@ -211,6 +235,7 @@ QWidget* frmtool::createWindow() {
     QObject::connect(Command6, &QPushButton::clicked, w, [this] { Command6_Click(); });
     QObject::connect(Command2, &QPushButton::clicked, w, [this] { Command2_Click(); });
     QObject::connect(List1, &QListWidget::currentRowChanged, w, [this] { List1_Click(); });
+    List1->viewport()->installEventFilter(new ReselectFilter(List1, [this] { List1_Click(); }));
     QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
     // The scroll handler is for the user's own moves: an action of the user that is about to change the
     // value marks it, and the value change that follows runs the handler once.
