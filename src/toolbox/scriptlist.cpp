@@ -103,7 +103,8 @@ void frmtool::List1_Click() {
         return;
     }
     load();
-    const int index = selectedIndex(*List1);
+    // The current line: a press makes a line current before it selects it, and this runs in between.
+    const int index = List1->currentRow();
     if (index < 0) {
         return;
     }
