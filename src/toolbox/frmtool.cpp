@@ -203,6 +203,9 @@ QWidget* frmtool::createWindow() {
     Command5->setEnabled(false);
     List1 = named(new QListWidget(Frame1), QStringLiteral("List1"));
     List1->setGeometry(rect(120, 840, 3495, 2010));
+    // Every line is one entry of the same font: laying out each line's text to find its size on every
+    // selection would cost a playback tick more than all else.
+    List1->setUniformItemSizes(true);
     Command6 = button(Frame1, QStringLiteral("Command6"), vni(u"&Xoùa"), rect(1200, 3120, 1095, 375));
     Command6->setFont(sized(w, 9.75));
     {
