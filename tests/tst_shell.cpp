@@ -312,8 +312,8 @@ void TestShell::shortcutsWinOverTextBoxes() {
     Forms forms;
     QMainWindow* w = forms.frmmain->mainWindow();
     forms.frmmain->chophepmenu();
-    auto* editor = new QLineEdit(w);
-    w->setCentralWidget(editor); // a focused text box inside the main window
+    // A focused text box inside the main window; the frame's area stays, since the commands load child forms.
+    auto* editor = new QLineEdit(forms.frmmain->mdiArea());
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
