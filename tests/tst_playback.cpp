@@ -72,6 +72,14 @@ struct Project {
         return s;
     }
 
+    QStringList lines() const {
+        QStringList l;
+        for (int i = 0; i < tool.List1->count(); ++i) {
+            l << tool.List1->item(i)->text();
+        }
+        return l;
+    }
+
     int selected() const {
         const QListWidgetItem* item = tool.List1->currentItem();
         return item && item->isSelected() ? tool.List1->currentRow() : -1;
@@ -109,6 +117,8 @@ struct Project {
     }
 
     // The eight controls that playback switches: Go, Stop, Pause, Add, Delete and the three Run items.
+    QList<bool> runMenu() const { return {main.mnugo->isEnabled(), main.mnustop->isEnabled(), main.mnupause->isEnabled()}; }
+
     QList<bool> states() const {
         return {tool.Command4->isEnabled(), tool.Command7->isEnabled(), tool.Command5->isEnabled(),
                 tool.Command2->isEnabled(), tool.Command6->isEnabled(), main.mnugo->isEnabled(),
@@ -412,7 +422,8 @@ void TestPlayback::tickWithNothingToShowStartsOver() {
     QCOMPARE(p.tool.solanlaptam, 0);
 }
 
-// The timer goes with the tool box; the Run menu keeps its playing state until Stop.
+// The timer goes with the tool box; the Run menu keeps its playing state until Stop. Without a project the
+// Run menu leaves the tool box unloaded, so the next project's tool box remembers that project's colours.
 void TestPlayback::closeProjectDuringPlayback() {
     Project p({"1000", "0100", "0010"});
     QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
@@ -425,12 +436,32 @@ void TestPlayback::closeProjectDuringPlayback() {
     QVERIFY(p.main.mnustop->isEnabled());
     QVERIFY(p.main.mnupause->isEnabled());
 
-    // Loaded again, the tool box starts stopped; Stop from the menu brings the menu back.
-    p.tool.Show();
-    QVERIFY(!p.tool.Timer1->isActive());
-    QCOMPARE(p.states().mid(0, 5), kStopped.mid(0, 5));
+    p.main.mnupause->trigger();
     p.main.mnustop->trigger();
+    QVERIFY(!p.tool.isLoaded());
+    QCOMPARE(p.runMenu(), kStopped.mid(5));
+    p.main.mnugo->trigger();
+    QVERIFY(!p.tool.isLoaded());
+    QCOMPARE(p.runMenu(), kPlaying.mid(5));
+    p.main.mnustop->trigger();
+
+    // The next project, in other colours: its tool box starts stopped and lights its cells as designed.
+    const vb::Long next[] = {kYellow, kBlue, kGreen};
+    p.forms.frmnew->tongsoport = 3;
+    for (int i = 0; i < 3; ++i) {
+        p.surface.lbobject(i)->setForeColor(next[i]);
+        p.surface.lbobject(i)->setVisible(true);
+    }
+    p.surface.Show();
+    p.tool.Show();
+    p.main.chophepmenu();
+    QVERIFY(!p.tool.Timer1->isActive());
     QCOMPARE(p.states(), kStopped);
+    p.main.mnuaddscrip->trigger();
+    QCOMPARE(p.lines(), QStringList{"111"});
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(p.surface.lbobject(i)->ForeColor(), next[i]);
+    }
 }
 
 QTEST_MAIN(TestPlayback)

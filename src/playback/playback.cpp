@@ -15,6 +15,12 @@
 
 namespace {
 
+void showRunMenu(frmmain& main, bool playing) {
+    main.mnugo->setEnabled(!playing);
+    main.mnustop->setEnabled(playing);
+    main.mnupause->setEnabled(playing);
+}
+
 // The buttons of the script frame and the Run menu in one of the two states.
 void showPlaying(frmtool& tool, frmmain& main, bool playing) {
     tool.Command4->setEnabled(!playing);
@@ -22,25 +28,31 @@ void showPlaying(frmtool& tool, frmmain& main, bool playing) {
     tool.Command5->setEnabled(playing);
     tool.Command2->setEnabled(!playing);
     tool.Command6->setEnabled(!playing);
-    main.mnugo->setEnabled(!playing);
-    main.mnustop->setEnabled(playing);
-    main.mnupause->setEnabled(playing);
+    showRunMenu(main, playing);
 }
 
 } // namespace
 
+// Without an open project the tool box is not loaded, and the Run menu leaves it so: loaded here, it would
+// keep no project's colours as the remembered ones of the next project, whose showing loads nothing again.
+
 // Go shows nothing itself: the first tick, one interval later, shows entry 0.
 void frmtool::Command4_Click() {
-    load();
-    Slider1->setMaximum(List1->count());
     solanlaptam = 0;
+    if (!isLoaded()) {
+        showRunMenu(*forms.frmmain, true);
+        return;
+    }
+    Slider1->setMaximum(List1->count());
     Timer1->start();
     showPlaying(*this, *forms.frmmain, true);
 }
 
 // Paused is playing with the timer off: buttons, menus and the position stay as they are.
 void frmtool::Command5_Click() {
-    load();
+    if (!isLoaded()) {
+        return;
+    }
     if (Timer1->isActive()) {
         Timer1->stop();
     } else {
@@ -50,7 +62,10 @@ void frmtool::Command5_Click() {
 
 // The last entry shown stays on the surface and selected; the position is kept until the next Go.
 void frmtool::Command7_Click() {
-    load();
+    if (!isLoaded()) {
+        showRunMenu(*forms.frmmain, false);
+        return;
+    }
     Timer1->stop();
     showPlaying(*this, *forms.frmmain, false);
 }
