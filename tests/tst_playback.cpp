@@ -116,9 +116,11 @@ struct Project {
         QTest::mouseRelease(s, Qt::LeftButton, {}, knobAt(value));
     }
 
-    // The eight controls that playback switches: Go, Stop, Pause, Add, Delete and the three Run items.
-    QList<bool> runMenu() const { return {main.mnugo->isEnabled(), main.mnustop->isEnabled(), main.mnupause->isEnabled()}; }
+    QList<bool> runMenu() const {
+        return {main.mnugo->isEnabled(), main.mnustop->isEnabled(), main.mnupause->isEnabled()};
+    }
 
+    // The eight controls that playback switches: Go, Stop, Pause, Add, Delete and the three Run items.
     QList<bool> states() const {
         return {tool.Command4->isEnabled(), tool.Command7->isEnabled(), tool.Command5->isEnabled(),
                 tool.Command2->isEnabled(), tool.Command6->isEnabled(), main.mnugo->isEnabled(),
@@ -178,8 +180,8 @@ void TestPlayback::ticksShowTheEntriesInALoop() {
         int slider;
     };
     // After the last entry the position and the knob are back at 0.
-    const After expected[] = {{"1000", 0, 1, 0}, {"0100", 1, 2, 1}, {"0010", 2, 0, 0},
-                              {"1000", 0, 1, 0}, {"0100", 1, 2, 1}};
+    const After expected[] = {
+        {"1000", 0, 1, 0}, {"0100", 1, 2, 1}, {"0010", 2, 0, 0}, {"1000", 0, 1, 0}, {"0100", 1, 2, 1}};
     for (const After& e : expected) {
         p.tool.Timer1_Timer();
         QCOMPARE(p.shown(), QString::fromLatin1(e.shown));
@@ -295,9 +297,10 @@ void TestPlayback::buttonPicturesAreDrawn() {
                 }
             }
         }
-        return counts[0] > 40 ? QStringLiteral("red") : counts[1] > 40 ? QStringLiteral("amber")
-                                                   : counts[2] > 40 ? QStringLiteral("green")
-                                                                    : QStringLiteral("none");
+        return counts[0] > 40   ? QStringLiteral("red")
+               : counts[1] > 40 ? QStringLiteral("amber")
+               : counts[2] > 40 ? QStringLiteral("green")
+                                : QStringLiteral("none");
     };
     QCOMPARE(dominant(p.tool.Command4), QStringLiteral("green"));
     QCOMPARE(dominant(p.tool.Command7), QStringLiteral("red"));

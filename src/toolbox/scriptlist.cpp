@@ -60,8 +60,8 @@ void frmtool::Command6_Click() {
     ResumeNext& steps = main.storageErrors;
     steps.reset();
     const auto report = [&] {
-        MsgBox(QStringLiteral("Khong ghi duoc file kich ban!") + QChar(10) + steps.firstError(),
-               msgbox::vbInformation, QStringLiteral("Info"));
+        MsgBox(QStringLiteral("Khong ghi duoc file kich ban!") + QChar(10) + steps.firstError(), msgbox::vbInformation,
+               QStringLiteral("Info"));
     };
 
     main.KhoiTaoCell(path);
@@ -120,6 +120,6 @@ void frmtool::List1_Click() {
     const int shown = std::min<int>(static_cast<int>(entry.size()), static_cast<int>(bangmau.size()));
     for (int k = 0; k < shown; ++k) {
         surface.lbobject(k)->setForeColor(entry.at(k) == u'1' ? bangmau[static_cast<std::size_t>(k)]
-                                                               : units::kOffColor);
+                                                              : units::kOffColor);
     }
 }
