@@ -62,6 +62,7 @@ DesignObject::DesignObject(int index, QWidget* parent) : QWidget(parent), index_
 
 void DesignObject::setCaption(const QString& caption) {
     caption_ = caption;
+    textLaidOut_ = false;
     update();
 }
 
@@ -87,6 +88,7 @@ void DesignObject::setFontSize(vb::Single size) {
         throw VbError(VbError::InvalidProperty, QStringLiteral("Invalid property value: FontSize %1").arg(size));
     }
     fontSize_ = size;
+    textLaidOut_ = false;
     update();
 }
 
@@ -132,9 +134,18 @@ void DesignObject::applyGeometry() {
 void DesignObject::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), resolve(backColor_, palette()));
-    painter.setFont(captionFont(fontSize_));
+    // Playback repaints every cell ten times a second with a new colour only: the caption's layout is kept.
+    if (!textLaidOut_) {
+        text_.setText(caption_);
+        text_.setTextFormat(Qt::PlainText);
+        text_.setPerformanceHint(QStaticText::AggressiveCaching);
+        textFont_ = captionFont(fontSize_);
+        text_.prepare(QTransform(), textFont_);
+        textLaidOut_ = true;
+    }
+    painter.setFont(textFont_);
     painter.setPen(units::color(foreColor_));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.drawStaticText(QPointF(0, 0), text_);
     if (borderStyle_ == 1) {
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);

@@ -3,6 +3,8 @@
 #include "common/numbers.h"
 
 #include <QFont>
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
 #include <cstdint>
 
@@ -80,6 +82,9 @@ private:
     int borderStyle_ = 0;
     vb::Long backColor_ = kSystemWindow;
     bool pressed_ = false;
+    QStaticText text_;
+    QFont textFont_;
+    bool textLaidOut_ = false;
 };
 
 // Text in a font of the given point size, scaled so that a point is 4/3 of a layout pixel on every screen,
