@@ -73,6 +73,7 @@ private slots:
     void gridDisplay();
     void stateSurvivesCloseProject();
     void pixels();
+    void wideGlyphsFitTheirCell();
 };
 
 void TestSurface::designValuesComeBackWithEveryLoad() {
@@ -401,6 +402,31 @@ void TestSurface::pixels() {
     const QImage typed = image.copy(area(4));
     const QImage other = image.copy(area(5));
     QVERIFY(typed != other);
+}
+
+void TestSurface::wideGlyphsFitTheirCell() {
+    Forms forms;
+    openTestProject(forms, QStringLiteral("WMI"));
+    frmwork& surface = *forms.frmwork;
+    const QImage image = surface.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb red = qRgb(255, 0, 0);
+    for (int i : {0, 1}) {
+        const QRect cell = surface.lbobject(i)->geometry();
+        // The glyph spans most of its cell but stops short of the right edge: narrowed, not cut off.
+        int rightmost = -1;
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (countPixels(image, QRect(x, cell.top(), 1, cell.height()), red) > 0) {
+                rightmost = x;
+            }
+        }
+        QVERIFY2(rightmost > cell.left() + cell.width() / 2, "glyph spans its cell");
+        QVERIFY2(rightmost < cell.right(), "glyph not cut at the edge");
+    }
+    // Narrowing follows the cell: a wider cell shows the glyph wider.
+    const int before = countPixels(image, surface.lbobject(0)->geometry(), red);
+    surface.lbobject(0)->setWidth(1200);
+    const QImage wider = surface.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(countPixels(wider, surface.lbobject(0)->geometry(), red) > before);
 }
 
 QTEST_MAIN(TestSurface)

@@ -170,7 +170,11 @@ int main(int argc, char* argv[]) {
     forms.frmnew->Command2_Click();
 
     // The README's picture: a project with a cell selected.
-    surface.lbobject_Click(3);
+    if (surface.chophepsua) {
+        surface.Form_Click();
+    }
+    forms.frmtool->setListIndex(0);
+    surface.lbobject_Click(9);
     shoot(QStringLiteral("readme"));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "common/vberror.h"
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -128,7 +129,11 @@ void DesignObject::Move(vb::Single left, vb::Single top, vb::Single width, vb::S
 }
 
 void DesignObject::applyGeometry() {
-    setGeometry(screenPx(left_), screenPx(top_), screenPx(width_), screenPx(height_));
+    const QRect geometry(screenPx(left_), screenPx(top_), screenPx(width_), screenPx(height_));
+    if (geometry.width() != width()) {
+        textLaidOut_ = false; // the caption is fitted to the cell's width
+    }
+    setGeometry(geometry);
 }
 
 void DesignObject::paintEvent(QPaintEvent*) {
@@ -140,6 +145,12 @@ void DesignObject::paintEvent(QPaintEvent*) {
         text_.setTextFormat(Qt::PlainText);
         text_.setPerformanceHint(QStaticText::AggressiveCaching);
         textFont_ = captionFont(fontSize_);
+        // A glyph wider than its cell (W, M at the design size) is narrowed to the cell, as a sign's segment
+        // would show it, rather than cut off at the cell's edge.
+        const double advance = QFontMetricsF(textFont_).horizontalAdvance(caption_);
+        if (advance > width() && width() > 0) {
+            textFont_.setStretch(std::max(1, static_cast<int>(100.0 * width() / advance)));
+        }
         text_.prepare(QTransform(), textFont_);
         textLaidOut_ = true;
     }
