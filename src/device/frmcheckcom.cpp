@@ -13,7 +13,7 @@
 #include <QTimer>
 
 QWidget* frmcheckcom::createWindow() {
-    auto* w = new QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* w = new QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setObjectName(QStringLiteral("frmcheckcom"));
     w->setWindowTitle(QStringLiteral("Check COM"));
     w->setFixedSize(units::px(4680), units::px(1950));

@@ -29,7 +29,7 @@ QString shownName(const QSerialPortInfo& info) {
 } // namespace
 
 QWidget* frmoption::createWindow() {
-    auto* w = new QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* w = new QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setObjectName(QStringLiteral("frmoption"));
     w->setWindowTitle(QStringLiteral("Option"));
     w->setFixedSize(units::px(8655), units::px(4875));
