@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace xl::detail {
@@ -79,6 +80,16 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
         throw textError(path, QStringLiteral("it is neither a workbook nor a text file."));
     }
     return text;
+}
+
+// True when bytes with some byte above 0x7F decode as UTF-8, which is what the reader tries first.
+bool readsAsOtherUtf8(const QByteArray& bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return !decoder.hasError();
 }
 
 bool needsQuotes(const QString& text) {
@@ -214,8 +225,9 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
 
     switch (book.encoding) {
     case TextEncoding::Windows1252: {
+        // Bytes that happen to be valid UTF-8 would read back as other characters, so those go as UTF-8.
         QByteArray bytes;
-        if (toWindows1252(text, bytes)) {
+        if (toWindows1252(text, bytes) && !readsAsOtherUtf8(bytes)) {
             return bytes;
         }
         return text.toUtf8();
