@@ -56,13 +56,15 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding = TextEncoding::Utf8Bom;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // The mark is cut off here; a second one is the first cell's own character, kept as it is.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = decoder(QByteArrayView(bytes).sliced(3));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
         encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = decoder(QByteArrayView(bytes).sliced(2));
     } else {
         if (bytes.contains('\0')) {
@@ -99,8 +101,9 @@ bool needsQuotes(const QString& text) {
             return true;
         }
     }
-    // A text that looks like a number is quoted so that it reads back as the same text.
-    return parseDecimal(text, unused);
+    // A text that looks like a number is quoted so that it reads back as the same text, and one that starts
+    // with U+FEFF so that it cannot read as the byte order mark of the file.
+    return text.startsWith(QChar(0xFEFF)) || parseDecimal(text, unused);
 }
 
 } // namespace
