@@ -84,14 +84,18 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
     return text;
 }
 
-// True when bytes with some byte above 0x7F decode as UTF-8, which is what the reader tries first.
-bool readsAsOtherUtf8(const QByteArray& bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+// True when the reader takes the bytes back as the Windows-1252 text they were made from: they start with no
+// byte order mark and, where some byte is above 0x7F, are not valid UTF-8.
+bool readsBackAsWindows1252(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         return false;
+    }
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        return true;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(bytes);
-    return !decoder.hasError();
+    return decoder.hasError();
 }
 
 bool needsQuotes(const QString& text) {
@@ -228,9 +232,9 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
 
     switch (book.encoding) {
     case TextEncoding::Windows1252: {
-        // Bytes that happen to be valid UTF-8 would read back as other characters, so those go as UTF-8.
+        // Bytes that would read back as UTF-8 or as a byte order mark go as UTF-8 instead.
         QByteArray bytes;
-        if (toWindows1252(text, bytes) && !readsAsOtherUtf8(bytes)) {
+        if (toWindows1252(text, bytes) && readsBackAsWindows1252(bytes)) {
             return bytes;
         }
         return text.toUtf8();
