@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 #include "shell/frmmain.h"
+#include "storage/openproject.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brightwave"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
 
     Forms forms;
     // The start-up benchmark measures the way to the first painted main window.
@@ -35,5 +36,7 @@ int main(int argc, char* argv[]) {
         forms.frmmain->mainWindow()->installEventFilter(new QuitOnFirstPaint(&app));
     }
     forms.frmmain->mainWindow()->showMaximized();
+    // "brightwave PATH" opens that project, as File > Open would.
+    openFromArguments(forms, QCoreApplication::arguments());
     return QApplication::exec();
 }

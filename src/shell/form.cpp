@@ -29,6 +29,8 @@ void Form::load() {
         sub_ = forms.frmmain->mdiArea()->addSubWindow(w);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->setObjectName(w->objectName() + QStringLiteral("_frame"));
+        // The frame starts around the window's designed client area; left alone it shrinks to a title bar.
+        sub_->resize(w->size().grownBy(sub_->contentsMargins()));
     }
     Form_Load();
     loading_ = false;

@@ -86,7 +86,7 @@ QWidget* frmmain::createWindow() {
     auto* w = new MainWindow(*this);
     w->setObjectName(QStringLiteral("frmmain"));
     w->setWindowTitle(QStringLiteral("Brightwave Ver 1.0"));
-    w->setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.svg")));
+    w->setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
     area_ = new QMdiArea(w);
     area_->setObjectName(QStringLiteral("MDIClient"));
     w->setCentralWidget(area_);
@@ -175,11 +175,11 @@ QWidget* frmmain::createWindow() {
         const char* icon;
     };
     static constexpr ButtonDesign buttons[] = {
-        {"New", "New", ":/icons/new.svg"},
-        {"Open", "Open", ":/icons/open.svg"},
-        {"Save", "Save", ":/icons/save.svg"},
-        {"Download", "Download Firmware", ":/icons/download.svg"},
-        {"Check Com", "Check Com", ":/icons/checkcom.svg"},
+        {"New", "New", ":/icons/new.png"},
+        {"Open", "Open", ":/icons/open.png"},
+        {"Save", "Save", ":/icons/save.png"},
+        {"Download", "Download Firmware", ":/icons/download.png"},
+        {"Check Com", "Check Com", ":/icons/checkcom.png"},
     };
     for (const ButtonDesign& b : buttons) {
         QAction* button = Toolbar1->addAction(QIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.key));

@@ -289,6 +289,8 @@ void Worksheet::setCell(int row, int column, const Value& value) {
     cells.set(row, column, value);
 }
 
+void Worksheet::ClearContents() { openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap(); }
+
 QString Worksheet::Name() const {
     return openBook().data.sheets[static_cast<size_t>(index_)].name;
 }

@@ -78,6 +78,8 @@ public:
     Range Cells(int row, int column);
     Value cell(int row, int column) const;
     void setCell(int row, int column, const Value& value);
+    // Empties every cell of the sheet, as Cells.ClearContents does.
+    void ClearContents();
     QString Name() const;
 
 private:
