@@ -1,7 +1,8 @@
 """Seeds from openpyxl, an independent writer, and the parts form of every .xlsx seed.
 
 make_seeds.py <folder>: adds <folder>/xlsx/openpyxl-*.xlsx and writes <folder>/parts/*.parts, each the parts
-of one workbook as name NUL data NUL ..., the input form of fuzz_xlsx_parts.
+of one workbook as name NUL data NUL ..., the input form of fuzz_xlsx_parts, and <folder>/project/*, each a
+project workbook NUL its script workbook, the input form of fuzz_project.
 """
 import datetime
 import os
@@ -13,8 +14,9 @@ import openpyxl
 folder = sys.argv[1]
 xlsx = os.path.join(folder, "xlsx")
 parts = os.path.join(folder, "parts")
-os.makedirs(xlsx, exist_ok=True)
-os.makedirs(parts, exist_ok=True)
+project = os.path.join(folder, "project")
+for d in (xlsx, parts, project):
+    os.makedirs(d, exist_ok=True)
 
 # A project and its script as another program writes them: shared strings, numbers as integers and floats.
 wb = openpyxl.Workbook()
@@ -65,3 +67,18 @@ for name in sorted(os.listdir(xlsx)):
         record = b"\0".join(n.encode("utf-8") + b"\0" + z.read(n) for n in z.namelist())
     with open(os.path.join(parts, name + ".parts"), "wb") as out:
         out.write(record)
+
+def read(*path):
+    with open(os.path.join(folder, *path), "rb") as f:
+        return f.read()
+
+pairs = {
+    "text": read("text", "project.txt") + b"\0" + read("text", "script.txt"),
+    "text-no-script": read("text", "project.txt"),
+    "xlsx": read("xlsx", "project.led") + b"\0" + read("xlsx", "script.crp"),
+    "openpyxl": read("xlsx", "openpyxl-project.xlsx") + b"\0" + read("xlsx", "openpyxl-script.xlsx"),
+    "empty-script": read("text", "project.txt") + b"\0",
+}
+for name, data in pairs.items():
+    with open(os.path.join(project, name), "wb") as out:
+        out.write(data)

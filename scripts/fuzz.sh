@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each of them for a while.
-#   scripts/fuzz.sh [seconds per target, default 600] [target ...]   (targets: fuzz_xlsx fuzz_xlsx_parts ...)
+#   scripts/fuzz.sh [seconds per target, default 600] [target ...]   (fuzz_xlsx fuzz_xlsx_parts fuzz_text fuzz_project)
 #   FUZZ_BUILD_ONLY=1 scripts/fuzz.sh                                builds and makes the seeds only
 # Targets run side by side, one process each. Findings land in build-fuzz/findings/<target>/; a finding
 # that is fixed goes, with its input, to tests/fixtures/fuzz/<target>/, which the ordinary suite replays.
@@ -28,8 +28,8 @@ rm -rf "$seeds"
 "$python" fuzz/make_seeds.py "$seeds"
 
 # The seed folder of each target, and what its inputs may be at most.
-declare -A seed_dir=([fuzz_xlsx]=xlsx [fuzz_xlsx_parts]=parts [fuzz_text]=text)
-declare -A max_len=([fuzz_xlsx]=262144 [fuzz_xlsx_parts]=65536 [fuzz_text]=65536)
+declare -A seed_dir=([fuzz_xlsx]=xlsx [fuzz_xlsx_parts]=parts [fuzz_text]=text [fuzz_project]=project)
+declare -A max_len=([fuzz_xlsx]=262144 [fuzz_xlsx_parts]=65536 [fuzz_text]=65536 [fuzz_project]=65536)
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

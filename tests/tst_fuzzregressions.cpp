@@ -1,9 +1,12 @@
 // Inputs with which the fuzz targets (fuzz/) once found a fault, replayed through the same checks, so that a
 // fault fixed stays fixed in the ordinary suite and under the sanitizers.
+#include "projectchecks.h"
 #include "readerchecks.h"
+#include "shell/forms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -19,12 +22,21 @@ namespace {
 
 using Check = std::function<QString(const QByteArray&)>;
 
+// Open on a clean run of the tool, in a folder of its own.
+QString checkOpen(const QByteArray& input) {
+    Forms forms;
+    QTemporaryDir folder;
+    return folder.isValid() ? projectchecks::checkOpen(forms, folder.path(), input)
+                            : QStringLiteral("no temporary folder");
+}
+
 // Each target's folder of inputs under tests/fixtures/fuzz, and the check it runs on every input.
 const std::map<QString, Check>& checks() {
     static const std::map<QString, Check> all{
         {QStringLiteral("fuzz_xlsx"), readerchecks::checkXlsx},
         {QStringLiteral("fuzz_xlsx_parts"), readerchecks::checkXlsxParts},
         {QStringLiteral("fuzz_text"), readerchecks::checkText},
+        {QStringLiteral("fuzz_project"), checkOpen},
     };
     return all;
 }
