@@ -47,15 +47,27 @@ QString describe(const Value& v) {
     return QStringLiteral("empty");
 }
 
+// libxlsxwriter writes numbers with 16 significant digits, so a number that needs 17 comes back as the
+// nearest one with 16. The tool's own values (Single, Long, Integer) need at most 10.
+double as16Digits(double value) {
+    return QString::number(value, 'g', 16).toDouble();
+}
+
+enum class Numbers { Exact, To16Digits };
+
 // "" when both sheets hold the same cells.
-QString compareCells(const CellMap& a, const CellMap& b, const QString& what) {
+QString compareCells(const CellMap& a, const CellMap& b, const QString& what, Numbers numbers) {
     if (a.size() != b.size()) {
         return QStringLiteral("%1: %2 cells against %3").arg(what).arg(a.size()).arg(b.size());
     }
     for (const auto& [row, cells] : a.rows()) {
         for (const auto& cell : cells) {
             const Value* other = b.find(row, cell.column);
-            if (!other || !(*other == cell.value)) {
+            const bool same = other && (*other == cell.value ||
+                                        (numbers == Numbers::To16Digits && cell.value.type() == Value::Type::Number &&
+                                         other->type() == Value::Type::Number &&
+                                         other->number() == as16Digits(cell.value.number())));
+            if (!same) {
                 return QStringLiteral("%1: cell (%2, %3) is %4 against %5")
                     .arg(what)
                     .arg(row)
@@ -67,7 +79,7 @@ QString compareCells(const CellMap& a, const CellMap& b, const QString& what) {
     return QString();
 }
 
-QString compareBooks(const BookData& a, const BookData& b, const QString& what) {
+QString compareBooks(const BookData& a, const BookData& b, const QString& what, Numbers numbers = Numbers::Exact) {
     if (a.sheets.size() != b.sheets.size()) {
         return QStringLiteral("%1: %2 sheets against %3").arg(what).arg(a.sheets.size()).arg(b.sheets.size());
     }
@@ -76,7 +88,7 @@ QString compareBooks(const BookData& a, const BookData& b, const QString& what) 
         if (a.sheets[i].name != b.sheets[i].name) {
             return QStringLiteral("%1: named \"%2\" against \"%3\"").arg(sheet, a.sheets[i].name, b.sheets[i].name);
         }
-        const QString cells = compareCells(a.sheets[i].cells, b.sheets[i].cells, sheet);
+        const QString cells = compareCells(a.sheets[i].cells, b.sheets[i].cells, sheet, numbers);
         if (!cells.isEmpty()) {
             return cells;
         }
@@ -184,7 +196,8 @@ QString checkXlsx(const QByteArray& bytes) {
             expected.sheets[i].name = again.book->sheets[i].name;
         }
     }
-    return compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"));
+    return compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"),
+                        Numbers::To16Digits);
 }
 
 QByteArray zipFromParts(const QByteArray& parts) {
