@@ -88,7 +88,7 @@ void commitFile(const QString& path, const QByteArray& bytes) {
         throw failed(out.errorString());
     }
     const detail::SaveFaults& faults = detail::saveFaults();
-    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path) : -1;
+    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path, bytes.size()) : -1;
     constexpr qsizetype chunk = 1 << 20;
     for (qsizetype done = 0; done < bytes.size();) {
         qsizetype length = std::min(chunk, bytes.size() - done);

@@ -79,8 +79,9 @@ struct BookState {
 // Faults that tests inject into the saving of workbook files, to show that a failed save keeps the old file
 // whole; the product installs none.
 struct SaveFaults {
-    // How many bytes the new file for path takes before a write fails as on a full disk; -1 for no limit.
-    std::function<std::int64_t(const QString& path)> writeLimit;
+    // How many of its size bytes the new file for path takes before a write fails as on a full disk; -1 for
+    // all of them.
+    std::function<std::int64_t(const QString& path, std::int64_t size)> writeLimit;
     // Runs when the new file is written in full, before it replaces the file at path (a test may remove the
     // folder here); false makes that replacement fail.
     std::function<bool(const QString& path)> beforeReplace;
