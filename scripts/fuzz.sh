@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each of them for a while.
 #   scripts/fuzz.sh [seconds per target, default 600] [target ...]   (fuzz_xlsx fuzz_xlsx_parts fuzz_text fuzz_project)
 #   FUZZ_BUILD_ONLY=1 scripts/fuzz.sh                                builds and makes the seeds only
+#   FUZZ_COVERAGE=1 scripts/fuzz.sh                                  source coverage of the corpus found so far
 # Targets run side by side, one process each. Findings land in build-fuzz/findings/<target>/; a finding
 # that is fixed goes, with its input, to tests/fixtures/fuzz/<target>/, which the ordinary suite replays.
 set -euo pipefail
@@ -40,6 +41,26 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 if [ "${FUZZ_BUILD_ONLY:-0}" = "1" ]; then
+    exit 0
+fi
+
+if [ "${FUZZ_COVERAGE:-0}" = "1" ]; then
+    # The corpus and seeds of each target replayed by a build that records which lines ran.
+    coverage="$build/coverage"
+    CC=clang-14 CXX=clang++-14 cmake -S fuzz -B "$coverage" -G Ninja -DFUZZ_COVERAGE=ON >/dev/null
+    cmake --build "$coverage" -j "${FUZZ_BUILD_JOBS:-6}"
+    rm -f "$coverage"/*.profraw
+    objects=()
+    for t in "${targets[@]}"; do
+        inputs=("$build/corpus/$t" "$seeds/${seed_dir[$t]:-xlsx}")
+        [ -d "tests/fixtures/fuzz/$t" ] && inputs+=("tests/fixtures/fuzz/$t")
+        LLVM_PROFILE_FILE="$coverage/$t.profraw" "$coverage/$t" -runs=0 "${inputs[@]}" >/dev/null 2>&1 || true
+        objects+=(-object "$coverage/$t")
+    done
+    llvm-profdata-14 merge -sparse "$coverage"/*.profraw -o "$coverage/all.profdata"
+    llvm-cov-14 report "${objects[@]:1}" -instr-profile="$coverage/all.profdata" \
+        $(ls src/storage/xlsx*.cpp src/storage/textworkbook.cpp src/storage/spreadsheet*.cpp \
+             src/storage/projectreader.cpp src/storage/openproject.cpp)
     exit 0
 fi
 
