@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +55,31 @@ private:
 
 // Where New and Open place the surface, beside the tool box.
 constexpr double kSurfaceLeft = 3800;
+
+// A press on the line that is already selected shows it again, as a click on any line does; a press on
+// another line shows it through the change of the current row.
+class ReselectFilter : public QObject {
+public:
+    ReselectFilter(QListWidget* list, std::function<void()> handler)
+        : QObject(list), list_(list), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QListWidgetItem* item = list_->itemAt(press->position().toPoint());
+            if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier && item &&
+                item == list_->currentItem() && item->isSelected()) {
+                handler_();
+            }
+        }
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void()> handler_;
+};
 
 QFont sized(const QWidget* w, double points, bool bold = false) {
     QFont f = pointFont(w->font(), points);
@@ -186,20 +211,22 @@ QWidget* frmtool::createWindow() {
     VSfontsize->setPageStep(1);
 
     Frame1 = frame(QStringLiteral("Frame1"), vni(u"Kòch baûn"), rect(0, 5040, 3735, 3735));
-    const QStyle* style = w->style();
     Command4 = button(Frame1, QStringLiteral("Command4"), QString(), rect(1440, 360, 615, 375));
-    Command4->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    Command4->setIcon(QIcon(QStringLiteral(":/icons/play.png")));
     Command4->setToolTip(QStringLiteral("Go"));
     Command7 = button(Frame1, QStringLiteral("Command7"), QString(), rect(2160, 360, 615, 375));
-    Command7->setIcon(style->standardIcon(QStyle::SP_MediaStop));
+    Command7->setIcon(QIcon(QStringLiteral(":/icons/stop.png")));
     Command7->setToolTip(QStringLiteral("Stop"));
     Command7->setEnabled(false);
     Command5 = button(Frame1, QStringLiteral("Command5"), QString(), rect(2880, 360, 615, 375));
-    Command5->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    Command5->setIcon(QIcon(QStringLiteral(":/icons/pause.png")));
     Command5->setToolTip(QStringLiteral("Pause"));
     Command5->setEnabled(false);
     List1 = named(new QListWidget(Frame1), QStringLiteral("List1"));
     List1->setGeometry(rect(120, 840, 3495, 2010));
+    // Every line is one entry of the same font: laying out each line's text to find its size on every
+    // selection would cost a playback tick more than all else.
+    List1->setUniformItemSizes(true);
     Command6 = button(Frame1, QStringLiteral("Command6"), vni(u"&Xoùa"), rect(1200, 3120, 1095, 375));
     Command6->setFont(sized(w, 9.75));
     {
@@ -237,6 +264,11 @@ QWidget* frmtool::createWindow() {
             List1_Click();
         }
     });
+    List1->viewport()->installEventFilter(new ReselectFilter(List1, [this] {
+        if (List1) {
+            List1_Click();
+        }
+    }));
     QObject::connect(Timer1, &QTimer::timeout, w, [this] { Timer1_Timer(); });
     // The scroll handler is for the user's own moves: an action of the user that is about to change the
     // value marks it, and the value change that follows runs the handler once.
