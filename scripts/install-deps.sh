@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxlsxwriter-dev libminizip-dev zlib1g-dev
     libbenchmark-dev
+    clang-14 libclang-rt-14-dev llvm-14
     python3 python3-openpyxl
     fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils

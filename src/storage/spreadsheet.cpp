@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace xl {
 
@@ -86,15 +87,25 @@ void commitFile(const QString& path, const QByteArray& bytes) {
     if (!out.open(QIODevice::WriteOnly)) {
         throw failed(out.errorString());
     }
+    const detail::SaveFaults& faults = detail::saveFaults();
+    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path, bytes.size()) : -1;
     constexpr qsizetype chunk = 1 << 20;
     for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = out.write(bytes.constData() + done, std::min(chunk, bytes.size() - done));
+        qsizetype length = std::min(chunk, bytes.size() - done);
+        if (limit >= 0) {
+            length = std::min<qsizetype>(length, std::max<std::int64_t>(0, limit - done));
+        }
+        const qint64 written = length > 0 ? out.write(bytes.constData() + done, length) : -1;
         if (written <= 0) {
-            const QString why = out.errorString();
+            const QString why = length > 0 ? out.errorString() : QStringLiteral("No space left on device");
             out.cancelWriting();
             throw failed(why);
         }
         done += written;
+    }
+    if (faults.beforeReplace && !faults.beforeReplace(path)) {
+        out.cancelWriting();
+        throw failed(QStringLiteral("the new file could not take the place of the old one."));
     }
     if (!out.commit()) {
         throw failed(out.errorString());
@@ -120,6 +131,24 @@ void checkAddress(int row, int column, const QString& path) {
 }
 
 } // namespace
+
+namespace detail {
+
+namespace {
+SaveFaults installedFaults;
+}
+
+ScopedSaveFaults::ScopedSaveFaults(SaveFaults faults) : previous_(std::exchange(installedFaults, std::move(faults))) {}
+
+ScopedSaveFaults::~ScopedSaveFaults() {
+    installedFaults = std::move(previous_);
+}
+
+const SaveFaults& saveFaults() {
+    return installedFaults;
+}
+
+} // namespace detail
 
 // Value ------------------------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,30 @@ struct BookState {
     bool open = false;
     BookData data;
 };
+
+// Faults that tests inject into the saving of workbook files, to show that a failed save keeps the old file
+// whole; the product installs none.
+struct SaveFaults {
+    // How many of its size bytes the new file for path takes before a write fails as on a full disk; -1 for
+    // all of them.
+    std::function<std::int64_t(const QString& path, std::int64_t size)> writeLimit;
+    // Runs when the new file is written in full, before it replaces the file at path (a test may remove the
+    // folder here); false makes that replacement fail.
+    std::function<bool(const QString& path)> beforeReplace;
+};
+
+// Installs faults for as long as it lives.
+class ScopedSaveFaults {
+public:
+    explicit ScopedSaveFaults(SaveFaults faults);
+    ~ScopedSaveFaults();
+    ScopedSaveFaults(const ScopedSaveFaults&) = delete;
+    ScopedSaveFaults& operator=(const ScopedSaveFaults&) = delete;
+
+private:
+    SaveFaults previous_;
+};
+const SaveFaults& saveFaults();
 
 // The file's name as messages show it.
 QString shownName(const QString& path);

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace xl::detail {
@@ -55,13 +56,15 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding = TextEncoding::Utf8Bom;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // The mark is cut off here; a second one is the first cell's own character, kept as it is.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = decoder(QByteArrayView(bytes).sliced(3));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
         encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = decoder(QByteArrayView(bytes).sliced(2));
     } else {
         if (bytes.contains('\0')) {
@@ -81,6 +84,20 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
     return text;
 }
 
+// True when the reader takes the bytes back as the Windows-1252 text they were made from: they start with no
+// byte order mark and, where some byte is above 0x7F, are not valid UTF-8.
+bool readsBackAsWindows1252(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        return false;
+    }
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return decoder.hasError();
+}
+
 bool needsQuotes(const QString& text) {
     double unused = 0;
     for (QChar c : text) {
@@ -88,8 +105,9 @@ bool needsQuotes(const QString& text) {
             return true;
         }
     }
-    // A text that looks like a number is quoted so that it reads back as the same text.
-    return parseDecimal(text, unused);
+    // A text that looks like a number is quoted so that it reads back as the same text, and one that starts
+    // with U+FEFF so that it cannot read as the byte order mark of the file.
+    return text.startsWith(QChar(0xFEFF)) || parseDecimal(text, unused);
 }
 
 } // namespace
@@ -214,8 +232,9 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
 
     switch (book.encoding) {
     case TextEncoding::Windows1252: {
+        // Bytes that would read back as UTF-8 or as a byte order mark go as UTF-8 instead.
         QByteArray bytes;
-        if (toWindows1252(text, bytes)) {
+        if (toWindows1252(text, bytes) && readsBackAsWindows1252(bytes)) {
             return bytes;
         }
         return text.toUtf8();

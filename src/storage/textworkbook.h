@@ -13,8 +13,9 @@ namespace xl::detail {
 // (a binary file) or beyond the bounds of a sheet is an error naming path.
 BookData readTextWorkbook(const QByteArray& bytes, const QString& path);
 
-// The first sheet as text, in the encoding the file was read in; where Windows-1252 cannot hold a character
-// the file becomes UTF-8. Rows end in CR LF. Texts that would read back as numbers are quoted.
+// The first sheet as text, in the encoding the file was read in; where Windows-1252 cannot hold a character,
+// or its bytes would read back as another encoding, the file becomes UTF-8. Rows end in CR LF. Texts that
+// would read back as numbers are quoted.
 QByteArray writeTextWorkbook(const BookData& book, const QString& path);
 
 // Text from a file of unknown encoding: UTF-8 where the bytes are valid UTF-8, else Windows-1252.

@@ -40,12 +40,31 @@ private:
     locale_t previous_ = nullptr;
 };
 
+// True for a character that XML cannot hold: a control character, U+FFFE, U+FFFF, or half of a surrogate
+// pair without its other half (which UTF-8 cannot hold either).
+bool unfitForXml(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.unicode() < 0x20) {
+        return c != u'\t' && c != u'\n';
+    }
+    if (c.unicode() >= 0xFFFE) {
+        return true;
+    }
+    if (c.isHighSurrogate()) {
+        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    }
+    if (c.isLowSurrogate()) {
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    }
+    return false;
+}
+
 // Characters that XML cannot hold are written as _xHHHH_, and an underscore that would read as the start of
 // such an escape is escaped itself, as spreadsheet programs do.
 QByteArray escapedUtf8(const QString& text) {
     bool plain = true;
     for (QChar c : text) {
-        if (c.unicode() < 0x20 || c == QLatin1Char('_')) {
+        if (c.unicode() < 0x20 || c == QLatin1Char('_') || c.isSurrogate() || c.unicode() >= 0xFFFE) {
             plain = false;
             break;
         }
@@ -58,7 +77,7 @@ QByteArray escapedUtf8(const QString& text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 0x20 && c != u'\t' && c != u'\n') {
+        if (unfitForXml(text, i)) {
             out += QLatin1String("_x") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                    QLatin1Char('_');
         } else if (char16_t code = 0; c == u'_' && ooxmlEscapeAt(text, i, code)) {

@@ -63,6 +63,27 @@ bool isXmlUtf8(const unsigned char* p, const unsigned char* end) {
     return true;
 }
 
+// True when the bytes end outside any tag: a "<sheetData" found inside another tag's attribute value is text
+// that a well-formed part cannot hold, not the element.
+bool endsOutsideTags(QByteArrayView bytes) {
+    bool inTag = false;
+    char quote = 0;
+    for (const char c : bytes) {
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (inTag) {
+            if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                inTag = false;
+            }
+        } else if (c == '<') {
+            inTag = true;
+        }
+    }
+    return !inTag;
+}
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -746,7 +767,7 @@ bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, st
         return false;
     }
     const QByteArrayView before(begin, tagBegin);
-    if (before.indexOf("<!") >= 0 || before.lastIndexOf("<?") > 3) {
+    if (before.indexOf("<!") >= 0 || before.lastIndexOf("<?") > 3 || !endsOutsideTags(before)) {
         return false;
     }
     if (!isXmlUtf8(reinterpret_cast<const unsigned char*>(begin), reinterpret_cast<const unsigned char*>(end))) {

@@ -1,0 +1,99 @@
+// Writes small valid workbooks with the product's own writer, as seeds for the fuzz targets:
+// make_seeds <folder> makes <folder>/xlsx/*.xlsx and <folder>/text/*.txt.
+#include "common/vberror.h"
+#include "storage/spreadsheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// One storage step on the file at path, which starts with the given bytes: fill, save, close.
+void write(const QString& path, const QByteArray& start, const std::function<void(xl::Worksheet&)>& fill) {
+    if (!writeFile(path, start)) {
+        throw VbError(VbError::Component, QStringLiteral("cannot write ") + path);
+    }
+    xl::Application app;
+    auto wb = app.Workbooks().Open(path);
+    fill(*wb->Sheets(1));
+    wb->Save();
+    app.ActiveWorkbook()->Close(false, path);
+    app.Quit();
+}
+
+void project(xl::Worksheet& ws) {
+    const QString text = QStringLiteral("LED Á1");
+    ws.Cells(1, 1) = vb::Integer(text.size());
+    ws.Cells(1, 2) = text;
+    for (int i = 0; i < text.size(); ++i) {
+        ws.Cells(i + 2, 1) = text.mid(i, 1);
+        ws.Cells(i + 2, 2) = vb::Single(375);
+        ws.Cells(i + 2, 3) = vb::Single(300.5f);
+        ws.Cells(i + 2, 4) = vb::Long(i % 2 ? 12632256 : 255);
+        ws.Cells(i + 2, 5) = vb::Single(9.75f);
+        ws.Cells(i + 2, 6) = vb::Single(float(i / 10) * 400);
+        ws.Cells(i + 2, 7) = vb::Single(float(i % 10) * 315);
+    }
+}
+
+void script(xl::Worksheet& ws) {
+    const char* const rows[] = {"101010", "010101", "111111", "000000"};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            ws.Cells(r + 1, c + 1) = QString(QLatin1Char(rows[r][c]));
+        }
+    }
+}
+
+void values(xl::Worksheet& ws) {
+    ws.Cells(1, 1) = vb::Integer(-32768);
+    ws.Cells(1, 2) = vb::Long(2147483647);
+    ws.Cells(1, 3) = vb::Single(3.4028235e38f);
+    ws.Cells(2, 1) = vb::Single(1e-7f);
+    ws.Cells(2, 2) = QStringLiteral("007");
+    ws.Cells(2, 3) = QStringLiteral("1e5");
+    ws.Cells(3, 1) = QStringLiteral("tab\there \"q\" line\r\nbreak");
+    ws.Cells(3, 2) = QStringLiteral("_x0041_ and control \x01 chars <&>");
+    ws.Cells(3, 3) = QStringLiteral("Tiếng Việt 日本語 😀");
+    ws.Cells(40, 30) = QStringLiteral("far");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_seeds <folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("xlsx")) || !out.mkpath(QStringLiteral("text"))) {
+        std::fprintf(stderr, "cannot make the seed folders\n");
+        return 1;
+    }
+    try {
+        write(out.filePath(QStringLiteral("xlsx/project.led")), {}, project);
+        write(out.filePath(QStringLiteral("xlsx/script.crp")), {}, script);
+        write(out.filePath(QStringLiteral("xlsx/values.xlsx")), {}, values);
+        write(out.filePath(QStringLiteral("text/project.txt")), {}, project);
+        write(out.filePath(QStringLiteral("text/script.txt")), {}, script);
+        write(out.filePath(QStringLiteral("text/values.txt")), {}, values);
+        // Text in the other encodings the reader knows, saved back by the writer in the same encoding.
+        write(out.filePath(QStringLiteral("text/cp1252.txt")), QByteArray("caf\xE9\t1,5\r\n\x80\t\"a\"\"b\"\r\n"),
+              [](xl::Worksheet& ws) { ws.Cells(3, 2) = vb::Single(2.5f); });
+        write(out.filePath(QStringLiteral("text/utf16le.txt")), QByteArray("\xFF\xFEx\0\t\0002\0", 8),
+              [](xl::Worksheet& ws) { ws.Cells(2, 1) = QStringLiteral("ư"); });
+        write(out.filePath(QStringLiteral("text/utf8bom.txt")), QByteArray("\xEF\xBB\xBFy\t-3\n"),
+              [](xl::Worksheet& ws) { ws.Cells(2, 3) = QStringLiteral("\"quoted\ttab\""); });
+    } catch (const VbError& e) {
+        std::fprintf(stderr, "%s\n", e.description().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,377 @@
+// Faults and bad input end to end: a save that fails at any of its steps keeps every workbook whole and
+// says so, and what a user can type or pick through the windows gives its message or no change.
+#include "msgboxrecorder.h"
+#include "projectchecks.h"
+#include "shell/forms.h"
+#include "shell/frmmain.h"
+#include "storage/frmnew.h"
+#include "storage/openproject.h"
+#include "storage/spreadsheet.h"
+#include "storage/spreadsheetdata.h"
+#include "surface/designobject.h"
+#include "surface/frmwork.h"
+#include "toolbox/frmtool.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A project of three cells and two entries, as tab-separated text; as .xlsx it holds the same cells.
+const QByteArray kProject = "3\tABC\r\nA\t375\t300\t255\t9.75\t0\t0\r\nB\t375\t300\t12632256\t9.75\t0\t375\r\n"
+                            "C\t375\t300\t255\t9.75\t0\t750\r\n";
+const QByteArray kScript = "1\t0\t1\r\n0\t1\t0\r\n";
+
+// Writes the text workbook at path, as text or converted to .xlsx by the component's own writer.
+bool writeWorkbook(const QString& path, const QByteArray& text, bool xlsx) {
+    if (!xlsx) {
+        return writeBytes(path, text);
+    }
+    const QString source = path + QStringLiteral(".source.txt");
+    if (!writeBytes(source, text) || !writeBytes(path, {})) {
+        return false;
+    }
+    xl::Application app;
+    auto from = app.Workbooks().Open(source)->Sheets(1);
+    auto book = app.Workbooks().Open(path);
+    auto to = book->Sheets(1);
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            to->Cells(r, c) = from->Cells(r, c);
+        }
+    }
+    book->Save();
+    app.Quit();
+    return QFile::remove(source);
+}
+
+// The lines of a project's state that Open takes from the script workbook, and the rest.
+QString entriesOf(const QString& state) {
+    return state.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^entry "))).join(QLatin1Char('\n'));
+}
+QString designOf(const QString& state) {
+    QStringList lines = state.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& l) { return l.startsWith(QLatin1String("entry ")); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The state a fresh run opens from the pair at led; "" when it does not open.
+QString stateOnDisk(const QString& led) {
+    MsgBoxRecorder messages;
+    Forms forms;
+    if (!openProject(forms, led)) {
+        return QString();
+    }
+    return projectchecks::projectState(forms);
+}
+
+// Replaces a text box's contents key by key, as a user does.
+void retype(QLineEdit* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+QString formatOf(const DesignObject* cell) {
+    return QStringLiteral("%1/%2/%3").arg(cell->Height()).arg(cell->Width()).arg(cell->FontSize());
+}
+
+} // namespace
+
+class TestHardening : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void saveFaultKeepsEachWorkbookWhole_data();
+    void saveFaultKeepsEachWorkbookWhole();
+    void badInputThroughTheWindows_data();
+    void badInputThroughTheWindows();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestHardening::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+// --- No save loses data -------------------------------------------------------------------------------------
+
+void TestHardening::saveFaultKeepsEachWorkbookWhole_data() {
+    QTest::addColumn<bool>("xlsx");
+    QTest::addColumn<QString>("file"); // the workbook whose save fails: "led" or "crp"
+    QTest::addColumn<QString>("fault");
+    for (const bool xlsx : {true, false}) {
+        for (const char* file : {"led", "crp"}) {
+            for (const char* fault : {"write fails at once", "write fails after 1 byte", "write fails half way",
+                                      "write fails at the last byte", "replace fails", "folder vanishes"}) {
+                QTest::addRow("%s, %s, %s", xlsx ? "xlsx" : "text", file, fault) << xlsx << QString::fromLatin1(file)
+                                                                                 << QString::fromLatin1(fault);
+            }
+        }
+    }
+}
+
+void TestHardening::saveFaultKeepsEachWorkbookWhole() {
+    QFETCH(bool, xlsx);
+    QFETCH(QString, file);
+    QFETCH(QString, fault);
+    const QString folder = dir_->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString led = folder + QStringLiteral("/shop.led");
+    const QString crp = folder + QStringLiteral("/shop.crp");
+    QVERIFY(writeWorkbook(led, kProject, xlsx));
+    QVERIFY(writeWorkbook(crp, kScript, xlsx));
+    const QByteArray ledBefore = readBytes(led);
+    const QByteArray crpBefore = readBytes(crp);
+    const QString stateBefore = stateOnDisk(led);
+    QVERIFY(!stateBefore.isEmpty());
+
+    MsgBoxRecorder messages;
+    Forms forms;
+    QVERIFY(openProject(forms, led));
+    // Changes to both workbooks, so that each new file differs from the old one.
+    forms.frmwork->lbobject(1)->setCaption(QStringLiteral("Z"));
+    forms.frmwork->lbobject(2)->setHeight(500);
+    forms.frmtool->List1->addItem(QStringLiteral("111"));
+    const QString stateNew = projectchecks::projectState(forms);
+    QVERIFY(stateNew != stateBefore);
+
+    const QString target = file == QLatin1String("led") ? led : crp;
+    int replaced = 0;
+    xl::detail::SaveFaults faults;
+    faults.writeLimit = [&](const QString& path, std::int64_t size) -> std::int64_t {
+        if (path != target || !fault.startsWith(QLatin1String("write"))) {
+            return -1;
+        }
+        if (fault.endsWith(QLatin1String("at once"))) {
+            return 0;
+        }
+        if (fault.endsWith(QLatin1String("1 byte"))) {
+            return 1;
+        }
+        return fault.endsWith(QLatin1String("half way")) ? size / 2 : size - 1;
+    };
+    faults.beforeReplace = [&](const QString& path) {
+        if (path != target) {
+            return true;
+        }
+        ++replaced;
+        if (fault == QLatin1String("folder vanishes")) {
+            return QDir(folder).removeRecursively();
+        }
+        return fault != QLatin1String("replace fails");
+    };
+    {
+        const xl::detail::ScopedSaveFaults injected(faults);
+        forms.frmmain->mnusave->trigger();
+    }
+    QCOMPARE(replaced, fault.startsWith(QLatin1String("write")) ? 0 : 1);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, kInfo);
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(target)), qPrintable(messages.last().text));
+    QVERIFY(!forms.frmmain->dangluu);
+    // The design in the window is not touched by the failure.
+    QCOMPARE(projectchecks::projectState(forms), stateNew);
+
+    if (fault == QLatin1String("folder vanishes")) {
+        // Nothing is made again where the folder was; Save saves into a project's files, not anew.
+        QVERIFY(!QFileInfo::exists(folder));
+        return;
+    }
+    {
+        // Each workbook is the old one byte for byte, or the complete new one; nothing else is left beside them.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("shop.crp"), QStringLiteral("shop.led")}));
+        QCOMPARE(readBytes(crp), crpBefore);
+        if (file == QLatin1String("led")) {
+            QCOMPARE(readBytes(led), ledBefore);
+            QCOMPARE(stateOnDisk(led), stateBefore);
+        } else {
+            const QString onDisk = stateOnDisk(led);
+            QCOMPARE(designOf(onDisk), designOf(stateNew));
+            QCOMPARE(entriesOf(onDisk), entriesOf(stateBefore));
+        }
+    }
+
+    // Once the fault is gone, the same run saves everything it holds.
+    forms.frmmain->mnusave->trigger();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(stateOnDisk(led), stateNew);
+}
+
+// --- Bad input through the user interface -------------------------------------------------------------------
+
+void TestHardening::badInputThroughTheWindows_data() {
+    QTest::addColumn<QString>("where");   // a text box of the tool box, "wizard string", "wizard path" or "open"
+    QTest::addColumn<QString>("input");   // what is typed, or the file picked ("<png>", "<folder>", "<empty>")
+    QTest::addColumn<QString>("message"); // a piece of the message shown; "" for none
+    QTest::addColumn<QString>("format");  // the selected cell's height/width/font size afterwards
+
+    // Selecting the cell shows its font size 9.75 in the whole-number spin bar, which gives the cell 10.
+    const QString unchanged = QStringLiteral("375/300/10");
+    // Each key applies what the box holds then, so the longest part that a cell takes stays.
+    QTest::newRow("letters for a height") << "txtheight" << "abc" << "" << unchanged;
+    QTest::newRow("negative height") << "txtheight"
+                                     << "-5"
+                                     << "" << unchanged;
+    QTest::newRow("height beyond a Single") << "txtheight"
+                                            << "-1e39"
+                                            << "" << unchanged;
+    QTest::newRow("huge width") << "txtwidth"
+                                << "999999999999"
+                                << "" << "375/9999/10";
+    QTest::newRow("not a number at all") << "txtwidth"
+                                         << "nan"
+                                         << "" << unchanged;
+    QTest::newRow("negative font size") << "txtkichthuocchu"
+                                        << "-12"
+                                        << "" << unchanged;
+    QTest::newRow("huge font size") << "txtkichthuocchu"
+                                    << "1e400"
+                                    << "" << "375/300/1";
+    QTest::newRow("a very long number") << "txtheight" << QString(5000, QLatin1Char('9')) << ""
+                                        << "9999/300/10";
+
+    QTest::newRow("101 characters typed") << "wizard string" << QString(101, QLatin1Char('x')) << "101 ky tu"
+                                          << unchanged;
+    QTest::newRow("a folder that does not exist") << "wizard path"
+                                                  << "nowhere/shop.led"
+                                                  << "nowhere" << unchanged;
+
+    QTest::newRow("a picture") << "open"
+                               << "<png>"
+                               << "picture.led" << unchanged;
+    QTest::newRow("a folder") << "open"
+                              << "<folder>"
+                              << "folder.led" << unchanged;
+    QTest::newRow("an empty file") << "open"
+                                   << "<empty>"
+                                   << "empty.led" << unchanged;
+    QTest::newRow("a file in a folder that does not exist") << "open"
+                                                            << "nowhere/shop.led"
+                                                            << "nowhere" << unchanged;
+}
+
+void TestHardening::badInputThroughTheWindows() {
+    QFETCH(QString, where);
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+    QFETCH(QString, format);
+    const QString led = dir_->filePath(QStringLiteral("shop.led"));
+    QVERIFY(writeWorkbook(led, kProject, true));
+    QVERIFY(writeWorkbook(dir_->filePath(QStringLiteral("shop.crp")), kScript, true));
+
+    MsgBoxRecorder messages;
+    Forms forms;
+    QMainWindow* main = forms.frmmain->mainWindow();
+    main->resize(1120, 800);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(openProject(forms, led));
+    frmtool& tool = *forms.frmtool;
+    DesignObject* cell = forms.frmwork->lbobject(1);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QCOMPARE(forms.frmwork->index_object, 1);
+    const QString before = projectchecks::projectState(forms);
+
+    if (where.startsWith(QLatin1String("txt"))) {
+        auto* box = tool.window()->findChild<QLineEdit*>(where);
+        QVERIFY(box);
+        retype(box, input);
+        QCOMPARE(box->text(), input);
+    } else if (where.startsWith(QLatin1String("wizard"))) {
+        bool shown = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            frmnew& w = *forms.frmnew;
+            shown = w.isLoaded() && QApplication::activeModalWidget() == w.window();
+            if (!shown) {
+                return;
+            }
+            retype(w.Text1, where.endsWith(QLatin1String("path")) ? dir_->filePath(input)
+                                                                  : dir_->filePath(QStringLiteral("new.led")));
+            retype(w.txttext, where.endsWith(QLatin1String("string")) ? input : QStringLiteral("HELLO"));
+            QTest::mouseClick(w.Command1, Qt::LeftButton);
+            stillOpen = w.window()->isVisible();
+            QTest::mouseClick(w.Command2, Qt::LeftButton); // Exit
+        });
+        forms.frmmain->mnunew->trigger();
+        QVERIFY(shown);
+        QVERIFY(stillOpen);
+        QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("new.led"))));
+    } else {
+        QString picked = dir_->filePath(input);
+        if (input == QLatin1String("<png>")) {
+            picked = dir_->filePath(QStringLiteral("picture.led"));
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(picked, "PNG"));
+        } else if (input == QLatin1String("<folder>")) {
+            picked = dir_->filePath(QStringLiteral("folder.led"));
+            QVERIFY(QDir().mkpath(picked));
+        } else if (input == QLatin1String("<empty>")) {
+            picked = dir_->filePath(QStringLiteral("empty.led"));
+            QVERIFY(writeBytes(picked, {}));
+        }
+        forms.frmmain->cmlog1.queueFileName(picked);
+        forms.frmmain->mnuopen->trigger();
+        QCOMPARE(forms.frmmain->cmlog1.lastShown, QStringLiteral("open"));
+    }
+
+    if (message.isEmpty()) {
+        QCOMPARE(messages.count(), 0);
+    } else {
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.last().title, kInfo);
+        QVERIFY2(messages.last().text.contains(message), qPrintable(messages.last().text));
+    }
+    QCOMPARE(formatOf(cell), format);
+    // Nothing else changed: the state differs from before at most in the selected cell's format.
+    QStringList lines = before.split(QLatin1Char('\n'));
+    const qsizetype line = lines.indexOf(QRegularExpression(QStringLiteral("^cell 1 .*")));
+    QVERIFY(line >= 0);
+    QStringList fields = lines[line].split(QLatin1Char(' ')); // cell 1 visible [B] height width colour size top left
+    fields[4] = QString::number(cell->Height(), 'g', 9);
+    fields[5] = QString::number(cell->Width(), 'g', 9);
+    fields[7] = QString::number(cell->FontSize(), 'g', 9);
+    lines[line] = fields.join(QLatin1Char(' '));
+    const QString expected = lines.join(QLatin1Char('\n'));
+    QCOMPARE(projectchecks::projectState(forms), expected);
+
+    // And the run goes on: it saves what it holds, and that opens again.
+    forms.frmmain->mnusave->trigger();
+    QCOMPARE(messages.count(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(stateOnDisk(led), expected);
+}
+
+QTEST_MAIN(TestHardening)
+#include "tst_hardening.moc"
