@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "testfiles.h"
+
 #include <QTest>
 #include <QTimer>
 
@@ -32,16 +34,6 @@
 namespace {
 
 const QString kInfo = QStringLiteral("Info");
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A project of three cells and two entries, as tab-separated text; as .xlsx it holds the same cells.
 const QByteArray kProject = "3\tABC\r\nA\t375\t300\t255\t9.75\t0\t0\r\nB\t375\t300\t12632256\t9.75\t0\t375\r\n"

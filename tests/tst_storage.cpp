@@ -18,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include "testfiles.h"
+
 #include <QTest>
 
 #include <charconv>
@@ -29,16 +31,6 @@ Q_DECLARE_METATYPE(xl::Value)
 Q_DECLARE_METATYPE(QList<zipwriter::Part>)
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // One storage step on a fresh application, as the storage procedures take it.
 struct Step {
@@ -68,27 +60,6 @@ template <typename F> std::pair<int, QString> errorOf(F&& f) {
     }
     return {0, QString()};
 }
-
-// Writes beyond `bytes` fail with "File too large" while this lives, as they fail on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{bytes, previous_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // A Python script that prints every non-empty cell of the first sheet as JSON: the sheet names and
 // [row, column, "num" | "str", value].
