@@ -7,7 +7,7 @@
 # that is fixed goes, with its input, to tests/fixtures/fuzz/<target>/, which the ordinary suite replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh clang-14 libclang-rt-14-dev llvm-14
 
 seconds=${1:-600}
 shift || true

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brightwave need.
-# Only what is missing is installed; sudo is used when not run as root.
+# Installs the Debian packages that building, running and testing Brightwave need, and any further packages
+# named as arguments (the fuzz build names its compiler). Only what is missing is installed; sudo is used
+# when not run as root.
 set -euo pipefail
 
 packages=(
@@ -8,10 +9,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxlsxwriter-dev libminizip-dev zlib1g-dev
     libbenchmark-dev
-    clang-14 libclang-rt-14-dev llvm-14
     python3 python3-openpyxl
     fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils
+    "$@"
 )
 
 missing=()
