@@ -495,35 +495,38 @@ public:
 
     // The children of sheetData up to its end tag.
     bool sheetData(const Tag& sheetData) {
-        if (sheetData.empty) {
+        int row = 0;
+        return children(sheetData, [&](const Tag& t) {
+            // The reference reader looks for rows and cells at any depth.
+            return t.local == "row" && rowElement(t, row);
+        });
+    }
+
+private:
+    // Walks the child elements of `parent` up to its end tag, handing each start tag to `child`, which
+    // reads the element through. Comments, CDATA and processing instructions are left to the reference reader.
+    template <typename Child> bool children(const Tag& parent, Child&& child) {
+        if (parent.empty) {
             return true;
         }
-        int row = 0;
         for (;;) {
             if (!s_.characters(nullptr)) {
                 return false;
             }
             if (s_.startsWith("</")) {
-                return s_.endTag(sheetData.name);
+                return s_.endTag(parent.name);
             }
             if (s_.startsWith("<!") || s_.startsWith("<?")) {
                 return false;
             }
             s_.skipOne();
             Tag t;
-            if (!s_.tag(t)) {
-                return false;
-            }
-            if (t.local != "row") {
-                return false; // the reference reader looks for rows and cells at any depth
-            }
-            if (!rowElement(t, row)) {
+            if (!s_.tag(t) || !child(t)) {
                 return false;
             }
         }
     }
 
-private:
     bool rowElement(const Tag& t, int& row) {
         if (const Attribute* r = t.attribute("r")) {
             const std::string_view digits = r->raw();
@@ -544,34 +547,15 @@ private:
         if (row < 1 || row > kMaxRow) {
             return false;
         }
-        if (t.empty) {
-            return true;
-        }
         int column = 0;
-        for (;;) {
-            if (!s_.characters(nullptr)) {
-                return false;
-            }
-            if (s_.startsWith("</")) {
-                return s_.endTag(t.name);
-            }
-            if (s_.startsWith("<!") || s_.startsWith("<?")) {
-                return false;
-            }
-            s_.skipOne();
-            Tag c;
-            if (!s_.tag(c)) {
-                return false;
-            }
-            if (c.local != "c") {
-                return false;
-            }
+        return children(t, [&](const Tag& c) {
             int cellRow = row;
-            if (!cellElement(c, cellRow, column)) {
+            if (c.local != "c" || !cellElement(c, cellRow, column)) {
                 return false;
             }
             row = cellRow;
-        }
+            return true;
+        });
     }
 
     bool cellElement(const Tag& c, int& row, int& column) {
@@ -594,46 +578,28 @@ private:
         QString inlineText;
         bool hasInline = false;
         const bool textValue = type == "inlineStr" || type == "str" || type == "e" || type == "d";
-        if (!c.empty) {
-            for (;;) {
-                if (!s_.characters(nullptr)) {
-                    return false;
+        const bool childrenRead = children(c, [&](const Tag& child) {
+            if (child.local == "v") {
+                hasV = true;
+                if (textValue) {
+                    vIsText = true;
+                    return s_.simpleText(child, vText);
                 }
-                if (s_.startsWith("</")) {
-                    if (!s_.endTag(c.name)) {
-                        return false;
-                    }
-                    break;
-                }
-                if (s_.startsWith("<!") || s_.startsWith("<?")) {
-                    return false;
-                }
-                s_.skipOne();
-                Tag child;
-                if (!s_.tag(child)) {
-                    return false;
-                }
-                if (child.local == "v") {
-                    hasV = true;
-                    if (textValue) {
-                        vIsText = true;
-                        if (!s_.simpleText(child, vText)) {
-                            return false;
-                        }
-                    } else if (!s_.simpleBytes(child, vBytes)) {
-                        return false;
-                    }
-                } else if (child.local == "is") {
-                    hasInline = true;
-                    inlineText.clear();
-                    if (!s_.richText(child, inlineText)) {
-                        return false;
-                    }
-                    inlineText = unescaped(inlineText);
-                } else if (!s_.skip(child)) {
-                    return false;
-                }
+                return s_.simpleBytes(child, vBytes);
             }
+            if (child.local == "is") {
+                hasInline = true;
+                inlineText.clear();
+                if (!s_.richText(child, inlineText)) {
+                    return false;
+                }
+                inlineText = unescaped(inlineText);
+                return true;
+            }
+            return s_.skip(child);
+        });
+        if (!childrenRead) {
+            return false;
         }
 
         Value value;
