@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
         app.push_back(runOnce(g_app));
         bare.push_back(runOnce(g_bare));
     }
-    std::printf("median start-up: brightwave %.1f ms, bare Qt window %.1f ms\n", median(app) * 1e3,
-                median(bare) * 1e3);
+    std::printf("median start-up: brightwave %.1f ms, bare Qt window %.1f ms\n", median(app) * 1e3, median(bare) * 1e3);
     std::printf("startup ratio vs bare Qt window: %.3f\n", median(app) / median(bare));
     return 0;
 }
