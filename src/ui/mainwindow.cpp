@@ -100,6 +100,18 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     createToolBar();
     connect(&player_, &Player::playingChanged, this, &MainWindow::updateActions);
+    connect(&project_, &Project::opened, this, [this] {
+        showProjectWindows();
+        updateActions();
+    });
+    connect(&project_, &Project::closed, this, [this] {
+        closeProjectWindows();
+        if (wizard_) {
+            wizard_->deleteLater();
+            wizard_.clear();
+        }
+        updateActions();
+    });
     updateActions();
 
     delete splash;
@@ -310,9 +322,7 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
         return NewProjectWizard::Field::Path;
     }
     project_.create(request.projectPath, request.scriptPath, request.characters);
-    showProjectWindows();
     const FileResult written = ProjectFile::writeNewProject(project_);
-    updateActions();
     if (!written.ok()) {
         inform(written.error);
     }
@@ -326,8 +336,6 @@ bool MainWindow::openProject(const QString& path) {
         return false;
     }
     project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
-    showProjectWindows();
-    updateActions();
     return true;
 }
 
@@ -355,13 +363,7 @@ void MainWindow::saveProject() {
 }
 
 void MainWindow::closeProject() {
-    closeProjectWindows();
-    if (wizard_) {
-        wizard_->deleteLater();
-        wizard_.clear();
-    }
     project_.close();
-    updateActions();
 }
 
 // --- View and Edit ------------------------------------------------------------------------------------------
