@@ -249,10 +249,7 @@ void MainWindow::showProjectWindows() {
         surfaceFrame_ = addChild(area_, surface_,
                                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowMinMaxButtonsHint);
-        connect(surface_, &DesignSurface::gridToggleRequested, this, [this] {
-            gridAction_->setChecked(!gridAction_->isChecked());
-            toggleGrid();
-        });
+        connect(surface_, &DesignSurface::gridToggleRequested, this, &MainWindow::toggleGrid);
     }
     surfaceFrame_->show();
     surfaceFrame_->raise();
