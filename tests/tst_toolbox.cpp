@@ -1,0 +1,723 @@
+// The tool box: its layout and design state, the properties panel's editors and spin bars, the caption
+// typed one key behind, the On/Off button, the colour swatch, format copy, and what Close Project keeps.
+#include "core/twips.h"
+#include "msgboxrecorder.h"
+#include "ui/cellwidget.h"
+#include "ui/colours.h"
+#include "ui/designsurface.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/toolbox.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+// Replaces a text box's contents by typing: select all, then the keys (Backspace for an empty text).
+void retype(QLineEdit* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+struct Format {
+    float height;
+    float width;
+    int colour;
+    float fontSize;
+};
+
+void giveFormat(Project& project, int index, const Format& f) {
+    project.setHeight(index, f.height);
+    project.setWidth(index, f.width);
+    project.setColour(index, f.colour);
+    project.setFontSize(index, f.fontSize);
+}
+
+QString formatOf(const Cell& cell) {
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(cell.height)
+        .arg(cell.width)
+        .arg(cell.colour, 6, 16, QLatin1Char('0'))
+        .arg(cell.fontSize);
+}
+
+// The tool box's controls, found by their names.
+struct Panel {
+    const ProjectOnScreen& p;
+    QLineEdit* box(const char* name) const { return p.find<QLineEdit>(QString::fromLatin1(name)); }
+    QScrollBar* bar(const char* name) const { return p.find<QScrollBar>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) const { return p.find<QPushButton>(QString::fromLatin1(name)); }
+    QLabel* label(const char* name) const { return p.find<QLabel>(QString::fromLatin1(name)); }
+    QGroupBox* frame(const char* name) const { return p.find<QGroupBox>(QString::fromLatin1(name)); }
+    ColourSwatch* swatch() const { return p.find<ColourSwatch>(QStringLiteral("lbcolor")); }
+    QString shown() const {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(box("txtheight")->text(), box("txtwidth")->text())
+            .arg(swatch()->colour(), 6, 16, QLatin1Char('0'))
+            .arg(box("txtkichthuocchu")->text());
+    }
+};
+
+const QString kCopy = QStringLiteral("&Chép định dạng");
+const QString kPaste = QStringLiteral("Dán định dạng");
+
+ProjectContents cellsOf(const QString& text) {
+    ProjectContents contents;
+    contents.count = static_cast<int>(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        StoredCell stored;
+        stored.cell.caption = text.mid(i, 1);
+        stored.cell.left = 375.0f * static_cast<float>(i);
+        stored.cell.top = 1215;
+        stored.rememberedColour = stored.cell.colour;
+        contents.cells.push_back(stored);
+    }
+    return contents;
+}
+
+} // namespace
+
+class TestToolbox : public QObject {
+    Q_OBJECT
+private slots:
+    void layout();
+    void designState();
+    void editorsChangeTheSelectedCell_data();
+    void editorsChangeTheSelectedCell();
+    void nothingSelectedChangesNoCell();
+    void spinBars_data();
+    void spinBars();
+    void selectionRoundsThroughTheBars();
+    void valuesBeyondTheBars();
+    void captionIsOneKeyBehind();
+    void onOffButton();
+    void colourSwatch();
+    void rememberedColours();
+    void formatCopyAndPaste();
+    void formatCopyOfAnOffCell();
+    void pasteThroughTheMenuWithNothingSelected();
+    void formatKeptAcrossCloseProject();
+    void closeProjectResetsTheControls();
+};
+
+void TestToolbox::layout() {
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    QWidget* box = p.toolBox();
+
+    struct Row {
+        const char* name;
+        const char* container;
+        QRect twips;
+    };
+    const Row rows[] = {
+        {"frthuoctinh", "frmtool", {0, 0, 3735, 4935}},
+        {"Label2", "frthuoctinh", {960, 480, 495, 255}},
+        {"lbid", "frthuoctinh", {1680, 360, 1335, 495}},
+        {"Label1_0", "frthuoctinh", {1200, 1080, 375, 255}},
+        {"txttext", "frthuoctinh", {1680, 960, 1335, 375}},
+        {"Label1_1", "frthuoctinh", {600, 1560, 975, 255}},
+        {"txtheight", "frthuoctinh", {1680, 1440, 1335, 375}},
+        {"VSheight", "frthuoctinh", {3120, 1440, 375, 375}},
+        {"Label1_2", "frthuoctinh", {480, 2040, 1095, 255}},
+        {"txtwidth", "frthuoctinh", {1680, 1920, 1335, 375}},
+        {"VSwidth", "frthuoctinh", {3120, 2040, 495, 255}},
+        {"Label1_3", "frthuoctinh", {1200, 2400, 375, 255}},
+        {"lbcolor", "frthuoctinh", {1680, 2400, 375, 375}},
+        {"Label1_4", "frthuoctinh", {240, 2880, 1455, 255}},
+        {"txtkichthuocchu", "frthuoctinh", {1680, 2880, 1335, 375}},
+        {"VSfontsize", "frthuoctinh", {3120, 2880, 375, 375}},
+        {"Command3", "frthuoctinh", {840, 4200, 375, 375}},
+        {"Command1", "frthuoctinh", {1680, 4200, 1335, 375}},
+        {"Frame1", "frmtool", {0, 5040, 3735, 3735}},
+        {"Command4", "Frame1", {1440, 360, 615, 375}},
+        {"Command7", "Frame1", {2160, 360, 615, 375}},
+        {"Command5", "Frame1", {2880, 360, 615, 375}},
+        {"List1", "Frame1", {120, 840, 3495, 2010}},
+        {"Command6", "Frame1", {1200, 3120, 1095, 375}},
+        {"Command2", "Frame1", {2520, 3120, 1095, 375}},
+        {"Slider1", "frmtool", {0, 8880, 3615, 255}},
+    };
+    for (const Row& row : rows) {
+        auto* w = box->findChild<QWidget*>(QString::fromLatin1(row.name));
+        QVERIFY2(w, row.name);
+        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(row.container));
+        const QRect want = units::rect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height());
+        if (qobject_cast<QGroupBox*>(w)) {
+            // A frame gives up to the window's border what the design width cannot keep.
+            QCOMPARE(w->geometry().adjusted(0, 0, want.width() - w->width(), 0), want);
+            QVERIFY(w->width() >= want.width() - 6);
+        } else if (qobject_cast<QLabel*>(w) && !qobject_cast<ColourSwatch*>(w)) {
+            // A label grows to a line of its font, and rightwards no further than the boxes.
+            QCOMPARE(w->pos(), want.topLeft());
+            QVERIFY(w->height() >= want.height());
+        } else {
+            QCOMPARE(w->geometry(), want);
+        }
+        // Nothing is cut off by its container or by the window.
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), row.name);
+        QVERIFY2(box->rect().contains(QRect(w->mapTo(box, QPoint(0, 0)), w->size())), row.name);
+    }
+
+    // No two controls of one container overlap.
+    const Panel panel{p};
+    for (QWidget* container : {box, static_cast<QWidget*>(panel.frame("frthuoctinh")),
+                               static_cast<QWidget*>(panel.frame("Frame1"))}) {
+        const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : children) {
+            for (QWidget* b : children) {
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QLatin1Char(' ') + b->objectName()));
+            }
+        }
+    }
+
+    // Every caption fits its control.
+    auto fits = [](QWidget* w, const QString& caption, int room) {
+        QString text = caption;
+        text.remove(QLatin1Char('&'));
+        const int needed = w->fontMetrics().horizontalAdvance(text);
+        if (needed > room) {
+            qWarning("%s: \"%s\" needs %d px, has %d", qPrintable(w->objectName()), qPrintable(text), needed, room);
+        }
+        return needed <= room;
+    };
+    for (QLabel* l : box->findChildren<QLabel*>()) {
+        QVERIFY2(fits(l, l->text(), l->contentsRect().width()), qPrintable(l->objectName()));
+        QVERIFY2(l->fontMetrics().height() <= l->height(),
+                 qPrintable(
+                     QStringLiteral("%1 %2 %3").arg(l->objectName()).arg(l->fontMetrics().height()).arg(l->height())));
+    }
+    for (QPushButton* b : box->findChildren<QPushButton*>()) {
+        QVERIFY2(fits(b, b->text(), b->width() - 4), qPrintable(b->objectName()));
+        QVERIFY(b->text().isEmpty() == !b->icon().isNull());
+    }
+    for (QGroupBox* g : box->findChildren<QGroupBox*>()) {
+        QVERIFY2(fits(g, g->title(), g->width()), qPrintable(g->objectName()));
+    }
+
+    // Placed as a project places them, the tool box and the surface meet without overlapping.
+    const QRect toolFrame = p.window.toolBoxFrame()->geometry();
+    const QRect surfaceFrame = p.window.designFrame()->geometry();
+    QCOMPARE(toolFrame.topLeft(), QPoint(0, 0));
+    QCOMPARE(toolFrame.height(), units::px(10000));
+    QCOMPARE(surfaceFrame, units::rect(3800, 0, 11500, 10000));
+    QCOMPARE(toolFrame.right() + 1, surfaceFrame.left());
+    QVERIFY(!(p.window.toolBoxFrame()->windowFlags() & Qt::WindowCloseButtonHint));
+
+    const QString shot = qEnvironmentVariable("BRIGHTWAVE_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        p.window.setGeometry(p.window.screen()->availableGeometry());
+        QTest::mouseClick(p.cell(3), Qt::LeftButton);
+        p.project().setColour(1, kOffColour);
+        QTest::qWait(500);
+        QVERIFY(p.window.screen()->grabWindow(0).save(shot));
+    }
+}
+
+void TestToolbox::designState() {
+    ProjectOnScreen p{QString()};
+    const Panel panel{p};
+    QCOMPARE(p.toolBox()->windowTitle(), QStringLiteral("Tool Box"));
+    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
+    QCOMPARE(panel.frame("frthuoctinh")->title(), QStringLiteral("Thuộc tính"));
+    QCOMPARE(panel.frame("Frame1")->title(), QStringLiteral("Kịch bản"));
+    const QStringList labels = {"Chữ", "Chiều cao", "Chiều rộng", "Màu ", "Kích thước chữ"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(p.find<QLabel>(QStringLiteral("Label1_%1").arg(i))->text(), labels[i]);
+    }
+    QCOMPARE(panel.label("Label2")->text(), QStringLiteral("Index:"));
+    QCOMPARE(panel.button("Command1")->text(), QStringLiteral("&Chép định dạng"));
+    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
+    QCOMPARE(panel.button("Command6")->text(), QStringLiteral("&Xóa"));
+    QCOMPARE(panel.button("Command2")->text(), QStringLiteral("&Thêm"));
+    QCOMPARE(panel.button("Command6")->palette().color(QPalette::Button), QColor(255, 128, 128));
+    QCOMPARE(panel.swatch()->colour(), 0x0000FF);
+    QCOMPARE(panel.swatch()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(!p.player().timer().isActive());
+    QCOMPARE(p.player().timer().interval(), 100);
+    QCOMPARE(p.player().timer().objectName(), QStringLiteral("Timer1"));
+    auto* slider = p.find<QSlider>(QStringLiteral("Slider1"));
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 10);
+    QVERIFY(panel.button("Command4")->isEnabled());
+    QVERIFY(!panel.button("Command7")->isEnabled());
+    QVERIFY(!panel.button("Command5")->isEnabled());
+    QVERIFY(panel.button("Command6")->isEnabled() && panel.button("Command2")->isEnabled());
+    // Every whole-number size a cell takes is on its bar.
+    QCOMPARE(panel.bar("VSheight")->minimum(), 0);
+    QCOMPARE(panel.bar("VSheight")->maximum(), int(Cell::kMaxSize));
+    QCOMPARE(panel.bar("VSwidth")->maximum(), int(Cell::kMaxSize));
+    QCOMPARE(panel.bar("VSfontsize")->minimum(), 1);
+    QCOMPARE(panel.bar("VSfontsize")->maximum(), int(Cell::kMaxFontSize));
+    QCOMPARE(panel.bar("VSheight")->orientation(), Qt::Vertical);
+    QCOMPARE(panel.bar("VSwidth")->orientation(), Qt::Horizontal);
+}
+
+void TestToolbox::editorsChangeTheSelectedCell_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("format"); // height/width/colour/font size afterwards
+    QTest::newRow("height") << "txtheight"
+                            << "2000"
+                            << "2000/375/0000ff/36";
+    QTest::newRow("fractional height") << "txtheight"
+                                       << "12.5"
+                                       << "12.5/375/0000ff/36";
+    QTest::newRow("empty height") << "txtheight"
+                                  << ""
+                                  << "1215/375/0000ff/36";
+    QTest::newRow("letters") << "txtheight"
+                             << "abc"
+                             << "1215/375/0000ff/36";
+    QTest::newRow("negative height") << "txtheight"
+                                     << "-5"
+                                     << "1215/375/0000ff/36";
+    QTest::newRow("width") << "txtwidth"
+                           << "1e3"
+                           << "1215/1000/0000ff/36";
+    // Each key changes the cell; the last text is too wide, so the one before it stays.
+    QTest::newRow("width beyond a cell") << "txtwidth"
+                                         << "40000"
+                                         << "1215/4000/0000ff/36";
+    QTest::newRow("font size") << "txtkichthuocchu"
+                               << "9.75"
+                               << "1215/375/0000ff/9.75";
+    QTest::newRow("font size beyond a cell") << "txtkichthuocchu"
+                                             << "3000"
+                                             << "1215/375/0000ff/300";
+    QTest::newRow("font size zero") << "txtkichthuocchu"
+                                    << "0"
+                                    << "1215/375/0000ff/36";
+    QTest::newRow("comma") << "txtkichthuocchu"
+                           << "1,5"
+                           << "1215/375/0000ff/1";
+}
+
+void TestToolbox::editorsChangeTheSelectedCell() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, format);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    click(p.cell(1));
+    auto* editor = p.find<QLineEdit>(box);
+    retype(editor, typed);
+    QCOMPARE(formatOf(p.project().cell(1)), format);
+    QCOMPARE(editor->text(), typed); // the text stays as typed, accepted or not
+    QCOMPARE(formatOf(p.project().cell(0)), QStringLiteral("1215/375/0000ff/36"));
+}
+
+void TestToolbox::nothingSelectedChangesNoCell() {
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    click(p.cell(1));
+    click(p.cell(1));
+    // The frame is disabled now; the handlers still run when the values change.
+    panel.box("txtheight")->setText(QStringLiteral("99"));
+    panel.bar("VSwidth")->setValue(700);
+    panel.box("txtkichthuocchu")->setText(QStringLiteral("8"));
+    QTest::keyClick(panel.box("txttext"), Qt::Key_Z);
+    QCOMPARE(panel.box("txtwidth")->text(), QStringLiteral("700"));
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(p.project().cell(1).caption, QStringLiteral("B"));
+}
+
+void TestToolbox::spinBars_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("step");
+    QTest::newRow("font size") << "VSfontsize"
+                               << "txtkichthuocchu" << 1;
+    QTest::newRow("height") << "VSheight"
+                            << "txtheight" << 50;
+    QTest::newRow("width") << "VSwidth"
+                           << "txtwidth" << 50;
+}
+
+void TestToolbox::spinBars() {
+    QFETCH(QString, bar);
+    QFETCH(QString, box);
+    QFETCH(int, step);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    click(p.cell(0));
+    auto* spin = p.find<QScrollBar>(bar);
+    auto* editor = p.find<QLineEdit>(box);
+    const Cell& cell = p.project().cell(0);
+    auto property = [&] {
+        return box == QLatin1String("txtheight")  ? cell.height
+               : box == QLatin1String("txtwidth") ? cell.width
+                                                  : cell.fontSize;
+    };
+    const float before = property();
+    const int start = spin->value();
+    int moved = 0;
+    const std::pair<Qt::Key, Qt::Key> pairs[] = {{Qt::Key_Down, Qt::Key_Up}, {Qt::Key_Right, Qt::Key_Left}};
+    for (const auto& [there, back] : pairs) {
+        QTest::keyClick(spin, there);
+        if (spin->value() == start) {
+            continue; // a key across the bar's direction does nothing
+        }
+        ++moved;
+        QCOMPARE(std::abs(spin->value() - start), step);
+        QCOMPARE(editor->text(), QString::number(spin->value()));
+        QCOMPARE(property(), float(spin->value()));
+        QTest::keyClick(spin, back);
+        QCOMPARE(spin->value(), start);
+        QCOMPARE(property(), before);
+    }
+    QVERIFY(moved > 0);
+}
+
+void TestToolbox::selectionRoundsThroughTheBars() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    Project& project = p.project();
+    project.setFontSize(1, 9.75f);
+    project.setHeight(1, 1000.4f);
+    project.setFontSize(2, 9.75f);
+    // After a cell of 36 the font-size bar moves, and its handler writes the rounded size back.
+    click(p.cell(0));
+    click(p.cell(0));
+    click(p.cell(1));
+    QCOMPARE(project.cell(1).fontSize, 10.0f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("10"));
+    QCOMPARE(project.cell(1).height, 1000.0f);
+    QCOMPARE(panel.box("txtheight")->text(), QStringLiteral("1000"));
+    // Right after a cell of 10 the bar does not move, so 9.75 stays.
+    click(p.cell(1));
+    click(p.cell(2));
+    QCOMPARE(project.cell(2).fontSize, 9.75f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("9.75"));
+    QCOMPARE(panel.bar("VSfontsize")->value(), 10);
+}
+
+void TestToolbox::valuesBeyondTheBars() {
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    QScrollBar* bar = panel.bar("VSfontsize");
+    p.project().setFontSize(1, 0.25f); // a size whose whole number no bar position shows
+    click(p.cell(1));
+    QCOMPARE(bar->value(), bar->minimum());
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("0.25"));
+    QCOMPARE(p.project().cell(1).fontSize, 0.25f);
+    // The bar still spins from its end.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(bar, key);
+        if (bar->value() != bar->minimum()) {
+            break;
+        }
+    }
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(p.project().cell(1).fontSize, 2.0f);
+}
+
+void TestToolbox::captionIsOneKeyBehind() {
+    ProjectOnScreen p(QStringLiteral("XY"));
+    QLineEdit* box = p.find<QLineEdit>(QStringLiteral("txttext"));
+    const Cell& cell = p.project().cell(1);
+    click(p.cell(1));
+    QCOMPARE(box->text(), QStringLiteral("Y"));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(cell.caption, QStringLiteral("Y")); // the text before the Backspace
+    QCOMPARE(box->text(), QString());
+
+    const struct {
+        char key;
+        const char* caption;
+        const char* box;
+    } keys[] = {{'A', "", "A"}, {'B', "A", "AB"}, {'\r', "AB", "AB"}};
+    for (const auto& k : keys) {
+        QTest::keyClick(box, k.key);
+        QCOMPARE(cell.caption, QString::fromLatin1(k.caption));
+        QCOMPARE(box->text(), QString::fromLatin1(k.box));
+    }
+    // Keys that type nothing (arrows) do not run the handler.
+    p.project().setCaption(1, QStringLiteral("Q"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(cell.caption, QStringLiteral("Q"));
+    // Vietnamese letters come from an input method, and count as a key each, taken as typed.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("Ẩ"));
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(cell.caption, QStringLiteral("AB"));
+    QCOMPARE(box->text(), QStringLiteral("AẨB"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(cell.caption, QStringLiteral("AẨB"));
+}
+
+void TestToolbox::onOffButton() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    Project& project = p.project();
+    QPushButton* onOff = p.find<QPushButton>(QStringLiteral("Command3"));
+    project.setColour(0, 0x00AA00);
+    project.setColour(2, kOffColour);
+
+    click(p.cell(0));
+    click(onOff);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    QCOMPARE(project.cell(0).colour, kOffColour);
+    click(onOff);
+    QCOMPARE(onOff->text(), QStringLiteral("On"));
+    QCOMPARE(project.cell(0).colour, 0x00AA00);
+
+    // An off cell switched on takes the colour of the last lit cell selected.
+    click(p.cell(0));
+    click(p.cell(2));
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    click(onOff);
+    QCOMPARE(project.cell(2).colour, 0x00AA00);
+    QCOMPARE(project.lastLitColour(), 0x00AA00);
+
+    // The menu does the same, and flips its own caption whether or not a cell changed.
+    QAction* off = findAction(&p.window, QStringLiteral("mnuoff"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
+    QCOMPARE(project.cell(2).colour, kOffColour);
+    QCOMPARE(off->text(), QStringLiteral("On"));
+    click(p.cell(2));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
+    QCOMPARE(project.cell(2).colour, kOffColour);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    QCOMPARE(off->text(), QStringLiteral("Off"));
+}
+
+void TestToolbox::colourSwatch() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    ColourSwatch* swatch = p.find<ColourSwatch>(QStringLiteral("lbcolor"));
+    const std::int32_t remembered = p.project().rememberedColour(1);
+    click(p.cell(1));
+
+    struct Pick {
+        bool cancel;
+        int colour;
+        int expected;
+        int initial; // what the dialog opens on
+    };
+    // A cancel gives the colour of the dialog's previous use: black at the first.
+    const Pick picks[] = {{true, 0, 0, 0},
+                          {false, 0x00FF00, 0x00FF00, 0},
+                          {true, 0, 0x00FF00, 0x00FF00},
+                          {false, kOffColour, kOffColour, 0x00FF00}};
+    dialogs::clearQueue();
+    for (const Pick& pick : picks) {
+        if (pick.cancel) {
+            dialogs::queueCancel();
+        } else {
+            dialogs::queueColour(pick.colour);
+        }
+        click(swatch);
+        QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("colour"));
+        QCOMPARE(dialogs::lastRequest().initialColour, pick.initial);
+        QCOMPARE(p.project().cell(1).colour, pick.expected);
+        QCOMPARE(swatch->colour(), pick.expected);
+        QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
+    }
+    QVERIFY(!dialogs::hasQueuedAnswer());
+    QCOMPARE(p.project().lastLitColour(), 255);
+    QCOMPARE(p.project().rememberedColour(1), remembered);
+}
+
+// The colours a played entry lights cells with are taken when a project opens, for its own cells only.
+void TestToolbox::rememberedColours() {
+    MainWindow w;
+    Project& project = w.project();
+    ProjectContents all;
+    all.count = Project::kCells;
+    for (int i = 0; i < Project::kCells; ++i) {
+        StoredCell stored;
+        stored.cell.colour = 1000 + i;
+        stored.rememberedColour = 1000 + i;
+        all.cells.push_back(stored);
+    }
+    openContents(w, QStringLiteral("/nowhere/all.led"), all);
+    QCOMPARE(project.rememberedColour(0), 1000);
+    QCOMPARE(project.rememberedColour(100), 1100);
+
+    ProjectContents two = all;
+    two.count = 2;
+    two.cells.resize(2);
+    two.cells[0].rememberedColour = 7;
+    two.cells[1].rememberedColour = 8;
+    openContents(w, QStringLiteral("/nowhere/two.led"), two);
+    QCOMPARE(project.rememberedColour(0), 7);
+    QCOMPARE(project.rememberedColour(1), 8);
+    QCOMPARE(project.rememberedColour(2), 1002); // beyond the project's cells
+    // Taking the cells' colours as they are now reads the project's cells and no more.
+    project.setColour(0, 9);
+    project.setColour(2, 10);
+    project.rememberColours();
+    QCOMPARE(project.rememberedColour(0), 9);
+    QCOMPARE(project.rememberedColour(2), 1002);
+}
+
+void TestToolbox::formatCopyAndPaste() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    Project& project = p.project();
+    FormatClipboard& clipboard = p.window.formatClipboard();
+    QPushButton* format = panel.button("Command1");
+    MsgBoxRecorder messages;
+    giveFormat(project, 1, {800, 500, 0x00FF00, 20});
+
+    click(p.cell(0));
+    click(format);
+    QVERIFY(clipboard.isHolding());
+    QCOMPARE(format->text(), kPaste);
+    click(p.cell(0));
+    click(p.cell(1));
+    QCOMPARE(panel.shown(), QStringLiteral("800/500/00ff00/20"));
+    click(format);
+    QCOMPARE(formatOf(project.cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(panel.shown(), QStringLiteral("1215/375/0000ff/36"));
+    QVERIFY(!clipboard.isHolding());
+    QCOMPARE(format->text(), kCopy);
+
+    // The copy takes what the panel shows: a typed 9.75 is held, and pasted, as 10.
+    retype(panel.box("txtkichthuocchu"), QStringLiteral("9.75"));
+    QCOMPARE(project.cell(1).fontSize, 9.75f);
+    click(format);
+    QCOMPARE(clipboard.held().fontSize, 10);
+    QCOMPARE(format->text(), kPaste);
+    click(p.cell(1));
+    click(p.cell(2));
+    click(format);
+    QCOMPARE(project.cell(2).fontSize, 10.0f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("10"));
+
+    // A text that is not a number holds nothing: the button stays a copy button.
+    retype(panel.box("txtheight"), QStringLiteral("tall"));
+    click(format);
+    QVERIFY(!clipboard.isHolding());
+    QCOMPARE(format->text(), kCopy);
+    QCOMPARE(messages.count(), 0);
+    retype(panel.box("txtheight"), QStringLiteral("600"));
+    click(format);
+    QCOMPARE(clipboard.held().height, 600);
+    QCOMPARE(format->text(), kPaste);
+}
+
+void TestToolbox::formatCopyOfAnOffCell() {
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    p.project().setColour(0, kOffColour);
+    click(p.cell(0));
+    QCOMPARE(panel.swatch()->colour(), kOffColour);
+    click(panel.button("Command1"));
+    QCOMPARE(p.window.formatClipboard().held().colour, kOffColour);
+    click(p.cell(0));
+    click(p.cell(1));
+    click(panel.button("Command1"));
+    QCOMPARE(p.project().cell(1).colour, kOffColour);
+}
+
+void TestToolbox::pasteThroughTheMenuWithNothingSelected() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    QAction* menu = findAction(&p.window, QStringLiteral("mnucopyformat"));
+    giveFormat(p.project(), 0, {900, 600, 0x00FF00, 20});
+    click(p.cell(0));
+    click(panel.button("Command1")); // copied with the button; the menu still reads Copy Format
+    click(p.cell(0));
+    click(p.cell(2));
+    click(p.cell(2)); // cell 2 was selected last
+    QCOMPARE(menu->text(), QStringLiteral("Copy Format"));
+
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucopyformat")));
+
+    QCOMPARE(menu->text(), QStringLiteral("Paste Format"));
+    QVERIFY(!p.window.formatClipboard().isHolding());
+    QCOMPARE(panel.button("Command1")->text(), kCopy);
+    QCOMPARE(formatOf(p.project().cell(2)), QStringLiteral("1215/375/00ff00/36"));
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(panel.shown(), QStringLiteral("900/600/00ff00/20"));
+}
+
+void TestToolbox::formatKeptAcrossCloseProject() {
+    ProjectOnScreen p(QStringLiteral("AB"));
+    giveFormat(p.project(), 0, {900, 600, 0x00FF00, 20});
+    click(p.cell(0));
+    click(p.find<QPushButton>(QStringLiteral("Command1")));
+    click(p.cell(0));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+
+    openContents(p.window, p.dir.filePath(QStringLiteral("cd.led")), cellsOf(QStringLiteral("CD")));
+    QPushButton* format = p.find<QPushButton>(QStringLiteral("Command1"));
+    QCOMPARE(format->text(), QStringLiteral("&Chép định dạng"));
+    click(p.cell(1));
+    click(format);
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("900/600/00ff00/20"));
+    QCOMPARE(format->text(), kCopy);
+}
+
+void TestToolbox::closeProjectResetsTheControls() {
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    Project& project = p.project();
+    {
+        const Panel panel{p};
+        project.setColour(1, 0x00FF00);
+        click(p.cell(1));
+        click(panel.button("Command3"));
+        dialogs::clearQueue();
+        dialogs::queueColour(0x112233);
+        click(panel.swatch());
+        project.setEntries({QStringLiteral("101")});
+        p.player().timer().start();
+        p.player().setPosition(4);
+        project.setRememberedColour(1, 0x777);
+        project.setRememberedColour(50, 0x888);
+    }
+
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(!p.toolBox());
+    QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh")));
+    QVERIFY(!p.player().timer().isActive());
+    QCoreApplication::processEvents();
+
+    openContents(p.window, p.dir.filePath(QStringLiteral("abc.led")), cellsOf(QStringLiteral("ABC")));
+    const Panel panel{p};
+    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
+    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
+    QCOMPARE(panel.swatch()->colour(), 0x0000FF);
+    QCOMPARE(panel.box("txttext")->text(), QString());
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(panel.button("Command4")->isEnabled());
+    QVERIFY(!p.player().timer().isActive());
+    // The run keeps the selection, the kept colour and the position; the colours are taken anew.
+    QVERIFY(project.isEditing());
+    QCOMPARE(project.selectedCell(), 1);
+    QCOMPARE(project.lastLitColour(), 0x00FF00);
+    QCOMPARE(p.player().position(), 4);
+    QCOMPARE(project.rememberedColour(1), 255);
+    QCOMPARE(project.rememberedColour(50), 0x888);
+    QCOMPARE(p.window.mdiArea()->subWindowList().size(), 2);
+    // The colour dialog opens on black again.
+    dialogs::queueCancel();
+    click(p.cell(1));
+    click(p.cell(1));
+    click(panel.swatch());
+    QCOMPARE(dialogs::lastRequest().initialColour, 0);
+}
+
+QTEST_MAIN(TestToolbox)
+#include "tst_toolbox.moc"
