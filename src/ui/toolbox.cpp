@@ -432,11 +432,15 @@ void ToolBox::showSelectedEntry(int index) {
 }
 
 void ToolBox::showPlaying(bool playing) {
-    goButton_->setEnabled(!playing);
-    stopButton_->setEnabled(playing);
-    pauseButton_->setEnabled(playing);
-    addButton_->setEnabled(!playing);
-    deleteButton_->setEnabled(!playing);
+    // The buttons that come on first, so that the focus of a button going off passes to one of them.
+    const QList<QPushButton*> whilePlaying{stopButton_, pauseButton_};
+    const QList<QPushButton*> whileStopped{goButton_, addButton_, deleteButton_};
+    for (QPushButton* b : playing ? whilePlaying : whileStopped) {
+        b->setEnabled(true);
+    }
+    for (QPushButton* b : playing ? whileStopped : whilePlaying) {
+        b->setEnabled(false);
+    }
 }
 
 void ToolBox::showSlider() {
