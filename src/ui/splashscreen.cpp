@@ -35,6 +35,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
         circles_[i]->setFillColor(i == 0 ? kDarkGreen : kBrightGreen);
     }
 
+    timer_.setParent(this);
     timer_.setObjectName(QStringLiteral("Timer1"));
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &SplashScreen::advance);
