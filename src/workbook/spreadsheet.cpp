@@ -1,6 +1,7 @@
 #include "workbook/spreadsheet.h"
 
 #include "core/runtimeerror.h"
+#include "workbook/filesave.h"
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -23,6 +23,13 @@ RuntimeError componentError(const QString& description) {
     return RuntimeError(RuntimeError::Component, description);
 }
 
+// What reading a formula saved without its value says, the cell named by where.
+RuntimeError uncomputed(const QString& where, const QString& formula) {
+    return componentError(QStringLiteral("%1 holds the formula =%2 with no computed value. Open the file in a "
+                                         "spreadsheet program and save it there: that computes the value.")
+                              .arg(where, formula));
+}
+
 detail::BookData emptyBook(const QString& path) {
     detail::BookData book;
     book.format =
@@ -33,6 +40,13 @@ detail::BookData emptyBook(const QString& path) {
 
 bool startsWith(const QByteArray& bytes, const char* prefix, qsizetype length) {
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
+}
+
+// A flat OpenDocument file (.fods) is XML text, which would otherwise read as a text workbook of its lines.
+bool isFlatOpenDocument(const QByteArray& bytes) {
+    const QByteArray start = bytes.left(4096);
+    return start.trimmed().startsWith("<?xml") && start.contains("<office:document") &&
+           start.contains("urn:oasis:names:tc:opendocument");
 }
 
 detail::BookData loadBook(const QString& path) {
@@ -48,8 +62,8 @@ detail::BookData loadBook(const QString& path) {
                                  .arg(shownName(path))
                                  .arg(info.size() >> 20));
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!in.open(detail::openRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         throw componentError(
             QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), in.errorString()));
     }
@@ -69,6 +83,9 @@ detail::BookData loadBook(const QString& path) {
         startsWith(bytes, "PK\x07\x08", 4)) {
         return detail::readXlsx(bytes, path);
     }
+    if (isFlatOpenDocument(bytes)) {
+        throw detail::openDocumentError(path);
+    }
     if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
         throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
                                             "cannot read. Save it as .xlsx in a spreadsheet program first.")
@@ -77,45 +94,11 @@ detail::BookData loadBook(const QString& path) {
     return detail::readTextWorkbook(bytes, path);
 }
 
-// Writes the bytes to a new file beside the old one, flushes it to disk and renames it over the old one, so a
-// failure at any point leaves the previous file as it was.
-void commitFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    const auto failed = [&](const QString& why) {
-        return componentError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
-    };
-    if (!out.open(QIODevice::WriteOnly)) {
-        throw failed(out.errorString());
-    }
-    const detail::SaveFaults& faults = detail::saveFaults();
-    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path, bytes.size()) : -1;
-    constexpr qsizetype chunk = 1 << 20;
-    for (qsizetype done = 0; done < bytes.size();) {
-        qsizetype length = std::min(chunk, bytes.size() - done);
-        if (limit >= 0) {
-            length = std::min<qsizetype>(length, std::max<std::int64_t>(0, limit - done));
-        }
-        const qint64 written = length > 0 ? out.write(bytes.constData() + done, length) : -1;
-        if (written <= 0) {
-            const QString why = length > 0 ? out.errorString() : QStringLiteral("No space left on device");
-            out.cancelWriting();
-            throw failed(why);
-        }
-        done += written;
-    }
-    if (faults.beforeReplace && !faults.beforeReplace(path)) {
-        out.cancelWriting();
-        throw failed(QStringLiteral("the new file could not take the place of the old one."));
-    }
-    if (!out.commit()) {
-        throw failed(out.errorString());
-    }
-}
-
 void saveBook(const detail::BookData& book, const QString& path) {
-    const QByteArray bytes =
-        book.format == detail::Format::Xlsx ? detail::buildXlsx(book, path) : detail::writeTextWorkbook(book, path);
-    commitFile(path, bytes);
+    detail::FileSave save(path);
+    const QByteArray bytes = book.format == detail::Format::Xlsx ? detail::buildXlsx(book, path, save.buildFolder())
+                                                                 : detail::writeTextWorkbook(book, path);
+    save.commit(bytes);
 }
 
 void checkAddress(int row, int column, const QString& path) {
@@ -183,15 +166,28 @@ Value Value::fromDouble(double number) {
     return value;
 }
 
+Value Value::uncomputedFormula(const QString& formula) {
+    Value value;
+    value.v_ = Formula{formula};
+    return value;
+}
+
 Value::Type Value::type() const {
     switch (v_.index()) {
     case 1:
         return Type::Number;
     case 2:
         return Type::Text;
+    case 3:
+        return Type::Formula;
     default:
         return Type::Empty;
     }
+}
+
+const QString& Value::formula() const {
+    static const QString none;
+    return v_.index() == 3 ? std::get<3>(v_).text : none;
 }
 
 double Value::number() const {
@@ -209,6 +205,8 @@ QString Value::toString() const {
         return detail::numberToText(std::get<1>(v_));
     case Type::Text:
         return std::get<2>(v_);
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), formula());
     case Type::Empty:
         break;
     }
@@ -221,6 +219,8 @@ float Value::toSingle() const {
         return detail::toSingleRounded(std::get<1>(v_));
     case Type::Text:
         return detail::toSingleRounded(numbers::parseNumber(std::get<2>(v_)));
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), formula());
     case Type::Empty:
         break;
     }
@@ -233,6 +233,8 @@ std::int32_t Value::toLong() const {
         return numbers::toInt32(std::get<1>(v_));
     case Type::Text:
         return numbers::toInt32(std::get<2>(v_));
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), formula());
     case Type::Empty:
         break;
     }
@@ -245,6 +247,8 @@ std::int16_t Value::toInteger() const {
         return numbers::toInt16(std::get<1>(v_));
     case Type::Text:
         return numbers::toInt16(std::get<2>(v_));
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), formula());
     case Type::Empty:
         break;
     }
@@ -269,6 +273,16 @@ Value Worksheet::cell(int row, int column) const {
     checkAddress(row, column, book.path);
     const Value* value = book.data.sheets[static_cast<size_t>(index_)].cells.find(row, column);
     return value ? *value : Value();
+}
+
+Value Worksheet::computedCell(int row, int column) const {
+    Value value = cell(row, column);
+    if (value.isUncomputedFormula()) {
+        throw uncomputed(
+            QStringLiteral("The cell %1 of \"%2\"").arg(detail::cellName(row, column), shownName(openBook().path)),
+            value.formula());
+    }
+    return value;
 }
 
 void Worksheet::setCell(int row, int column, const Value& value) {

@@ -41,6 +41,8 @@ QString describe(const Value& v) {
         return QStringLiteral("number %1").arg(v.number(), 0, 'g', 17);
     case Value::Type::Text:
         return QStringLiteral("text \"%1\" (%2 characters)").arg(v.text().left(40)).arg(v.text().size());
+    case Value::Type::Formula:
+        return QStringLiteral("formula \"%1\" without a value").arg(v.formula().left(40));
     case Value::Type::Empty:
         break;
     }
