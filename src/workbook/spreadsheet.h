@@ -146,8 +146,12 @@ inline Range Worksheet::Cells(int row, int column) {
 //
 // The format is decided at Open and kept: an .xlsx file is saved as .xlsx, a text file as tab-separated
 // text in its own encoding, and a zero-length file as text when its name ends in .txt (any case), else as
-// .xlsx. Save writes a new file beside the old one, flushes it to disk and renames it over the old one, so a
-// save that fails part way leaves the previous file whole.
+// .xlsx. Save writes a new file beside the old one, checks every write, the flush to disk and the close, and
+// only then renames it over the old one, so a save that fails part way (on a full disk too) leaves the
+// previous file byte for byte; nothing of it goes to the shared temporary folder, and what a save that was
+// killed left beside the file is cleared away by the next save into that folder (see workbook/filesave.h).
+// Only a regular file (or a link to one) is opened or replaced: a named pipe, a socket or a device is an
+// error before it is opened.
 //
 // A Workbook constructed directly (with only a path) was never opened: every call on it is an error that
 // names the path. It stands in for a workbook that could not be opened.
