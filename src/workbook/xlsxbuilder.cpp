@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
 #include <locale.h>
 #include <optional>
@@ -107,6 +108,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     QByteArray tmpdir = QFile::encodeName(folder);
 
     lxw_error failure = LXW_NO_ERROR;
+    int closeErrno = 0;
     QString badSheet;
     {
         const CLocaleScope cLocale;
@@ -154,7 +156,9 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                 }
             }
         }
+        errno = 0;
         const lxw_error closed = workbook_close(workbook);
+        closeErrno = errno;
         if (failure == LXW_NO_ERROR) {
             failure = closed;
         }
@@ -164,7 +168,13 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                                   .arg(badSheet, QString::fromUtf8(lxw_strerror(failure))));
     }
     if (failure != LXW_NO_ERROR) {
-        throw saveError(path, QString::fromUtf8(lxw_strerror(failure)));
+        // The writer's own text for a failed file call ("Zip generic error ZIP_ERRNO...") hides its reason.
+        const bool fileCall = failure == LXW_ERROR_CREATING_XLSX_FILE || failure == LXW_ERROR_CREATING_TMPFILE ||
+                              failure == LXW_ERROR_ZIP_FILE_OPERATION || failure == LXW_ERROR_ZIP_CLOSE;
+        throw saveError(path,
+                        fileCall && closeErrno != 0
+                            ? QStringLiteral("its parts could not be written (%1).").arg(qt_error_string(closeErrno))
+                            : QString::fromUtf8(lxw_strerror(failure)));
     }
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly)) {
