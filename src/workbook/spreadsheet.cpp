@@ -135,11 +135,11 @@ const SaveFaults& saveFaults() {
 
 // Value ------------------------------------------------------------------------------------------------------
 
-Value::Value(std::int16_t number) : v_(static_cast<double>(number)) {}
+Value::Value(std::int16_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(std::int32_t number) : v_(static_cast<double>(number)) {}
+Value::Value(std::int32_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(float number) {
+Value::Value(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
@@ -148,12 +148,13 @@ Value::Value(float number) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
     double shortest = 0;
     std::from_chars(buffer, end, shortest);
-    v_ = shortest == 0 ? 0.0 : shortest;
+    number_ = shortest == 0 ? 0.0 : shortest;
 }
 
 Value::Value(const QString& text) {
     if (!text.isEmpty()) {
-        v_ = text;
+        type_ = Type::Text;
+        text_ = text;
     }
 }
 
@@ -162,51 +163,44 @@ Value Value::fromDouble(double number) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
     Value value;
-    value.v_ = number == 0 ? 0.0 : number;
+    value.type_ = Type::Number;
+    value.number_ = number == 0 ? 0.0 : number;
     return value;
 }
 
 Value Value::uncomputedFormula(const QString& formula) {
     Value value;
-    value.v_ = Formula{formula};
+    value.type_ = Type::Formula;
+    value.text_ = formula;
     return value;
 }
 
 Value::Type Value::type() const {
-    switch (v_.index()) {
-    case 1:
-        return Type::Number;
-    case 2:
-        return Type::Text;
-    case 3:
-        return Type::Formula;
-    default:
-        return Type::Empty;
-    }
-}
-
-const QString& Value::formula() const {
-    static const QString none;
-    return v_.index() == 3 ? std::get<3>(v_).text : none;
+    return type_;
 }
 
 double Value::number() const {
-    return v_.index() == 1 ? std::get<1>(v_) : 0.0;
+    return type_ == Type::Number ? number_ : 0.0;
 }
 
 const QString& Value::text() const {
     static const QString none;
-    return v_.index() == 2 ? std::get<2>(v_) : none;
+    return type_ == Type::Text ? text_ : none;
+}
+
+const QString& Value::formula() const {
+    static const QString none;
+    return type_ == Type::Formula ? text_ : none;
 }
 
 QString Value::toString() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return detail::numberToText(std::get<1>(v_));
+        return detail::numberToText(number_);
     case Type::Text:
-        return std::get<2>(v_);
+        return text_;
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), formula());
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -214,13 +208,13 @@ QString Value::toString() const {
 }
 
 float Value::toSingle() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return detail::toSingleRounded(std::get<1>(v_));
+        return detail::toSingleRounded(number_);
     case Type::Text:
-        return detail::toSingleRounded(numbers::parseNumber(std::get<2>(v_)));
+        return detail::toSingleRounded(numbers::parseNumber(text_));
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), formula());
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -228,13 +222,13 @@ float Value::toSingle() const {
 }
 
 std::int32_t Value::toLong() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return numbers::toInt32(std::get<1>(v_));
+        return numbers::toInt32(number_);
     case Type::Text:
-        return numbers::toInt32(std::get<2>(v_));
+        return numbers::toInt32(text_);
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), formula());
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -242,13 +236,13 @@ std::int32_t Value::toLong() const {
 }
 
 std::int16_t Value::toInteger() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return numbers::toInt16(std::get<1>(v_));
+        return numbers::toInt16(number_);
     case Type::Text:
-        return numbers::toInt16(std::get<2>(v_));
+        return numbers::toInt16(text_);
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), formula());
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <memory>
-#include <variant>
 #include <vector>
 
 // The spreadsheet component: the workbooks of a project are opened, read and written cell by cell through
@@ -65,11 +64,9 @@ public:
     bool operator==(const Value& other) const = default;
 
 private:
-    struct Formula {
-        QString text;
-        bool operator==(const Formula& other) const = default;
-    };
-    std::variant<std::monostate, double, QString, Formula> v_;
+    Type type_ = Type::Empty;
+    double number_ = 0;
+    QString text_; // the text, or the formula's
 };
 
 namespace detail {
