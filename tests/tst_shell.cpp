@@ -2,8 +2,9 @@
 // toolbar's buttons, the caption toggles, the Run menu states, the splash, Exit, and the project's windows.
 #include "msgboxrecorder.h"
 #include "ui/dialogs.h"
+#include "core/twips.h"
 #include "ui/mainwindow.h"
-#include "ui/shape.h"
+#include "ui/runningindicator.h"
 #include "ui/splashscreen.h"
 #include "uitest.h"
 
@@ -388,11 +389,12 @@ void TestShell::exitAndCloseEndTheProcess() {
 
 void TestShell::splashAnimation() {
     SplashScreen splash;
-    auto dark = [&splash] {
+    const auto* circles = splash.findChild<RunningIndicator*>(QStringLiteral("Shape1"));
+    QVERIFY(circles);
+    auto dark = [circles] {
         QString s;
-        for (int i = 0; i < 5; ++i) {
-            const auto* c = splash.findChild<Shape*>(QStringLiteral("Shape1_%1").arg(i));
-            s += c->FillColor() == SplashScreen::kDarkGreen ? QLatin1Char('D') : QLatin1Char('b');
+        for (int i = 0; i < RunningIndicator::circleCount; ++i) {
+            s += i == circles->litCircle() ? QLatin1Char('D') : QLatin1Char('b');
         }
         return s;
     };
@@ -409,6 +411,14 @@ void TestShell::splashAnimation() {
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Brightwave VER1.0"));
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Đang tải chương trình..."));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    // The circles are drawn dark and bright green where they always stood.
+    QCOMPARE(circles->geometry(), QRect(units::px(3480), units::px(3120), units::px(4 * 360 + 375), units::px(255)));
+    splash.timer().stop();
+    const int lit = circles->litCircle();
+    const QImage image = splash.grab().toImage();
+    const QPoint at = circles->geometry().topLeft();
+    QCOMPARE(image.pixelColor(at + circles->circleRect(lit).center()), QColor(0, 192, 0));
+    QCOMPARE(image.pixelColor(at + circles->circleRect((lit + 1) % 5).center()), QColor(0, 255, 0));
 
     // Start-up shows it and takes it away within the main window's construction.
     MainWindow fresh;

@@ -3,8 +3,6 @@
 // screen with a window manager: screenshots OUTDIR
 #include "ui/msgbox.h"
 #include "core/twips.h"
-#include "ui/frmcheckcom.h"
-#include "ui/frmoption.h"
 #include "ui/forms.h"
 #include "ui/frmflash.h"
 #include "ui/frmmain.h"
@@ -52,12 +50,12 @@ int photographMessage(const msgbox::Call& call, const QString& name) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(call.text);
     box.setWindowTitle(call.title);
-    box.setIcon(call.icon() == msgbox::vbInformation ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.setStandardButtons(call.buttons() == msgbox::vbYesNo ? QMessageBox::Yes | QMessageBox::No
+    box.setIcon(call.icon() == msgbox::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.setStandardButtons(call.buttons() == msgbox::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                              : QMessageBox::Ok);
     box.show();
     shoot(name);
-    return call.buttons() == msgbox::vbYesNo ? msgbox::vbYes : msgbox::vbOK;
+    return call.buttons() == msgbox::YesNo ? msgbox::Yes : msgbox::Ok;
 }
 
 // Runs a modal window: photographs it after `delayMs`, then closes it unless it closes itself.

@@ -2,13 +2,14 @@
 
 #include "core/numbers.h"
 #include "core/twips.h"
-#include "device/mscomm.h"
+#include "device/serialsettings.h"
 #include "project/projectfile.h"
 #include "ui/designsurface.h"
-#include "ui/devicewindows.h"
+#include "ui/checkcomdialog.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
+#include "ui/serialsettingsdialog.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -82,8 +83,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
-      serialPort_(std::make_unique<MSComm>()) {
+    : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setFont(interfaceFont());
     }
@@ -428,11 +428,14 @@ void MainWindow::pause() {
 }
 
 void MainWindow::serialSettings() {
-    runSerialSettings(*serialPort_, this);
+    SerialSettingsDialog dialog(savedPortName(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        savePortName(dialog.chosenPort());
+    }
 }
 
 void MainWindow::checkCom() {
-    runCheckCom(*serialPort_, this);
+    CheckComDialog(savedPortName(), this).exec();
 }
 
 void MainWindow::downloadFirmware() {}

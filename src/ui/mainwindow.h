@@ -14,7 +14,6 @@
 #include "ui/newprojectwizard.h"
 
 #include "ui/designsurface.h"
-class MSComm;
 class QAction;
 class QMdiArea;
 
@@ -88,7 +87,6 @@ private:
     Project project_;
     Player player_;
     FormatClipboard clipboard_;
-    std::unique_ptr<MSComm> serialPort_;
 
     QMdiArea* area_ = nullptr;
     QPointer<DesignSurface> surface_;

@@ -1,7 +1,7 @@
 #include "ui/splashscreen.h"
 
 #include "core/twips.h"
-#include "ui/shape.h"
+#include "ui/runningindicator.h"
 
 #include <QLabel>
 
@@ -27,13 +27,9 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     loadingLabel_->setAlignment(Qt::AlignCenter);
     loadingLabel_->setGeometry(units::rect(240, 2280, 6075, 495));
 
-    static constexpr int lefts[5] = {3480, 3840, 4200, 4560, 4920};
-    for (int i = 0; i < 5; ++i) {
-        circles_[i] = new Shape(this);
-        circles_[i]->setObjectName(QStringLiteral("Shape1_%1").arg(i));
-        circles_[i]->setGeometry(units::rect(lefts[i], 3120, 375, 255));
-        circles_[i]->setFillColor(i == 0 ? kDarkGreen : kBrightGreen);
-    }
+    indicator_ = new RunningIndicator({QColor(0, 192, 0), QColor(0, 255, 0), 375, 255, 360}, this);
+    indicator_->setObjectName(QStringLiteral("Shape1"));
+    indicator_->move(units::px(3480), units::px(3120));
 
     timer_.setParent(this);
     timer_.setObjectName(QStringLiteral("Timer1"));
@@ -43,8 +39,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 }
 
 void SplashScreen::advance() {
-    for (int i = 0; i < 5; ++i) {
-        circles_[i]->setFillColor(i == step_ ? kDarkGreen : kBrightGreen);
-    }
-    step_ = (step_ + 1) % 5;
+    indicator_->setLitCircle(step_);
+    step_ = (step_ + 1) % RunningIndicator::circleCount;
 }

@@ -2,31 +2,27 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <array>
-#include <cstdint>
 
 class QLabel;
-class Shape;
+class RunningIndicator;
 
 // The splash window, on screen while the main window starts: a title, a loading line and five circles whose
 // darker one runs from left to right.
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr std::int32_t kDarkGreen = 0x00C000; // RGB(0,192,0)
-    static constexpr std::int32_t kBrightGreen = 0x00FF00;
 
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    // Moves the darker circle one place on.
+    // Lights the circle of this step and moves on to the next.
     void advance();
-    int step() const { return step_; }
+    RunningIndicator* indicator() const { return indicator_; }
     QTimer& timer() { return timer_; }
 
 private:
     QLabel* titleLabel_ = nullptr;
     QLabel* loadingLabel_ = nullptr;
-    std::array<Shape*, 5> circles_{};
-    QTimer timer_;
+    RunningIndicator* indicator_ = nullptr;
     int step_ = 0;
+    QTimer timer_;
 };
