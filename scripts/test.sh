@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# Every source file as clang-format writes it: CI fails on unformatted code.
+format=clang-format-14
+git ls-files -- '*.cpp' '*.h' | xargs "$format" --dry-run --Werror
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -4,8 +4,8 @@
 #include "msgboxrecorder.h"
 #include "ptypair.h"
 #include "ui/mainwindow.h"
-#include "uitest.h"
 #include "ui/runningindicator.h"
+#include "uitest.h"
 
 #include <QAction>
 #include <QApplication>

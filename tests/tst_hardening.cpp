@@ -10,6 +10,8 @@
 #include "workbook/spreadsheetdata.h"
 
 #include "testfiles.h"
+#include "ui/cellwidget.h"
+#include "ui/designsurface.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,8 +20,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include "ui/designsurface.h"
-#include "ui/cellwidget.h"
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -308,9 +308,9 @@ void TestHardening::badInputThroughTheWindows() {
             if (!shown) {
                 return;
             }
-            retype(w->findChild<QLineEdit*>(QStringLiteral("Text1")),
-                   where.endsWith(QLatin1String("path")) ? dir_->filePath(input)
-                                                         : dir_->filePath(QStringLiteral("new.led")));
+            retype(w->findChild<QLineEdit*>(QStringLiteral("Text1")), where.endsWith(QLatin1String("path"))
+                                                                          ? dir_->filePath(input)
+                                                                          : dir_->filePath(QStringLiteral("new.led")));
             retype(w->findChild<QLineEdit*>(QStringLiteral("txttext")),
                    where.endsWith(QLatin1String("string")) ? input : QStringLiteral("HELLO"));
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);

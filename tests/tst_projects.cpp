@@ -3,9 +3,9 @@
 #include "core/twips.h"
 #include "core/vni.h"
 #include "msgboxrecorder.h"
+#include "openpyxl.h"
 #include "project/projectlayout.h"
 #include "python.h"
-#include "openpyxl.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/newprojectwizard.h"
@@ -139,12 +139,16 @@ QStringList listEntries(MainWindow& forms) {
 QString snapshot(MainWindow& forms) {
     const Project& project = forms.project();
     QStringList out{project.projectPath(), project.scriptPath(), QString::number(project.cellCount())};
-    for (const char* name : {"mnusave", "mnucloseproject", "mnugriddisplay", "mnuoff", "mnucopyformat",
-                             "mnuaddscrip", "mnudeletescrip"}) {
-        out << QStringLiteral("%1:%2").arg(QString::fromLatin1(name)).arg(findAction(&forms, QString::fromLatin1(name))->isEnabled());
+    for (const char* name :
+         {"mnusave", "mnucloseproject", "mnugriddisplay", "mnuoff", "mnucopyformat", "mnuaddscrip", "mnudeletescrip"}) {
+        out << QStringLiteral("%1:%2")
+                   .arg(QString::fromLatin1(name))
+                   .arg(findAction(&forms, QString::fromLatin1(name))->isEnabled());
     }
     for (const char* name : {"Toolbar1_Save", "Toolbar1_Download"}) {
-        out << QStringLiteral("%1:%2").arg(QString::fromLatin1(name)).arg(forms.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled());
+        out << QStringLiteral("%1:%2")
+                   .arg(QString::fromLatin1(name))
+                   .arg(forms.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled());
     }
     if (forms.designSurface()) {
         out << QStringLiteral("surface shown %1").arg(shownInFrame(forms, forms.designFrame()));
@@ -191,7 +195,8 @@ struct WizardControls {
     explicit WizardControls(NewProjectWizard* wizard)
         : dialog(wizard), title(find<QLabel>("Label2")), pathLabel(find<QLabel>("Label3")),
           textLabel(find<QLabel>("Label1")), path(find<QLineEdit>("Text1")), text(find<QLineEdit>("txttext")),
-          ok(find<QPushButton>("Command1")), exit(find<QPushButton>("Command2")), browse(find<QPushButton>("Command3")) {}
+          ok(find<QPushButton>("Command1")), exit(find<QPushButton>("Command2")),
+          browse(find<QPushButton>("Command3")) {}
     template <typename T> T* find(const char* name) const { return dialog->findChild<T*>(QString::fromLatin1(name)); }
 
     NewProjectWizard* dialog;
@@ -331,10 +336,10 @@ void TestProjects::wizardLaysOutHello() {
     QString designTexts;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         QDialog* dialog = qobject_cast<QDialog*>(w.dialog);
-        designTexts = QStringList{dialog->windowTitle(), w.title->text(),   w.pathLabel->text(),
-                                  w.textLabel->text(),      w.ok->text(), w.exit->text(),
-                                  w.browse->text(),    w.path->text(),    w.text->text()}
-                          .join(QLatin1Char('|'));
+        designTexts =
+            QStringList{dialog->windowTitle(), w.title->text(),  w.pathLabel->text(), w.textLabel->text(), w.ok->text(),
+                        w.exit->text(),        w.browse->text(), w.path->text(),      w.text->text()}
+                .join(QLatin1Char('|'));
         QCOMPARE(dialog->size(), QSize(units::px(7875), units::px(3930)));
         QCOMPARE(w.text->geometry(), units::rect(2040, 2400, 3735, 375));
         QVERIFY(w.ok->isDefault());
@@ -1040,8 +1045,8 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     const QString bad = path(QStringLiteral("bad.led"));
     const QString badScript = path(QStringLiteral("bad.crp"));
     QList<SheetCell> cells = projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
-                                      {"B", 1215, 375, 255, 36, 1215, 375},
-                                      {"C", 1215, 375, 255, 36, 1215, 750}});
+                                           {"B", 1215, 375, 255, 36, 1215, 375},
+                                           {"C", 1215, 375, 255, 36, 1215, 750}});
     const auto set = [&cells](int row, int column, const xl::Value& value) {
         for (SheetCell& c : cells) {
             if (c.row == row && c.column == column) {

@@ -318,8 +318,7 @@ void TestScriptList::deleteMakesAMissingScriptFile() {
 // A character beyond the Basic Multilingual Plane is one cell, as Save writes it.
 void TestScriptList::deleteWritesWholeCharacters() {
     const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
-    const QStringList entries{QStringLiteral("1") + emoji + QStringLiteral("0"), QStringLiteral("11"),
-                              emoji + emoji};
+    const QStringList entries{QStringLiteral("1") + emoji + QStringLiteral("0"), QStringLiteral("11"), emoji + emoji};
     ProjectOnScreen p({kRed, kGreen, kBlue}, entries);
     MsgBoxRecorder messages;
     p.clickLine(1);

@@ -1,8 +1,8 @@
 // The application shell: the main window's menus and toolbar, which commands are available when, the
 // toolbar's buttons, the caption toggles, the Run menu states, the splash, Exit, and the project's windows.
+#include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "ui/dialogs.h"
-#include "core/twips.h"
 #include "ui/mainwindow.h"
 #include "ui/runningindicator.h"
 #include "ui/splashscreen.h"
@@ -64,8 +64,8 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave", "mnucloseproject", "mnugriddisplay", "mnuoff",
-                                     "mnucopyformat", "mnuaddscrip", "mnudeletescrip"};
+const QStringList projectCommands = {"mnusave",       "mnucloseproject", "mnugriddisplay", "mnuoff",
+                                     "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {

@@ -1,8 +1,8 @@
 // The design surface: the cells' design values, selecting and deselecting with the mouse, moving a cell by
 // double click, the View menu's Grid Display and Refresh, and what a person sees of the cells.
 #include "core/twips.h"
-#include "ui/cellwidget.h"
 #include "ui/celldrawing.h"
+#include "ui/cellwidget.h"
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
 #include "uitest.h"
@@ -85,8 +85,7 @@ void TestSurface::designValuesComeBackWithEveryProject() {
             QCOMPARE(c.colour, 255);
             QCOMPARE(c.fontSize, 36.0f);
             QVERIFY(!p.cell(i)->isFramed());
-            QCOMPARE(p.cell(i)->backColour(),
-                     i == 99 ? CellWidget::kSystemButtonHighlight : CellWidget::kSystemWindow);
+            QCOMPARE(p.cell(i)->backColour(), i == 99 ? CellWidget::kSystemButtonHighlight : CellWidget::kSystemWindow);
         }
         Project& project = p.project();
         project.setCaption(7, QStringLiteral("X"));

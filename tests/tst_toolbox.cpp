@@ -181,8 +181,8 @@ void TestToolbox::layout() {
 
     // No two controls of one container overlap.
     const Panel panel{p};
-    for (QWidget* container : {box, static_cast<QWidget*>(panel.frame("frthuoctinh")),
-                               static_cast<QWidget*>(panel.frame("Frame1"))}) {
+    for (QWidget* container :
+         {box, static_cast<QWidget*>(panel.frame("frthuoctinh")), static_cast<QWidget*>(panel.frame("Frame1"))}) {
         const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : children) {
             for (QWidget* b : children) {

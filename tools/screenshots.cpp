@@ -1,10 +1,10 @@
 // Walks the application through every window and state a user meets and saves a screenshot of each, for a
 // look at the layout and for the README. Run it through scripts/screenshots.sh, which gives it a virtual
 // screen with a window manager: screenshots OUTDIR
-#include "ui/msgbox.h"
 #include "ui/cellwidget.h"
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
+#include "ui/msgbox.h"
 #include "ui/newprojectwizard.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
@@ -17,9 +17,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -51,8 +51,7 @@ int photographMessage(const msgbox::Call& call, const QString& name) {
     box.setText(call.text);
     box.setWindowTitle(call.title);
     box.setIcon(call.icon() == msgbox::Information ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.setStandardButtons(call.buttons() == msgbox::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                             : QMessageBox::Ok);
+    box.setStandardButtons(call.buttons() == msgbox::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.show();
     shoot(name);
     return call.buttons() == msgbox::YesNo ? msgbox::Yes : msgbox::Ok;
@@ -87,9 +86,8 @@ int main(int argc, char* argv[]) {
     MainWindow window;
     window.endProcess = [](int) {};
     QString messageName = QStringLiteral("message");
-    msgbox::ScopedHandler messages([&messageName](const msgbox::Call& call) {
-        return photographMessage(call, messageName);
-    });
+    msgbox::ScopedHandler messages(
+        [&messageName](const msgbox::Call& call) { return photographMessage(call, messageName); });
     const auto trigger = [&window](const char* name) {
         window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
     };

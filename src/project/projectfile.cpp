@@ -366,8 +366,8 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
 
 FileResult ProjectFile::save(const Project& project) {
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
-                              .arg(shown(path), why)};
+        return FileResult{
+            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());
@@ -394,7 +394,9 @@ FileResult ProjectFile::save(const Project& project) {
 }
 
 FileResult ProjectFile::deleteEntry(Project& project, int index) {
-    const auto failed = [](const QString& why) { return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why}; };
+    const auto failed = [](const QString& why) {
+        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
+    };
     Book script(project.scriptPath());
     const QString why = openScript(script, project.scriptPath());
     if (!why.isEmpty()) {

@@ -45,7 +45,8 @@ void CellWidget::display(const Cell& cell) {
     if (geometry.width() != width()) {
         layout_.invalidate(); // the caption is fitted to the cell's width
     }
-    const bool repaint = cell.caption != cell_.caption || cell.fontSize != cell_.fontSize || cell.colour != cell_.colour;
+    const bool repaint =
+        cell.caption != cell_.caption || cell.fontSize != cell_.fontSize || cell.colour != cell_.colour;
     cell_ = cell;
     if (geometry != this->geometry()) {
         setGeometry(geometry);

@@ -61,7 +61,8 @@ QString fileName(QWidget* parent, bool save, const QStringList& filters, int fil
 } // namespace
 
 QStringList projectFilters() {
-    return {QStringLiteral("Brightwave (*.led)"), QStringLiteral("Text (*.TXT)"), QStringLiteral("All(*.*)")};
+    return {QCoreApplication::translate("dialogs", "Brightwave (*.led)"),
+            QCoreApplication::translate("dialogs", "Text (*.TXT)"), QCoreApplication::translate("dialogs", "All(*.*)")};
 }
 
 QString saveFileName(QWidget* parent, const QStringList& filters, int filterIndex, bool confirmOverwrite) {

@@ -4,8 +4,8 @@
 #include "core/twips.h"
 #include "device/serialsettings.h"
 #include "project/projectfile.h"
-#include "ui/designsurface.h"
 #include "ui/checkcomdialog.h"
+#include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
@@ -246,9 +246,9 @@ void MainWindow::showProjectWindows() {
     if (!surface_) {
         surface_ = new DesignSurface(project_);
         // No close button: the surface goes with Close Project, never on its own with the project's cells.
-        surfaceFrame_ = addChild(area_, surface_,
-                                 Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowMinMaxButtonsHint);
+        surfaceFrame_ =
+            addChild(area_, surface_,
+                     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
         connect(surface_, &DesignSurface::gridToggleRequested, this, &MainWindow::toggleGrid);
     }
     surfaceFrame_->show();
@@ -293,8 +293,8 @@ void MainWindow::closeProjectWindows() {
 
 void MainWindow::newProject() {
     if (!wizard_) {
-        wizard_ = new NewProjectWizard([this](const NewProjectRequest& request) { return createProject(request); },
-                                       this);
+        wizard_ =
+            new NewProjectWizard([this](const NewProjectRequest& request) { return createProject(request); }, this);
     }
     wizard_->setModal(true);
     wizard_->exec();
@@ -391,8 +391,7 @@ void MainWindow::copyFormat() {
     if (toolBox_) {
         toolBox_->copyOrPasteFormat();
     }
-    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format")
-                                                                              : tr("Copy Format"));
+    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format") : tr("Copy Format"));
 }
 
 void MainWindow::addEntry() {

@@ -59,7 +59,7 @@ Handler& currentHandler() {
 } // namespace
 
 QString applicationTitle() {
-    return QStringLiteral("Brightwave");
+    return QCoreApplication::translate("msgbox", "Brightwave");
 }
 
 ScopedHandler::ScopedHandler(Handler handler) : previous_(std::move(currentHandler())) {

@@ -11,7 +11,6 @@ class RunningIndicator;
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-
     explicit SplashScreen(QWidget* parent = nullptr);
 
     // Lights the circle of this step and moves on to the next.

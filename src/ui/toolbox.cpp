@@ -287,16 +287,14 @@ void ToolBox::connectPanel() {
     connect(heightBox_, &QLineEdit::textChanged, this, [this] {
         applyToSelected([this](int i) { project_.setHeight(i, numbers::toFloat(heightBox_->text())); });
     });
-    connect(widthBox_, &QLineEdit::textChanged, this, [this] {
-        applyToSelected([this](int i) { project_.setWidth(i, numbers::toFloat(widthBox_->text())); });
-    });
+    connect(widthBox_, &QLineEdit::textChanged, this,
+            [this] { applyToSelected([this](int i) { project_.setWidth(i, numbers::toFloat(widthBox_->text())); }); });
     connect(fontSizeBox_, &QLineEdit::textChanged, this, [this] {
         applyToSelected([this](int i) { project_.setFontSize(i, numbers::toFloat(fontSizeBox_->text())); });
     });
     // The box has not applied the key yet, so the cell takes the text as it was before it.
-    captionBox_->installEventFilter(new BeforeKeyFilter(captionBox_, [this] {
-        applyToSelected([this](int i) { project_.setCaption(i, captionBox_->text()); });
-    }));
+    captionBox_->installEventFilter(new BeforeKeyFilter(
+        captionBox_, [this] { applyToSelected([this](int i) { project_.setCaption(i, captionBox_->text()); }); }));
     const auto barWritesBox = [this](QScrollBar* bar, QLineEdit* box) {
         connect(bar, &QAbstractSlider::valueChanged, this,
                 [box](int value) { box->setText(numbers::numberText(std::int32_t{value})); });
