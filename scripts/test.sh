@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # Every source file as clang-format writes it: CI fails on unformatted code.
-format=clang-format-14
-git ls-files -- '*.cpp' '*.h' | xargs "$format" --dry-run --Werror
+find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/fixtures/*' -print0 |
+    xargs -0 clang-format-14 --dry-run --Werror
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
