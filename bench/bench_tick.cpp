@@ -56,10 +56,10 @@ void useEntries(bool everyCell) {
     g_window->player().setPosition(0);
 }
 
+// The tick and the paints it leaves pending, flushed as the event loop does before the next tick.
 void tickAndRepaint() {
     g_window->player().tick();
-    // What the window system does with the pending paints of a tick.
-    g_window->designSurface()->repaint(g_window->designSurface()->visibleRegion());
+    QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
 
