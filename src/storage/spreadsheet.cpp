@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -102,6 +103,15 @@ void commitFile(const QString& path, const QByteArray& bytes) {
             throw failed(why);
         }
         done += written;
+    }
+    // Qt's commit() does not check the flush its close makes, so the last buffered bytes could fail to reach the
+    // disk and the cut-short file still take the old one's place. errno holds the reason; Qt's own is unknown.
+    errno = 0;
+    if (!out.flush()) {
+        const int code = errno;
+        const QString why = code != 0 ? qt_error_string(code) : out.errorString();
+        out.cancelWriting();
+        throw failed(why);
     }
     if (faults.beforeReplace && !faults.beforeReplace(path)) {
         out.cancelWriting();
@@ -289,7 +299,9 @@ void Worksheet::setCell(int row, int column, const Value& value) {
     cells.set(row, column, value);
 }
 
-void Worksheet::ClearContents() { openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap(); }
+void Worksheet::ClearContents() {
+    openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+}
 
 QString Worksheet::Name() const {
     return openBook().data.sheets[static_cast<size_t>(index_)].name;
