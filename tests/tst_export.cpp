@@ -298,7 +298,7 @@ void TestExport::antialiasedCaptionsKeepTheirSolidColours() {
                                   std::abs(a.blue() - b.blue())});
             }
         }
-        QVERIFY2(worst <= 24, qPrintable(QStringLiteral("frame %1 is off by up to %2 levels").arg(n + 1).arg(worst)));
+        QVERIFY2(worst <= 12, qPrintable(QStringLiteral("frame %1 is off by up to %2 levels").arg(n + 1).arg(worst)));
     }
 
     const QString again = dir_.filePath(QStringLiteral("captions-again.gif"));

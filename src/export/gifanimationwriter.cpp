@@ -84,29 +84,49 @@ public:
         for (std::size_t i = 0; i < frequent; ++i) {
             take(i);
         }
-        // For each colour not yet taken, how far it is from the nearest taken one (-1 once taken).
-        std::vector<int> distance(order.size(), -1);
+        // Each colour not yet taken, with the nearest taken one and how far it is (-1 once taken itself).
+        struct Candidate {
+            std::uint32_t rgb;
+            std::size_t slot;
+            std::uint8_t index;
+            int distance;
+        };
+        std::vector<Candidate> rest;
+        rest.reserve(order.size() - frequent);
+        std::size_t farthest = 0;
         for (std::size_t i = frequent; i < order.size(); ++i) {
-            distance[i] = nearest(table, keys_[order[i]]).second;
+            const auto [index, distance] = nearest(table, keys_[order[i]]);
+            rest.push_back({keys_[order[i]], order[i], index, distance});
+            if (distance > rest[farthest].distance) {
+                farthest = rest.size() - 1;
+            }
         }
         while (table.size() < limit) {
-            std::size_t farthest = frequent;
-            for (std::size_t i = frequent; i < order.size(); ++i) {
-                if (distance[i] > distance[farthest]) {
+            Candidate& chosen = rest[farthest];
+            const auto index = static_cast<std::uint8_t>(table.size());
+            indices_[chosen.slot] = index;
+            table.push_back(chosen.rgb);
+            chosen.distance = -1;
+            int farthestDistance = -1;
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                Candidate& c = rest[i];
+                if (c.distance < 0) {
+                    continue;
+                }
+                const int distance = distanceBetween(c.rgb, table.back());
+                if (distance < c.distance) {
+                    c.distance = distance;
+                    c.index = index;
+                }
+                if (c.distance > farthestDistance) {
+                    farthestDistance = c.distance;
                     farthest = i;
                 }
             }
-            take(farthest);
-            distance[farthest] = -1;
-            for (std::size_t i = frequent; i < order.size(); ++i) {
-                if (distance[i] > 0) {
-                    distance[i] = std::min(distance[i], distanceBetween(keys_[order[i]], table.back()));
-                }
-            }
         }
-        for (std::size_t i = frequent; i < order.size(); ++i) {
-            if (distance[i] >= 0) {
-                indices_[order[i]] = nearest(table, keys_[order[i]]).first;
+        for (const Candidate& c : rest) {
+            if (c.distance >= 0) {
+                indices_[c.slot] = c.index;
             }
         }
         return table;

@@ -15,9 +15,9 @@ struct GifFileType;
 // Writes an animated GIF frame by frame: every frame shows for a tenth of a second and the animation loops
 // forever. Each frame after the first carries only the rectangle that changed, with the unchanged pixels in it
 // transparent, over the previous frame left in place. Every frame has a colour table of its own that holds its
-// colours exactly; a frame with more colours than a GIF frame can hold (anti-aliased text on a plain ground
-// has about 250 shades per text colour) keeps its most frequent colours exactly and shows each other colour as
-// the nearest of those, or, with Colours::ExactOnly, is refused.
+// colours exactly when they fit. Anti-aliased text on a plain ground has about 250 shades per text colour, more
+// than a GIF frame can hold: such a frame keeps its flat colours (the most frequent ones) exact and shows each
+// edge shade by a near colour, chosen the same way every time; with Colours::ExactOnly it is refused instead.
 //
 // The file is written beside the target and takes its place only when finish() succeeds; cancel(), a failure
 // or destruction before finish() leaves the target as it was and no partial file.
