@@ -2,8 +2,8 @@
 // 1,000 script entries of 101 characters in the script workbook) cell by cell through the spreadsheet
 // component, one application per storage step as Save and Open take them, and the same through openpyxl
 // in the same run. Also times a script workbook of 10,000 entries of 101 characters.
-#include "storage/projectlayout.h"
-#include "storage/spreadsheet.h"
+#include "project/projectlayout.h"
+#include "workbook/spreadsheet.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -80,16 +80,16 @@ int reopenScripts(const QString& crp) {
 
 void saveProject(const QString& led, const QString& crp) {
     step(led, true, [](xl::Worksheet& ws) {
-        ws.Cells(layout::kCountRow, layout::kCountColumn) = vb::Integer(kObjects);
+        ws.Cells(layout::kCountRow, layout::kCountColumn) = std::int16_t(kObjects);
         for (int i = 0; i < kObjects; ++i) {
             const int row = layout::objectRow(i);
             ws.Cells(row, layout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
-            ws.Cells(row, layout::kHeightColumn) = vb::Single(375);
-            ws.Cells(row, layout::kWidthColumn) = vb::Single(9.75f + static_cast<float>(i));
-            ws.Cells(row, layout::kForeColorColumn) = vb::Long(i % 2 ? 12632256 : 255);
-            ws.Cells(row, layout::kFontSizeColumn) = vb::Single(8.25f);
-            ws.Cells(row, layout::kTopColumn) = vb::Single(1215.5f);
-            ws.Cells(row, layout::kLeftColumn) = vb::Single(100.0f * static_cast<float>(i));
+            ws.Cells(row, layout::kHeightColumn) = float(375);
+            ws.Cells(row, layout::kWidthColumn) = float(9.75f + static_cast<float>(i));
+            ws.Cells(row, layout::kForeColorColumn) = std::int32_t(i % 2 ? 12632256 : 255);
+            ws.Cells(row, layout::kFontSizeColumn) = float(8.25f);
+            ws.Cells(row, layout::kTopColumn) = float(1215.5f);
+            ws.Cells(row, layout::kLeftColumn) = float(100.0f * static_cast<float>(i));
         }
     });
     saveScripts(crp, kEntries);

@@ -2,13 +2,13 @@
 // design surface it causes, against the 100 ms interval between two ticks.
 #include <benchmark/benchmark.h>
 
-#include "common/units.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "core/twips.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -36,8 +36,8 @@ void setUpProject(Forms& forms) {
     for (int i = 0; i < kCells; ++i) {
         DesignObject* cell = forms.frmwork->lbobject(i);
         cell->setCaption(QString(QChar(u'A' + i % 26)));
-        cell->setLeft(static_cast<vb::Single>(375 * (i % 10)));
-        cell->setTop(static_cast<vb::Single>(1215 * (i / 10)));
+        cell->setLeft(static_cast<float>(375 * (i % 10)));
+        cell->setTop(static_cast<float>(1215 * (i / 10)));
         cell->setForeColor(units::rgb(255, (i * 37) % 256, (i * 91) % 256));
         cell->setVisible(true);
     }

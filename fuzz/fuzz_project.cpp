@@ -2,7 +2,7 @@
 // them into the design surface and the script list of a real run under the offscreen platform.
 #include "fuzzcheck.h"
 #include "projectchecks.h"
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Writes small valid workbooks with the product's own writer, as seeds for the fuzz targets:
 // make_seeds <folder> makes <folder>/xlsx/*.xlsx and <folder>/text/*.txt.
-#include "common/vberror.h"
-#include "storage/spreadsheet.h"
+#include "core/runtimeerror.h"
+#include "workbook/spreadsheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 // One storage step on the file at path, which starts with the given bytes: fill, save, close.
 void write(const QString& path, const QByteArray& start, const std::function<void(xl::Worksheet&)>& fill) {
     if (!writeFile(path, start)) {
-        throw VbError(VbError::Component, QStringLiteral("cannot write ") + path);
+        throw RuntimeError(RuntimeError::Component, QStringLiteral("cannot write ") + path);
     }
     xl::Application app;
     auto wb = app.Workbooks().Open(path);
@@ -30,16 +30,16 @@ void write(const QString& path, const QByteArray& start, const std::function<voi
 
 void project(xl::Worksheet& ws) {
     const QString text = QStringLiteral("LED Á1");
-    ws.Cells(1, 1) = vb::Integer(text.size());
+    ws.Cells(1, 1) = std::int16_t(text.size());
     ws.Cells(1, 2) = text;
     for (int i = 0; i < text.size(); ++i) {
         ws.Cells(i + 2, 1) = text.mid(i, 1);
-        ws.Cells(i + 2, 2) = vb::Single(375);
-        ws.Cells(i + 2, 3) = vb::Single(300.5f);
-        ws.Cells(i + 2, 4) = vb::Long(i % 2 ? 12632256 : 255);
-        ws.Cells(i + 2, 5) = vb::Single(9.75f);
-        ws.Cells(i + 2, 6) = vb::Single(float(i / 10) * 400);
-        ws.Cells(i + 2, 7) = vb::Single(float(i % 10) * 315);
+        ws.Cells(i + 2, 2) = float(375);
+        ws.Cells(i + 2, 3) = float(300.5f);
+        ws.Cells(i + 2, 4) = std::int32_t(i % 2 ? 12632256 : 255);
+        ws.Cells(i + 2, 5) = float(9.75f);
+        ws.Cells(i + 2, 6) = float(float(i / 10) * 400);
+        ws.Cells(i + 2, 7) = float(float(i % 10) * 315);
     }
 }
 
@@ -53,10 +53,10 @@ void script(xl::Worksheet& ws) {
 }
 
 void values(xl::Worksheet& ws) {
-    ws.Cells(1, 1) = vb::Integer(-32768);
-    ws.Cells(1, 2) = vb::Long(2147483647);
-    ws.Cells(1, 3) = vb::Single(3.4028235e38f);
-    ws.Cells(2, 1) = vb::Single(1e-7f);
+    ws.Cells(1, 1) = std::int16_t(-32768);
+    ws.Cells(1, 2) = std::int32_t(2147483647);
+    ws.Cells(1, 3) = float(3.4028235e38f);
+    ws.Cells(2, 1) = float(1e-7f);
     ws.Cells(2, 2) = QStringLiteral("007");
     ws.Cells(2, 3) = QStringLiteral("1e5");
     ws.Cells(3, 1) = QStringLiteral("tab\there \"q\" line\r\nbreak");
@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
         write(out.filePath(QStringLiteral("text/values.txt")), {}, values);
         // Text in the other encodings the reader knows, saved back by the writer in the same encoding.
         write(out.filePath(QStringLiteral("text/cp1252.txt")), QByteArray("caf\xE9\t1,5\r\n\x80\t\"a\"\"b\"\r\n"),
-              [](xl::Worksheet& ws) { ws.Cells(3, 2) = vb::Single(2.5f); });
+              [](xl::Worksheet& ws) { ws.Cells(3, 2) = float(2.5f); });
         write(out.filePath(QStringLiteral("text/utf16le.txt")), QByteArray("\xFF\xFEx\0\t\0002\0", 8),
               [](xl::Worksheet& ws) { ws.Cells(2, 1) = QStringLiteral("ư"); });
         write(out.filePath(QStringLiteral("text/utf8bom.txt")), QByteArray("\xEF\xBB\xBFy\t-3\n"),
               [](xl::Worksheet& ws) { ws.Cells(2, 3) = QStringLiteral("\"quoted\ttab\""); });
-    } catch (const VbError& e) {
+    } catch (const RuntimeError& e) {
         std::fprintf(stderr, "%s\n", e.description().toUtf8().constData());
         return 1;
     }

@@ -1,8 +1,9 @@
 // The shared helpers: numeric conversions of the tool's Integer/Long/Single types and VNI text.
-#include "common/numbers.h"
-#include "common/units.h"
-#include "common/vberror.h"
-#include "common/vni.h"
+#include "core/numbers.h"
+#include "core/runtimeerror.h"
+#include "core/twips.h"
+#include "core/vni.h"
+#include "ui/colours.h"
 
 #include <QTest>
 
@@ -34,34 +35,34 @@ void TestCommon::wholeNumbers_data() {
 void TestCommon::wholeNumbers() {
     QFETCH(double, value);
     QFETCH(int, integer);
-    QCOMPARE(vb::CInt(value), integer);
-    QCOMPARE(vb::CLng(value), integer);
+    QCOMPARE(numbers::toInt16(value), integer);
+    QCOMPARE(numbers::toInt32(value), integer);
 }
 
 void TestCommon::conversionErrors_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
-    QTest::newRow("empty") << "" << int(VbError::TypeMismatch);
-    QTest::newRow("letters") << "abc" << int(VbError::TypeMismatch);
-    QTest::newRow("trailing junk") << "12px" << int(VbError::TypeMismatch);
-    QTest::newRow("comma") << "1,5" << int(VbError::TypeMismatch);
-    QTest::newRow("Integer overflow") << "32767.5" << int(VbError::Overflow);
-    QTest::newRow("negative overflow") << "-40000" << int(VbError::Overflow);
+    QTest::newRow("empty") << "" << int(RuntimeError::TypeMismatch);
+    QTest::newRow("letters") << "abc" << int(RuntimeError::TypeMismatch);
+    QTest::newRow("trailing junk") << "12px" << int(RuntimeError::TypeMismatch);
+    QTest::newRow("comma") << "1,5" << int(RuntimeError::TypeMismatch);
+    QTest::newRow("Integer overflow") << "32767.5" << int(RuntimeError::Overflow);
+    QTest::newRow("negative overflow") << "-40000" << int(RuntimeError::Overflow);
 }
 
 void TestCommon::conversionErrors() {
     QFETCH(QString, text);
     QFETCH(int, code);
     try {
-        vb::CInt(text);
+        numbers::toInt16(text);
         QFAIL("no error");
-    } catch (const VbError& e) {
+    } catch (const RuntimeError& e) {
         QCOMPARE(int(e.code()), code);
     }
-    QCOMPARE(vb::CInt(QStringLiteral(" 12 ")), 12);
-    QCOMPARE(vb::CSng(QStringLiteral("9.75")), 9.75f);
-    QVERIFY_THROWS_EXCEPTION(VbError, vb::CLng(3e9));
-    QVERIFY_THROWS_EXCEPTION(VbError, vb::addInteger(32767, 1));
+    QCOMPARE(numbers::toInt16(QStringLiteral(" 12 ")), 12);
+    QCOMPARE(numbers::toFloat(QStringLiteral("9.75")), 9.75f);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, numbers::toInt32(3e9));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, numbers::addInt16(32767, 1));
 }
 
 void TestCommon::numberText_data() {
@@ -81,8 +82,8 @@ void TestCommon::numberText_data() {
 void TestCommon::numberText() {
     QFETCH(float, value);
     QFETCH(QString, text);
-    QCOMPARE(vb::numberText(value), text);
-    QCOMPARE(vb::CSng(text), value);
+    QCOMPARE(numbers::numberText(value), text);
+    QCOMPARE(numbers::toFloat(text), value);
 }
 
 void TestCommon::twipsAndColours() {
@@ -98,7 +99,8 @@ void TestCommon::vniCaptions_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     // Every VNI caption of the tool, as stored, and the Vietnamese a user must see.
-    QTest::newRow("splash") << u"\u00d1ang ta\u00fbi ch\u00f6\u00f4ng tr\u00ecnh..."_qs << u"Đang tải chương trình..."_qs;
+    QTest::newRow("splash") << u"\u00d1ang ta\u00fbi ch\u00f6\u00f4ng tr\u00ecnh..."_qs
+                            << u"Đang tải chương trình..."_qs;
     QTest::newRow("wizard path") << u"Cho\u00efn \u00f1\u00f6\u00f4\u00f8ng da\u00e3n"_qs << u"Chọn đường dẫn"_qs;
     QTest::newRow("wizard string")
         << u"Ba\u00efn ha\u00f5y nha\u00e4p chuo\u00e3i hie\u00e5n th\u00f2 va\u00f8o o\u00e2 text"_qs

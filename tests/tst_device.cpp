@@ -1,13 +1,14 @@
 // The device link: the serial control over a real pseudo-terminal, Check COM and the Option window.
-#include "common/shape.h"
-#include "common/vberror.h"
-#include "device/frmcheckcom.h"
-#include "device/frmoption.h"
+#include "core/runtimeerror.h"
 #include "device/mscomm.h"
 #include "msgboxrecorder.h"
 #include "ptypair.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
+#include "ui/colours.h"
+#include "ui/forms.h"
+#include "ui/frmcheckcom.h"
+#include "ui/frmmain.h"
+#include "ui/frmoption.h"
+#include "ui/shape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,8 +187,8 @@ void TestDevice::controlErrors() {
     try {
         control.setOutput(QString(QChar(254)));
         QFAIL("output on a closed port was accepted");
-    } catch (const VbError& e) {
-        QCOMPARE(e.code(), VbError::Device);
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.code(), RuntimeError::Device);
     }
 
     QTemporaryDir dir;
@@ -196,8 +197,8 @@ void TestDevice::controlErrors() {
     try {
         control.setPortOpen(true);
         QFAIL("a missing port opened");
-    } catch (const VbError& e) {
-        QCOMPARE(e.code(), VbError::Device);
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.code(), RuntimeError::Device);
         QVERIFY2(e.description().contains(missing), qPrintable(e.description()));
     }
     QVERIFY(!control.PortOpen());

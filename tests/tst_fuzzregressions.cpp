@@ -2,7 +2,7 @@
 // fault fixed stays fixed in the ordinary suite and under the sanitizers.
 #include "projectchecks.h"
 #include "readerchecks.h"
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,17 @@
 // says so, and what a user can type or pick through the windows gives its message or no change.
 #include "msgboxrecorder.h"
 #include "projectchecks.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "storage/openproject.h"
-#include "storage/spreadsheet.h"
-#include "storage/spreadsheetdata.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
+#include "ui/openproject.h"
+#include "workbook/spreadsheet.h"
+#include "workbook/spreadsheetdata.h"
 
+#include "testfiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include "testfiles.h"
 
 #include <QTest>
 #include <QTimer>
@@ -125,8 +125,8 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole_data() {
         for (const char* file : {"led", "crp"}) {
             for (const char* fault : {"write fails at once", "write fails after 1 byte", "write fails half way",
                                       "write fails at the last byte", "replace fails", "folder vanishes"}) {
-                QTest::addRow("%s, %s, %s", xlsx ? "xlsx" : "text", file, fault) << xlsx << QString::fromLatin1(file)
-                                                                                 << QString::fromLatin1(fault);
+                QTest::addRow("%s, %s, %s", xlsx ? "xlsx" : "text", file, fault)
+                    << xlsx << QString::fromLatin1(file) << QString::fromLatin1(fault);
             }
         }
     }
@@ -231,7 +231,9 @@ void TestHardening::badInputThroughTheWindows_data() {
     // Selecting the cell shows its font size 9.75 in the whole-number spin bar, which gives the cell 10.
     const QString unchanged = QStringLiteral("375/300/10");
     // Each key applies what the box holds then, so the longest part that a cell takes stays.
-    QTest::newRow("letters for a height") << "txtheight" << "abc" << "" << unchanged;
+    QTest::newRow("letters for a height") << "txtheight"
+                                          << "abc"
+                                          << "" << unchanged;
     QTest::newRow("negative height") << "txtheight"
                                      << "-5"
                                      << "" << unchanged;
@@ -240,7 +242,8 @@ void TestHardening::badInputThroughTheWindows_data() {
                                             << "" << unchanged;
     QTest::newRow("huge width") << "txtwidth"
                                 << "999999999999"
-                                << "" << "375/9999/10";
+                                << ""
+                                << "375/9999/10";
     QTest::newRow("not a number at all") << "txtwidth"
                                          << "nan"
                                          << "" << unchanged;
@@ -249,12 +252,13 @@ void TestHardening::badInputThroughTheWindows_data() {
                                         << "" << unchanged;
     QTest::newRow("huge font size") << "txtkichthuocchu"
                                     << "1e400"
-                                    << "" << "375/300/1";
+                                    << ""
+                                    << "375/300/1";
     QTest::newRow("a very long number") << "txtheight" << QString(5000, QLatin1Char('9')) << ""
                                         << "9999/300/10";
 
-    QTest::newRow("101 characters typed") << "wizard string" << QString(101, QLatin1Char('x')) << "101 ky tu"
-                                          << unchanged;
+    QTest::newRow("101 characters typed")
+        << "wizard string" << QString(101, QLatin1Char('x')) << "101 ky tu" << unchanged;
     QTest::newRow("a folder that does not exist") << "wizard path"
                                                   << "nowhere/shop.led"
                                                   << "nowhere" << unchanged;

@@ -1,12 +1,13 @@
 // Script playback: Go, the tick stepping through the list in a loop, Pause, Stop, the slider with its knob
 // one step behind, clicks during playback, ticks with nothing to show, and the button and Run menu states.
-#include "common/units.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "core/twips.h"
+#include "ui/colours.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,11 +23,11 @@
 
 namespace {
 
-constexpr vb::Long kRed = units::rgb(255, 0, 0);
-constexpr vb::Long kGreen = units::rgb(0, 160, 0);
-constexpr vb::Long kBlue = units::rgb(0, 0, 255);
-constexpr vb::Long kYellow = units::rgb(230, 200, 0);
-const QList<vb::Long> kDesign{kRed, kGreen, kBlue, kYellow};
+constexpr std::int32_t kRed = units::rgb(255, 0, 0);
+constexpr std::int32_t kGreen = units::rgb(0, 160, 0);
+constexpr std::int32_t kBlue = units::rgb(0, 0, 255);
+constexpr std::int32_t kYellow = units::rgb(230, 200, 0);
+const QList<std::int32_t> kDesign{kRed, kGreen, kBlue, kYellow};
 
 // An open project of four lit cells in a shown main window, its script list filled as Open fills it.
 struct Project {
@@ -40,11 +41,11 @@ struct Project {
         main.load();
         main.mainWindow()->resize(1200, 900);
         main.mainWindow()->show();
-        forms.frmnew->tongsoport = static_cast<vb::Integer>(kDesign.size());
+        forms.frmnew->tongsoport = static_cast<std::int16_t>(kDesign.size());
         for (int i = 0; i < kDesign.size(); ++i) {
             DesignObject* cell = surface.lbobject(i);
             cell->setCaption(QString(QChar(u'A' + i)));
-            cell->setLeft(static_cast<vb::Single>(600 * i));
+            cell->setLeft(static_cast<float>(600 * i));
             cell->setTop(1215);
             cell->setForeColor(kDesign[i]);
             cell->setVisible(true);
@@ -132,7 +133,7 @@ const QList<bool> kStopped{true, false, false, true, true, true, false, false};
 const QList<bool> kPlaying{false, true, true, false, false, false, true, true};
 
 // How many pixels of the cell's area are drawn in exactly this colour.
-int pixelsOf(const QImage& image, const DesignObject* cell, vb::Long colour) {
+int pixelsOf(const QImage& image, const DesignObject* cell, std::int32_t colour) {
     const QRgb wanted = units::color(colour).rgb();
     const QRect area = cell->geometry().intersected(image.rect());
     int n = 0;
@@ -449,7 +450,7 @@ void TestPlayback::closeProjectDuringPlayback() {
     p.main.mnustop->trigger();
 
     // The next project, in other colours: its tool box starts stopped and lights its cells as designed.
-    const vb::Long next[] = {kYellow, kBlue, kGreen};
+    const std::int32_t next[] = {kYellow, kBlue, kGreen};
     p.forms.frmnew->tongsoport = 3;
     for (int i = 0; i < 3; ++i) {
         p.surface.lbobject(i)->setForeColor(next[i]);

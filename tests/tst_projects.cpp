@@ -1,19 +1,20 @@
 // Projects end to end: the new project wizard, Save and Open, and opening a project named at start, driven
 // through the real windows, the file dialog and message box seams, and real workbooks read back by openpyxl.
-#include "common/units.h"
-#include "common/vni.h"
+#include "core/twips.h"
+#include "core/vni.h"
 #include "msgboxrecorder.h"
+#include "project/projectlayout.h"
 #include "python.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "storage/openproject.h"
-#include "storage/projectlayout.h"
-#include "storage/spreadsheet.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
+#include "ui/openproject.h"
+#include "workbook/spreadsheet.h"
 
+#include "testfiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -32,7 +33,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include "testfiles.h"
 
 #include <QTest>
 #include <QTimer>
@@ -97,12 +97,12 @@ struct Object {
 };
 
 QList<Cell> projectCells(const QList<Object>& objects) {
-    QList<Cell> cells{{1, 1, xl::Value(vb::Integer(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
+    QList<Cell> cells{{1, 1, xl::Value(std::int16_t(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
         const int row = objectRow(i);
         cells << Cell{row, 1, xl::Value(o.caption)} << Cell{row, 2, xl::Value(o.height)}
-              << Cell{row, 3, xl::Value(o.width)} << Cell{row, 4, xl::Value(vb::Long(o.color))}
+              << Cell{row, 3, xl::Value(o.width)} << Cell{row, 4, xl::Value(std::int32_t(o.color))}
               << Cell{row, 5, xl::Value(o.fontSize)} << Cell{row, 6, xl::Value(o.top)}
               << Cell{row, 7, xl::Value(o.left)};
     }
@@ -198,8 +198,8 @@ QStringList visibleCaptions(Forms& forms) {
 }
 
 struct WizardRun {
-    bool shown = false;      // the wizard was the modal window
-    bool stillOpen = false;  // and was still up after the steps
+    bool shown = false;     // the wizard was the modal window
+    bool stillOpen = false; // and was still up after the steps
 };
 
 // Chooses New and runs the steps while the wizard is up. A wizard still open after them is hidden, so that
@@ -235,7 +235,6 @@ void typeText(QLineEdit* box, const QString& text) {
     }
 }
 
-
 // New, a path through the dialog, the string typed, OK.
 bool createProject(Forms& forms, const QString& path, const QString& text) {
     const WizardRun run = runWizard(forms, [&](frmnew& w) {
@@ -252,7 +251,9 @@ bool openThroughDialog(Forms& forms, const QString& path) {
     return forms.frmmain->cmlog1.lastShown == QLatin1String("open");
 }
 
-QRect frameGeometry(QMdiSubWindow* frame) { return frame ? frame->geometry() : QRect(); }
+QRect frameGeometry(QMdiSubWindow* frame) {
+    return frame ? frame->geometry() : QRect();
+}
 
 } // namespace
 
@@ -317,9 +318,9 @@ void TestProjects::wizardLaysOutHello() {
     QString designTexts;
     const WizardRun run = runWizard(forms, [&](frmnew& w) {
         QDialog* dialog = qobject_cast<QDialog*>(w.window());
-        designTexts = QStringList{dialog->windowTitle(), w.Label2->text(), w.Label3->text(), w.Label1->text(),
-                                  w.Command1->text(), w.Command2->text(), w.Command3->text(), w.Text1->text(),
-                                  w.txttext->text()}
+        designTexts = QStringList{dialog->windowTitle(), w.Label2->text(),   w.Label3->text(),
+                                  w.Label1->text(),      w.Command1->text(), w.Command2->text(),
+                                  w.Command3->text(),    w.Text1->text(),    w.txttext->text()}
                           .join(QLatin1Char('|'));
         QCOMPARE(dialog->size(), QSize(units::px(7875), units::px(3930)));
         QCOMPARE(w.txttext->geometry(), units::rect(2040, 2400, 3735, 375));
@@ -345,7 +346,7 @@ void TestProjects::wizardLaysOutHello() {
 
     // The open project is the new one.
     QVERIFY(forms.frmnew->isLoaded()); // hidden, not unloaded
-    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(5));
+    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(5));
     QCOMPARE(forms.frmmain->duongdanfile_led, led);
     QCOMPARE(forms.frmmain->duongdanfile_kichban, path(QStringLiteral("hello.crp")));
     QVERIFY(forms.frmmain->mnusave->isEnabled());
@@ -392,8 +393,8 @@ void TestProjects::wizardLayout_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("one full row") << "0123456789" << QString("0123456789").split(QString(), Qt::SkipEmptyParts);
-    QTest::newRow("the 11th starts a row") << "ABCDEFGHIJK"
-                                           << QString("ABCDEFGHIJK").split(QString(), Qt::SkipEmptyParts);
+    QTest::newRow("the 11th starts a row")
+        << "ABCDEFGHIJK" << QString("ABCDEFGHIJK").split(QString(), Qt::SkipEmptyParts);
     QStringList hundred;
     for (int i = 0; i < 100; ++i) {
         hundred << QString(QChar(u'a' + i % 26));
@@ -450,12 +451,14 @@ void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
     QTest::addColumn<QString>("message");
     const QString missing =
         QStringLiteral("Ban chua nhap chuoi vao o text hoac chua chon dung duong dan luu file, vui long nhap lai!");
-    QTest::newRow("empty string box") << "box.led" << "" << missing;
-    QTest::newRow("empty path box") << "" << "HELLO" << missing;
+    QTest::newRow("empty string box") << "box.led"
+                                      << "" << missing;
+    QTest::newRow("empty path box") << ""
+                                    << "HELLO" << missing;
     QTest::newRow("101 characters") << "long.led" << QString(101, QLatin1Char('x')) << "101 ky tu";
     // 101 whole characters, though the letters with their marks are 202 code units.
-    QTest::newRow("101 letters with marks") << "long.led" << QString::fromUtf8("a\xcc\x81").repeated(101)
-                                            << "101 ky tu";
+    QTest::newRow("101 letters with marks")
+        << "long.led" << QString::fromUtf8("a\xcc\x81").repeated(101) << "101 ky tu";
 }
 
 void TestProjects::wizardRefusesWhatItCannotLayOut() {
@@ -481,7 +484,7 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
     QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
     QVERIFY(focusInStringBox);
     // Nothing was opened, set or written.
-    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(0));
+    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(0));
     QVERIFY(!forms.frmwork->isLoaded());
     QVERIFY(forms.frmmain->duongdanfile_led.isEmpty());
     QVERIFY(!forms.frmmain->mnusave->isEnabled());
@@ -513,7 +516,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
         QTest::mouseClick(w.Command1, Qt::LeftButton);
     });
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(9));
+    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(9));
     QCOMPARE(forms.frmwork->lbobject(8)->Top(), 20000.0f);
 }
 
@@ -522,11 +525,15 @@ void TestProjects::wizardPairsThePathItIsGiven_data() {
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("projectName");
     QTest::addColumn<QString>("scriptName");
-    QTest::newRow("plan.TXT chosen") << "plan.TXT" << false << "plan.TXT" << "plan.crp";
-    QTest::newRow("typed by hand") << "typed.led" << true << "typed.led" << "typed.crp";
-    QTest::newRow("typed relative to the working folder") << "rel.led" << true << "rel.led" << "rel.crp";
+    QTest::newRow("plan.TXT chosen") << "plan.TXT" << false << "plan.TXT"
+                                     << "plan.crp";
+    QTest::newRow("typed by hand") << "typed.led" << true << "typed.led"
+                                   << "typed.crp";
+    QTest::newRow("typed relative to the working folder") << "rel.led" << true << "rel.led"
+                                                          << "rel.crp";
     // As the dialog names it: without an extension the name gets the project files' one.
-    QTest::newRow("typed without an extension") << "SALE 50%" << true << "SALE 50%.led" << "SALE 50%.crp";
+    QTest::newRow("typed without an extension") << "SALE 50%" << true << "SALE 50%.led"
+                                                << "SALE 50%.crp";
 }
 
 void TestProjects::wizardPairsThePathItIsGiven() {
@@ -676,12 +683,16 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
 void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("named");
-    QTest::newRow("folder that does not exist") << "nowhere/shop.led" << "nowhere";
-    QTest::newRow("a folder, not a file") << "folder.led" << "folder.led";
-    QTest::newRow("the script file's own name") << "shop.crp" << "shop.crp";
-    QTest::newRow("its script path is a folder") << "box.led" << "box.crp";
-    QTest::newRow("a name too long for the file system") << QString(300, QLatin1Char('n')) + ".led"
-                                                          << QString(300, QLatin1Char('n')) + ".led";
+    QTest::newRow("folder that does not exist") << "nowhere/shop.led"
+                                                << "nowhere";
+    QTest::newRow("a folder, not a file") << "folder.led"
+                                          << "folder.led";
+    QTest::newRow("the script file's own name") << "shop.crp"
+                                                << "shop.crp";
+    QTest::newRow("its script path is a folder") << "box.led"
+                                                 << "box.crp";
+    QTest::newRow("a name too long for the file system")
+        << QString(300, QLatin1Char('n')) + ".led" << QString(300, QLatin1Char('n')) + ".led";
 }
 
 void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
@@ -782,7 +793,8 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
     Forms forms;
     const QString led = path(QStringLiteral("stale.led"));
     const QString crp = path(QStringLiteral("stale.crp"));
-    QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0}, {"B", 1215, 375, 255, 36, 1215, 375},
+    QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
+                                             {"B", 1215, 375, 255, 36, 1215, 375},
                                              {"C", 1215, 375, 255, 36, 1215, 750}})));
     QVERIFY(writeWorkbook(crp, scriptCells({"111", "101", "011", "110"})));
     QVERIFY(openThroughDialog(forms, led));
@@ -804,11 +816,15 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
 void TestProjects::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failed");
-    QTest::newRow("project file gone") << "gone" << "fail.led";
-    QTest::newRow("no room on the disk") << "no room" << "fail.led";
+    QTest::newRow("project file gone") << "gone"
+                                       << "fail.led";
+    QTest::newRow("no room on the disk") << "no room"
+                                         << "fail.led";
     // A cell holds at most 32767 characters: the other cells are not saved without it.
-    QTest::newRow("a caption too long for a cell") << "long caption" << "fail.led";
-    QTest::newRow("script path is a folder") << "folder" << "fail.crp";
+    QTest::newRow("a caption too long for a cell") << "long caption"
+                                                   << "fail.led";
+    QTest::newRow("script path is a folder") << "folder"
+                                             << "fail.crp";
 }
 
 void TestProjects::saveReportsFailureAndKeepsFiles() {
@@ -829,7 +845,8 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     forms.frmtool->List1->addItem(QStringLiteral("1010"));
     QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
     if (fault == QLatin1String("long caption")) {
-        design.replace(QStringLiteral("[A]"), QStringLiteral("[") + QString(40000, QLatin1Char('y')) + QLatin1Char(']'));
+        design.replace(QStringLiteral("[A]"),
+                       QStringLiteral("[") + QString(40000, QLatin1Char('y')) + QLatin1Char(']'));
     }
     if (fault == QLatin1String("gone")) {
         QVERIFY(QFile::remove(led));
@@ -865,7 +882,8 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         QVERIFY(QDir(crp).isEmpty());
     }
     // No half-written file is left beside them.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("gone") || fault == QLatin1String("folder") ? 1 : 2);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(),
+             fault == QLatin1String("gone") || fault == QLatin1String("folder") ? 1 : 2);
 }
 
 // --- Open ---------------------------------------------------------------------------------------------------
@@ -966,21 +984,36 @@ void TestProjects::openCancelledOrNeverSaved() {
 void TestProjects::openRefusesWhatIsNotAProject_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("named");
-    QTest::newRow("missing file") << "missing" << "bad.led";
-    QTest::newRow("damaged zip") << "zip" << "bad.led";
-    QTest::newRow("a text file, not a project") << "text" << "bad.led";
-    QTest::newRow("count is text") << "count abc" << "bad.led";
-    QTest::newRow("count is not whole") << "count 2.5" << "bad.led";
-    QTest::newRow("count beyond the cells") << "count 102" << "bad.led";
-    QTest::newRow("count below zero") << "count -1" << "bad.led";
-    QTest::newRow("count missing") << "count empty" << "bad.led";
-    QTest::newRow("height of the wrong type") << "height" << "bad.led";
-    QTest::newRow("width no cell takes") << "width" << "bad.led";
-    QTest::newRow("font size zero") << "font size" << "bad.led";
-    QTest::newRow("colour beyond a Long") << "colour" << "bad.led";
-    QTest::newRow("a row missing") << "row" << "bad.led";
-    QTest::newRow("damaged script workbook") << "script" << "bad.crp";
-    QTest::newRow("the script file chosen") << "crp chosen" << "bad.crp";
+    QTest::newRow("missing file") << "missing"
+                                  << "bad.led";
+    QTest::newRow("damaged zip") << "zip"
+                                 << "bad.led";
+    QTest::newRow("a text file, not a project") << "text"
+                                                << "bad.led";
+    QTest::newRow("count is text") << "count abc"
+                                   << "bad.led";
+    QTest::newRow("count is not whole") << "count 2.5"
+                                        << "bad.led";
+    QTest::newRow("count beyond the cells") << "count 102"
+                                            << "bad.led";
+    QTest::newRow("count below zero") << "count -1"
+                                      << "bad.led";
+    QTest::newRow("count missing") << "count empty"
+                                   << "bad.led";
+    QTest::newRow("height of the wrong type") << "height"
+                                              << "bad.led";
+    QTest::newRow("width no cell takes") << "width"
+                                         << "bad.led";
+    QTest::newRow("font size zero") << "font size"
+                                    << "bad.led";
+    QTest::newRow("colour beyond a Long") << "colour"
+                                          << "bad.led";
+    QTest::newRow("a row missing") << "row"
+                                   << "bad.led";
+    QTest::newRow("damaged script workbook") << "script"
+                                             << "bad.crp";
+    QTest::newRow("the script file chosen") << "crp chosen"
+                                            << "bad.crp";
 }
 
 void TestProjects::openRefusesWhatIsNotAProject() {
@@ -1000,14 +1033,16 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     };
     if (fault.startsWith(QLatin1String("count"))) {
         const QString v = fault.mid(6);
-        set(1, 1, v == QLatin1String("abc") ? xl::Value(v) : v == QLatin1String("empty") ? xl::Value()
-                                                                : xl::Value::fromDouble(v.toDouble()));
+        set(1, 1,
+            v == QLatin1String("abc")     ? xl::Value(v)
+            : v == QLatin1String("empty") ? xl::Value()
+                                          : xl::Value::fromDouble(v.toDouble()));
     } else if (fault == QLatin1String("height")) {
         set(3, 2, xl::Value(QStringLiteral("tall")));
     } else if (fault == QLatin1String("width")) {
-        set(2, 3, xl::Value(vb::Long(40000)));
+        set(2, 3, xl::Value(std::int32_t(40000)));
     } else if (fault == QLatin1String("font size")) {
-        set(4, 5, xl::Value(vb::Integer(0)));
+        set(4, 5, xl::Value(std::int16_t(0)));
     } else if (fault == QLatin1String("colour")) {
         set(2, 4, xl::Value::fromDouble(3e9));
     } else if (fault == QLatin1String("row")) {
@@ -1057,15 +1092,24 @@ void TestProjects::openReadsScriptRowsAsStored() {
     const auto text = [](const char* t) { return xl::Value(QString::fromLatin1(t)); };
     QVERIFY(writeWorkbook(path(QStringLiteral("rows.crp")),
                           {// a row stops at its first empty cell
-                           {1, 1, text("1")}, {1, 2, text("0")}, {1, 3, text("1")},
-                           {2, 1, text("1")}, {2, 3, text("1")},
+                           {1, 1, text("1")},
+                           {1, 2, text("0")},
+                           {1, 3, text("1")},
+                           {2, 1, text("1")},
+                           {2, 3, text("1")},
                            // numbers, as a spreadsheet program stores a typed 1 and 0
-                           {3, 1, xl::Value(vb::Integer(1))}, {3, 2, xl::Value(vb::Integer(0))},
+                           {3, 1, xl::Value(std::int16_t(1))},
+                           {3, 2, xl::Value(std::int16_t(0))},
                            // longer than the project, and not only 0 and 1
-                           {4, 1, text("1")}, {4, 2, text("x")}, {4, 3, text("1")}, {4, 4, text("1")},
+                           {4, 1, text("1")},
+                           {4, 2, text("x")},
+                           {4, 3, text("1")},
+                           {4, 4, text("1")},
                            {4, 5, text("0")},
                            // the list ends at the first row whose first cell is empty
-                           {6, 1, text("1")}, {6, 2, text("1")}, {6, 3, text("1")}}));
+                           {6, 1, text("1")},
+                           {6, 2, text("1")},
+                           {6, 3, text("1")}}));
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(listEntries(forms), (QStringList{"101", "1", "10", "1x110"}));
@@ -1076,9 +1120,9 @@ void TestProjects::openCountBounds() {
     MsgBoxRecorder messages;
     Forms forms;
     const QString none = path(QStringLiteral("none.led"));
-    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(vb::Integer(0))}}));
+    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(std::int16_t(0))}}));
     QVERIFY(openThroughDialog(forms, none));
-    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(0));
+    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(0));
     QVERIFY(visibleCaptions(forms).isEmpty());
     QVERIFY(forms.frmmain->mnusave->isEnabled());
 
@@ -1090,7 +1134,7 @@ void TestProjects::openCountBounds() {
     QVERIFY(writeWorkbook(full, projectCells(all)));
     QVERIFY(openThroughDialog(forms, full));
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(forms.frmnew->tongsoport, vb::Integer(101));
+    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(101));
     QCOMPARE(visibleCaptions(forms).size(), 101);
     QVERIFY(forms.frmwork->lbobject(100)->Visible());
     QCOMPARE(forms.frmwork->lbobject(100)->Top(), 1215.0f * 11);
@@ -1152,7 +1196,8 @@ void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     Forms forms;
     const QString led = path(QStringLiteral("alone.led"));
     const QString crp = path(QStringLiteral("alone.crp"));
-    QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0}, {"B", 1215, 375, 255, 36, 1215, 375}})));
+    QVERIFY(
+        writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0}, {"B", 1215, 375, 255, 36, 1215, 375}})));
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(visibleCaptions(forms), (QStringList{"A", "B"}));

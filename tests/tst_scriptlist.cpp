@@ -1,14 +1,14 @@
 // The script list: Add records the lighting state where the selection is, a click shows an entry, and
 // Delete removes one and leaves the script workbook holding exactly the entries left, as openpyxl reads it.
-#include "common/units.h"
+#include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "python.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr vb::Long kRed = units::rgb(255, 0, 0);
-constexpr vb::Long kGreen = units::rgb(0, 160, 0);
-constexpr vb::Long kBlue = units::rgb(0, 0, 255);
-constexpr vb::Long kYellow = units::rgb(230, 200, 0);
-constexpr vb::Long kGrey = units::kOffColor;
+constexpr std::int32_t kRed = units::rgb(255, 0, 0);
+constexpr std::int32_t kGreen = units::rgb(0, 160, 0);
+constexpr std::int32_t kBlue = units::rgb(0, 0, 255);
+constexpr std::int32_t kYellow = units::rgb(230, 200, 0);
+constexpr std::int32_t kGrey = units::kOffColor;
 
 // Every non-empty cell of the first sheet as [row, column, type, value], as openpyxl reads it.
 const char* const kDumpCells = R"PY(
@@ -112,15 +112,15 @@ struct Project {
     frmwork& surface = *forms.frmwork;
     frmtool& tool = *forms.frmtool;
 
-    explicit Project(const QList<vb::Long>& colours) {
+    explicit Project(const QList<std::int32_t>& colours) {
         forms.frmmain->load();
         forms.frmmain->mainWindow()->resize(1200, 900);
         forms.frmmain->mainWindow()->show();
-        forms.frmnew->tongsoport = static_cast<vb::Integer>(colours.size());
+        forms.frmnew->tongsoport = static_cast<std::int16_t>(colours.size());
         for (int i = 0; i < colours.size(); ++i) {
             DesignObject* cell = surface.lbobject(i);
             cell->setCaption(QString(QChar(u'A' + i)));
-            cell->setLeft(static_cast<vb::Single>(375 * i));
+            cell->setLeft(static_cast<float>(375 * i));
             cell->setTop(1215);
             cell->setForeColor(colours[i]);
             cell->setVisible(true);
@@ -138,8 +138,8 @@ struct Project {
 
     QString scriptPath() const { return forms.frmmain->duongdanfile_kichban; }
 
-    QList<vb::Long> colours() {
-        QList<vb::Long> c;
+    QList<std::int32_t> colours() {
+        QList<std::int32_t> c;
         for (int i = 0; i < forms.frmnew->tongsoport; ++i) {
             c.append(surface.lbobject(i)->ForeColor());
         }
@@ -232,22 +232,22 @@ void TestScriptList::addRelightsTheRememberedColour() {
 
     p.forms.frmmain->mnuaddscrip->trigger();
     QCOMPARE(p.lines(), QStringList{"1011"});
-    QCOMPARE(p.colours(), (QList<vb::Long>{kRed, kGrey, kGreen, kBlue}));
+    QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGrey, kGreen, kBlue}));
 }
 
 void TestScriptList::clickShowsTheEntry_data() {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QList<vb::Long>>("expected");
-    QTest::newRow("0101") << "0101" << QList<vb::Long>{kGrey, kGreen, kGrey, kYellow};
+    QTest::addColumn<QList<std::int32_t>>("expected");
+    QTest::newRow("0101") << "0101" << QList<std::int32_t>{kGrey, kGreen, kGrey, kYellow};
     // Only "1" lights a cell: a letter or a blank from an edited workbook switches it off.
-    QTest::newRow("other characters") << "1x1 " << QList<vb::Long>{kRed, kGrey, kBlue, kGrey};
-    QTest::newRow("shorter: the rest left alone") << "00" << QList<vb::Long>{kGrey, kGrey, kBlue, kYellow};
-    QTest::newRow("longer than the cells") << QString(150, u'0') << QList<vb::Long>{kGrey, kGrey, kGrey, kGrey};
+    QTest::newRow("other characters") << "1x1 " << QList<std::int32_t>{kRed, kGrey, kBlue, kGrey};
+    QTest::newRow("shorter: the rest left alone") << "00" << QList<std::int32_t>{kGrey, kGrey, kBlue, kYellow};
+    QTest::newRow("longer than the cells") << QString(150, u'0') << QList<std::int32_t>{kGrey, kGrey, kGrey, kGrey};
 }
 
 void TestScriptList::clickShowsTheEntry() {
     QFETCH(QString, entry);
-    QFETCH(QList<vb::Long>, expected);
+    QFETCH(QList<std::int32_t>, expected);
     Project p({kRed, kGreen, kBlue, kYellow});
     p.setLines({"1111", entry});
     p.clickLine(1);
@@ -258,7 +258,7 @@ void TestScriptList::clickShowsTheEntry() {
     for (int i = 0; i < 4; ++i) {
         const DesignObject* cell = p.surface.lbobject(i);
         QCOMPARE(cell->Caption(), QString(QChar(u'A' + i)));
-        QCOMPARE(cell->Left(), static_cast<vb::Single>(375 * i));
+        QCOMPARE(cell->Left(), static_cast<float>(375 * i));
         QCOMPARE(cell->Top(), 1215.0f);
         QCOMPARE(cell->Width(), 375.0f);
         QCOMPARE(cell->Height(), 1215.0f);
@@ -275,7 +275,7 @@ void TestScriptList::clickOnTheSelectedLineShowsItAgain() {
     QTest::mouseClick(p.tool.Command3, Qt::LeftButton);
     QCOMPARE(p.surface.lbobject(1)->ForeColor(), kGrey);
     p.clickLine(0);
-    QCOMPARE(p.colours(), (QList<vb::Long>{kRed, kGreen}));
+    QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGreen}));
     QCOMPARE(p.selected(), 0);
 }
 
@@ -286,12 +286,12 @@ void TestScriptList::selectingDuringSaveLeavesTheSurface() {
     p.forms.frmmain->dangluu = true;
     p.tool.setListIndex(0);
     p.tool.setListIndex(1);
-    QCOMPARE(p.colours(), (QList<vb::Long>{kRed, kGreen}));
+    QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGreen}));
     QCOMPARE(p.tool.solanlaptam, 5);
     QCOMPARE(p.tool.Slider1->value(), 0);
     p.forms.frmmain->dangluu = false;
     p.tool.setListIndex(0);
-    QCOMPARE(p.colours(), (QList<vb::Long>{kGrey, kGrey}));
+    QCOMPARE(p.colours(), (QList<std::int32_t>{kGrey, kGrey}));
 }
 
 // Nothing selected, also after the user took the selection away with Ctrl+click: the message, and neither
@@ -342,7 +342,7 @@ void TestScriptList::deleteLeavesExactlyTheRemainingEntries() {
     QVERIFY(writeCells(p.scriptPath(), stale));
     p.setLines(lines);
     p.clickLine(remove);
-    const QList<vb::Long> shown = p.colours();
+    const QList<std::int32_t> shown = p.colours();
     MsgBoxRecorder messages;
 
     QTest::mouseClick(p.tool.Command6, Qt::LeftButton);

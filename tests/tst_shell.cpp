@@ -1,14 +1,14 @@
 // The application shell: the main window's menus and toolbar, which commands are available when,
 // routing, the caption toggles, the Run menu states, the splash, Exit, and the form lifecycle.
-#include "common/shape.h"
 #include "msgboxrecorder.h"
-#include "shell/commondialog.h"
-#include "shell/forms.h"
-#include "shell/frmflash.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/commondialog.h"
+#include "ui/forms.h"
+#include "ui/frmflash.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
+#include "ui/shape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,9 +66,9 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave",        "mnucloseproject", "mnugriddisplay", "mnuoff",
-                                     "mnucopyformat",  "mnuaddscrip",     "mnudeletescrip", "Toolbar1_Save",
-                                     "Toolbar1_Download"};
+const QStringList projectCommands = {"mnusave",        "mnucloseproject", "mnugriddisplay",
+                                     "mnuoff",         "mnucopyformat",   "mnuaddscrip",
+                                     "mnudeletescrip", "Toolbar1_Save",   "Toolbar1_Download"};
 
 QAction* action(QMainWindow* w, const QString& name) {
     for (QAction* a : w->findChildren<QAction*>(name)) {
@@ -414,8 +414,7 @@ void TestShell::commonDialogSeam() {
     d.Filter = QStringLiteral("Brightwave (*.led)|*.led|");
     d.Filter = d.Filter + QStringLiteral("Text (*.TXT)|*.TXT|");
     d.Filter = d.Filter + QStringLiteral("All(*.*)|*.*");
-    QCOMPARE(d.nameFilters(),
-             (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
+    QCOMPARE(d.nameFilters(), (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
     d.queueFileName(QStringLiteral("/tmp/a.led"));
     d.queueCancel();
     d.ShowSave();

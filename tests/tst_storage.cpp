@@ -1,15 +1,15 @@
 // Project storage: the spreadsheet component (workbooks on disk, read back by openpyxl), the text file class
 // and the storage procedures of the main window.
-#include "common/vberror.h"
+#include "core/runtimeerror.h"
 #include "msgboxrecorder.h"
+#include "project/projectlayout.h"
 #include "python.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/file.h"
-#include "storage/projectlayout.h"
-#include "storage/spreadsheet.h"
-#include "storage/xlsxreader.h"
-#include "storage/xlsxsheetscanner.h"
+#include "ui/file.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "workbook/spreadsheet.h"
+#include "workbook/xlsxreader.h"
+#include "workbook/xlsxsheetscanner.h"
 #include "zipwriter.h"
 
 #include "testfiles.h"
@@ -55,7 +55,7 @@ struct Step {
 template <typename F> std::pair<int, QString> errorOf(F&& f) {
     try {
         f();
-    } catch (const VbError& e) {
+    } catch (const RuntimeError& e) {
         return {int(e.code()), e.description()};
     }
     return {0, QString()};
@@ -139,19 +139,19 @@ QList<Sample> samples() {
         s.append({row, 1 + row % 3, v});
         ++row;
     };
-    add(vb::Integer(-32768));
-    add(vb::Integer(32767));
-    add(vb::Integer(0));
-    add(vb::Long(-2147483647 - 1));
-    add(vb::Long(2147483647));
-    add(vb::Long(12632256));
-    add(vb::Long(100000));
-    add(vb::Single(0.1f));
-    add(vb::Single(9.75f));
-    add(vb::Single(-1215.5f));
-    add(vb::Single(3.4028235e38f));
-    add(vb::Single(1e-7f));
-    add(vb::Single(16777217.0f));
+    add(std::int16_t(-32768));
+    add(std::int16_t(32767));
+    add(std::int16_t(0));
+    add(std::int32_t(-2147483647 - 1));
+    add(std::int32_t(2147483647));
+    add(std::int32_t(12632256));
+    add(std::int32_t(100000));
+    add(float(0.1f));
+    add(float(9.75f));
+    add(float(-1215.5f));
+    add(float(3.4028235e38f));
+    add(float(1e-7f));
+    add(float(16777217.0f));
     add(QStringLiteral("0"));
     add(QStringLiteral("1"));
     add(QStringLiteral("007"));
@@ -220,18 +220,18 @@ void TestStorage::init() {
 
 // --- Spreadsheet component --------------------------------------------------------------------------------
 
-// What a conversion gives: the number's text, or "error N" with the VbError's code.
+// What a conversion gives: the number's text, or "error N" with the RuntimeError's code.
 template <typename F> QString outcome(F convert) {
     try {
         const auto value = convert();
-        if constexpr (std::is_same_v<decltype(value), const vb::Single>) {
+        if constexpr (std::is_same_v<decltype(value), const float>) {
             char buffer[64];
             const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
             return QString::fromLatin1(buffer, end - buffer);
         } else {
             return QString::number(value);
         }
-    } catch (const VbError& e) {
+    } catch (const RuntimeError& e) {
         return QStringLiteral("error %1").arg(int(e.code()));
     }
 }
@@ -249,27 +249,27 @@ void TestStorage::valueConversions_data() {
                            << "0"
                            << "0"
                            << "0";
-    QTest::newRow("Integer") << xl::Value(vb::Integer(-375)) << "-375"
+    QTest::newRow("Integer") << xl::Value(std::int16_t(-375)) << "-375"
                              << "-375"
                              << "-375"
                              << "-375";
-    QTest::newRow("Long colour") << xl::Value(vb::Long(12632256)) << "12632256" << overflow << "12632256"
+    QTest::newRow("Long colour") << xl::Value(std::int32_t(12632256)) << "12632256" << overflow << "12632256"
                                  << "12632256";
-    QTest::newRow("round number") << xl::Value(vb::Long(100000)) << "100000" << overflow << "100000"
+    QTest::newRow("round number") << xl::Value(std::int32_t(100000)) << "100000" << overflow << "100000"
                                   << "100000";
-    QTest::newRow("Single 0.1") << xl::Value(vb::Single(0.1f)) << "0.1"
+    QTest::newRow("Single 0.1") << xl::Value(float(0.1f)) << "0.1"
                                 << "0"
                                 << "0"
                                 << "0.1";
-    QTest::newRow("half to even") << xl::Value(vb::Single(2.5f)) << "2.5"
+    QTest::newRow("half to even") << xl::Value(float(2.5f)) << "2.5"
                                   << "2"
                                   << "2"
                                   << "2.5";
-    QTest::newRow("half up to even") << xl::Value(vb::Single(3.5f)) << "3.5"
+    QTest::newRow("half up to even") << xl::Value(float(3.5f)) << "3.5"
                                      << "4"
                                      << "4"
                                      << "3.5";
-    QTest::newRow("largest Single") << xl::Value(vb::Single(3.4028235e38f)) << "3.4028235E+38" << overflow << overflow
+    QTest::newRow("largest Single") << xl::Value(float(3.4028235e38f)) << "3.4028235E+38" << overflow << overflow
                                     << "340282346638528859811704183484516925440";
     QTest::newRow("text number") << xl::Value(QStringLiteral(" 12 ")) << " 12 "
                                  << "12"
@@ -324,7 +324,7 @@ void TestStorage::roundTrip() {
         }
         step.ws->Cells(30, 5) = QString();              // "" empties the cell
         step.ws->Cells(1, 1) = QStringLiteral("first"); // a cell written over keeps only the last value
-        step.ws->Cells(1, 1) = vb::Integer(-32768);
+        step.ws->Cells(1, 1) = std::int16_t(-32768);
         step.save();
     }
     const QByteArray saved = readBytes(file);
@@ -349,7 +349,7 @@ void TestStorage::roundTrip() {
     }
     QVERIFY(count > 20);
     QVERIFY(step.ws->Cells(30, 5).value().isEmpty());
-    QCOMPARE(step.ws->Cells(1, 1).toInteger(), vb::Integer(-32768));
+    QCOMPARE(step.ws->Cells(1, 1).toInteger(), std::int16_t(-32768));
     step.close();
 }
 
@@ -422,7 +422,7 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     Step step(file);
     QCOMPARE(step.ws->Name(), QStringLiteral("Dự án"));
     QCOMPARE(step.wb->SheetsCount(), 2);
-    QCOMPARE(step.ws->Cells(1, 1).toInteger(), vb::Integer(3));
+    QCOMPARE(step.ws->Cells(1, 1).toInteger(), std::int16_t(3));
     QCOMPARE(step.ws->Cells(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
     QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("A"));
     QCOMPARE(step.ws->Cells(2, 2).toSingle(), 375.25f);
@@ -437,7 +437,7 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     QCOMPARE(step.wb->Sheets(2)->Cells(1, 1).toString(), QStringLiteral("other"));
 
     // Saved here, the workbook keeps both sheets for openpyxl.
-    step.ws->Cells(1, 1) = vb::Integer(4);
+    step.ws->Cells(1, 1) = std::int16_t(4);
     step.save();
     const QJsonObject dump = dumpWithOpenpyxl(file);
     QCOMPARE(dump.value(QLatin1String("sheets")).toArray(),
@@ -475,14 +475,14 @@ next</x:t></x:si>
     QCOMPARE(step.ws->Cells(5, 1).toString(), QStringLiteral("plain"));
     QCOMPARE(step.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
     QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("inline ư"));
-    QCOMPARE(step.ws->Cells(2, 3).toInteger(), vb::Integer(2));
+    QCOMPARE(step.ws->Cells(2, 3).toInteger(), std::int16_t(2));
     QCOMPARE(step.ws->Cells(2, 4).toString(), QStringLiteral("ab"));
-    QCOMPARE(step.ws->Cells(2, 5).toInteger(), vb::Integer(1));
+    QCOMPARE(step.ws->Cells(2, 5).toInteger(), std::int16_t(1));
     QCOMPARE(step.ws->Cells(2, 6).toString(), QStringLiteral("#DIV/0!"));
     QVERIFY(step.ws->Cells(2, 7).value().isEmpty());
     QCOMPARE(step.ws->Cells(2, 8).toSingle(), 1500.0f);
-    QCOMPARE(step.ws->Cells(3, 1).toInteger(), vb::Integer(7));
-    QCOMPARE(step.ws->Cells(3, 2).toInteger(), vb::Integer(8));
+    QCOMPARE(step.ws->Cells(3, 1).toInteger(), std::int16_t(7));
+    QCOMPARE(step.ws->Cells(3, 2).toInteger(), std::int16_t(8));
     QCOMPARE(step.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QVERIFY(step.ws->Cells(1, 1).value().isEmpty());
     QVERIFY(step.ws->Cells(4, 1).value().isEmpty());
@@ -493,7 +493,7 @@ next</x:t></x:si>
     Step again(file);
     QCOMPARE(again.ws->Name(), QStringLiteral("Bảng 1"));
     QCOMPARE(again.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
-    QCOMPARE(again.ws->Cells(2, 3).toInteger(), vb::Integer(2));
+    QCOMPARE(again.ws->Cells(2, 3).toInteger(), std::int16_t(2));
     QCOMPARE(again.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QCOMPARE(again.ws->Cells(9, 9).toString(), QStringLiteral("added"));
     again.close();
@@ -620,7 +620,7 @@ void TestStorage::failedSaveKeepsOldFile() {
         error = errorOf([&] { step.wb->Close(true, target); });
         QVERIFY(step.wb->isOpen());
     }
-    QCOMPARE(error.first, int(VbError::Component));
+    QCOMPARE(error.first, int(RuntimeError::Component));
     QVERIFY2(error.second.contains(QDir::toNativeSeparators(target)), qPrintable(error.second));
 
     if (fault == QLatin1String("folder gone")) {
@@ -707,7 +707,7 @@ void TestStorage::damagedInputs() {
 
     xl::Application app;
     const auto [code, description] = errorOf([&] { app.Workbooks().Open(file); });
-    QCOMPARE(code, int(VbError::Component));
+    QCOMPARE(code, int(RuntimeError::Component));
     QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
     QVERIFY2(description.contains(expected), qPrintable(description));
     QCOMPARE(app.Workbooks().Count(), 0);
@@ -849,18 +849,19 @@ void TestStorage::callErrors() {
     const std::shared_ptr<xl::Workbook> book = step.wb;
     book->Save();
 
-    QCOMPARE(errorOf([&] { sheet->Cells(0, 1).value(); }).first, int(VbError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 16385) = vb::Integer(1); }).first, int(VbError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = QString(32768, QLatin1Char('x')); }).first, int(VbError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = vb::Single(std::numeric_limits<float>::infinity()); }).first,
-             int(VbError::Overflow));
-    QCOMPARE(errorOf([&] { book->Sheets(2); }).first, int(VbError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(0, 1).value(); }).first, int(RuntimeError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 16385) = std::int16_t(1); }).first, int(RuntimeError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = QString(32768, QLatin1Char('x')); }).first,
+             int(RuntimeError::Component));
+    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = float(std::numeric_limits<float>::infinity()); }).first,
+             int(RuntimeError::Overflow));
+    QCOMPARE(errorOf([&] { book->Sheets(2); }).first, int(RuntimeError::Component));
     QCOMPARE(sheet->Cells(1, 1).toString(), QStringLiteral("row 1"));
 
     step.close();
     // Closed and quit: every later call is an error of the call.
     const auto closed = errorOf([&] { sheet->Cells(1, 1).value(); });
-    QCOMPARE(closed.first, int(VbError::Component));
+    QCOMPARE(closed.first, int(RuntimeError::Component));
     QVERIFY(closed.second.contains(QDir::toNativeSeparators(file)));
     QVERIFY(errorOf([&] { book->Save(); }).first != 0);
     QVERIFY(errorOf([&] { book->Close(false, file); }).first != 0);
@@ -893,7 +894,7 @@ void TestStorage::callErrors() {
     for (const qsizetype length : {whole.size() / 2, whole.size() - 30, qsizetype(40)}) {
         QVERIFY(writeBytes(cut, whole.left(length)));
         const auto error = errorOf([&] { xl::Application().Workbooks().Open(cut); });
-        QCOMPARE(error.first, int(VbError::Component));
+        QCOMPARE(error.first, int(RuntimeError::Component));
         QVERIFY2(error.second.contains(QStringLiteral("damaged")), qPrintable(error.second));
     }
 }
@@ -1080,17 +1081,17 @@ void TestStorage::storageProcedures() {
     const int n = projectlayout::kMaxObjects;
     main.KhoiTaoCell(led);
     QVERIFY(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).value().isEmpty());
-    main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn) = vb::Integer(n);
+    main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn) = std::int16_t(n);
     main.ws->Cells(projectlayout::kDisplayStringRow, projectlayout::kDisplayStringColumn) = QStringLiteral("Bánh mì");
     for (int i = 0; i < n; ++i) {
         const int row = projectlayout::objectRow(i);
         main.ws->Cells(row, projectlayout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
-        main.ws->Cells(row, projectlayout::kHeightColumn) = vb::Single(375);
-        main.ws->Cells(row, projectlayout::kWidthColumn) = vb::Single(9.75f + i);
-        main.ws->Cells(row, projectlayout::kForeColorColumn) = vb::Long(i % 2 ? 12632256 : 255);
-        main.ws->Cells(row, projectlayout::kFontSizeColumn) = vb::Single(8.25f);
-        main.ws->Cells(row, projectlayout::kTopColumn) = vb::Single(1215.5f);
-        main.ws->Cells(row, projectlayout::kLeftColumn) = vb::Single(100000);
+        main.ws->Cells(row, projectlayout::kHeightColumn) = float(375);
+        main.ws->Cells(row, projectlayout::kWidthColumn) = float(9.75f + i);
+        main.ws->Cells(row, projectlayout::kForeColorColumn) = std::int32_t(i % 2 ? 12632256 : 255);
+        main.ws->Cells(row, projectlayout::kFontSizeColumn) = float(8.25f);
+        main.ws->Cells(row, projectlayout::kTopColumn) = float(1215.5f);
+        main.ws->Cells(row, projectlayout::kLeftColumn) = float(100000);
     }
     main.KetThucLuu(led);
     main.KhoiTaoCell(crp);
@@ -1108,7 +1109,7 @@ void TestStorage::storageProcedures() {
     // Opening and closing without saving leaves the file byte for byte, whatever was written between.
     const QByteArray saved = readBytes(led);
     main.KhoiTaoCell(led);
-    QCOMPARE(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).toInteger(), vb::Integer(n));
+    QCOMPARE(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).toInteger(), std::int16_t(n));
     QCOMPARE(main.ws->Cells(projectlayout::objectRow(n - 1), projectlayout::kCaptionColumn).toString(),
              QStringLiteral("W"));
     QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kWidthColumn).toSingle(), 12.75f);
@@ -1157,7 +1158,7 @@ void TestStorage::storageProceduresIgnoreFailures() {
     QString good = path(QStringLiteral("good.led"));
     main.KhoiTaoDuongDanFile(good);
     main.KhoiTaoCell(good);
-    main.ws->Cells(1, 1) = vb::Integer(5);
+    main.ws->Cells(1, 1) = std::int16_t(5);
     main.KetThucLuu(good);
     QVERIFY(!main.storageErrors.failed());
     const QByteArray goodBytes = readBytes(good);
@@ -1168,7 +1169,7 @@ void TestStorage::storageProceduresIgnoreFailures() {
     QVERIFY2(main.storageErrors.firstError().contains(QDir::toNativeSeparators(missing)),
              qPrintable(main.storageErrors.firstError()));
     ResumeNext caller; // the caller's own cell writes fail one by one and are skipped
-    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1) = vb::Integer(9); }));
+    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1) = std::int16_t(9); }));
     QVERIFY(!caller.run([&] { main.ws->Cells(1, 1).toInteger(); }));
     QCOMPARE(caller.failures(), 2);
     main.KetThucLuu(missing);

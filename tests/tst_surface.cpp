@@ -1,13 +1,13 @@
 // The design surface: the cell array's design values, selecting and deselecting with the mouse, moving a
 // cell by double click, the View menu's Grid Display and Refresh, and what a person sees of the cells.
-#include "common/units.h"
+#include "core/twips.h"
 #include "projectfixture.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
 
 #include <QAction>
 #include <QApplication>

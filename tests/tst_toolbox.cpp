@@ -1,15 +1,16 @@
 // The tool box: its layout and design state, the properties panel's editors and spin bars, the caption
 // typed one key behind, the On/Off button, the colour swatch, format copy, and what Close Project keeps.
-#include "common/units.h"
-#include "common/vni.h"
+#include "core/twips.h"
+#include "core/vni.h"
 #include "msgboxrecorder.h"
 #include "projectfixture.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/colours.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,17 +1,17 @@
 // Walks the application through every window and state a user meets and saves a screenshot of each, for a
 // look at the layout and for the README. Run it through scripts/screenshots.sh, which gives it a virtual
 // screen with a window manager: screenshots OUTDIR
-#include "common/msgbox.h"
-#include "common/units.h"
-#include "device/frmcheckcom.h"
-#include "device/frmoption.h"
-#include "shell/forms.h"
-#include "shell/frmflash.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "ui/msgbox.h"
+#include "core/twips.h"
+#include "ui/frmcheckcom.h"
+#include "ui/frmoption.h"
+#include "ui/forms.h"
+#include "ui/frmflash.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/designobject.h"
+#include "ui/frmwork.h"
+#include "ui/frmtool.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "device/mscomm.h"
 
-#include "common/vberror.h"
+#include "core/runtimeerror.h"
 
 #include <QRegularExpression>
 
@@ -50,7 +50,8 @@ void MSComm::setPortOpen(bool open) {
     if (!port_.open(QIODevice::ReadWrite)) {
         const QString reason = port_.errorString();
         port_.clearError();
-        throw VbError(VbError::Device, QStringLiteral("Cannot open the serial port %1: %2").arg(portName_, reason));
+        throw RuntimeError(RuntimeError::Device,
+                           QStringLiteral("Cannot open the serial port %1: %2").arg(portName_, reason));
     }
     // Bytes the line held from before (a late answer to an earlier probe) are not part of this session.
     port_.clear(QSerialPort::Input);
@@ -58,7 +59,7 @@ void MSComm::setPortOpen(bool open) {
 
 void MSComm::setOutput(const QString& text) {
     if (!port_.isOpen()) {
-        throw VbError(VbError::Device, QStringLiteral("The serial port is not open"));
+        throw RuntimeError(RuntimeError::Device, QStringLiteral("The serial port is not open"));
     }
     port_.write(text.toLatin1());
     port_.flush();

@@ -6,7 +6,7 @@
 
 // The serial control of the main window, over QSerialPort. Its line settings are fixed from creation
 // (9600 baud, no parity, 8 data bits, 1 stop bit, no handshaking); only the port can be chosen.
-// Failures of a call are VbError (Device); a line that fails while open closes the port.
+// Failures of a call are RuntimeError (Device); a line that fails while open closes the port.
 class MSComm : public QObject {
     Q_OBJECT
 public:

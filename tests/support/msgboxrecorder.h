@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/msgbox.h"
+#include "ui/msgbox.h"
 
 #include <QList>
 #include <functional>

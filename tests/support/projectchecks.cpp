@@ -1,14 +1,14 @@
 #include "projectchecks.h"
 
-#include "common/msgbox.h"
-#include "shell/forms.h"
-#include "shell/frmmain.h"
-#include "storage/frmnew.h"
-#include "storage/openproject.h"
-#include "storage/projectlayout.h"
-#include "surface/designobject.h"
-#include "surface/frmwork.h"
-#include "toolbox/frmtool.h"
+#include "project/projectlayout.h"
+#include "ui/designobject.h"
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/frmnew.h"
+#include "ui/frmtool.h"
+#include "ui/frmwork.h"
+#include "ui/msgbox.h"
+#include "ui/openproject.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -96,14 +96,14 @@ QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) 
             return QStringLiteral("a refused project gave %1 messages").arg(messages.size());
         }
         const QString after = projectState(forms);
-        return after == before ? QString()
-                               : QStringLiteral("a refused project changed the open one: ") +
-                                     firstDifference(before, after);
+        return after == before
+                   ? QString()
+                   : QStringLiteral("a refused project changed the open one: ") + firstDifference(before, after);
     }
     if (!messages.isEmpty()) {
         return QStringLiteral("an opened project gave a message: ") + messages.first();
     }
-    const vb::Integer n = forms.frmnew->tongsoport;
+    const std::int16_t n = forms.frmnew->tongsoport;
     if (n < 0 || n > projectlayout::kMaxObjects) {
         return QStringLiteral("a project of %1 cells was opened").arg(n);
     }
@@ -129,9 +129,9 @@ QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) 
         return QStringLiteral("the project saved does not open again: ") + messages.join(QLatin1Char(' '));
     }
     const QString again = projectState(forms);
-    return again == opened ? QString()
-                           : QStringLiteral("the project saved opens to another design: ") +
-                                 firstDifference(opened, again);
+    return again == opened
+               ? QString()
+               : QStringLiteral("the project saved opens to another design: ") + firstDifference(opened, again);
 }
 
 } // namespace projectchecks

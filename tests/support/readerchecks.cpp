@@ -1,10 +1,10 @@
 #include "readerchecks.h"
 
-#include "common/vberror.h"
-#include "storage/spreadsheetdata.h"
-#include "storage/textworkbook.h"
-#include "storage/xlsxbuilder.h"
-#include "storage/xlsxreader.h"
+#include "core/runtimeerror.h"
+#include "workbook/spreadsheetdata.h"
+#include "workbook/textworkbook.h"
+#include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxreader.h"
 
 #include <optional>
 #include <zlib.h>
@@ -28,7 +28,7 @@ template <typename Read> Outcome attempt(Read&& read) {
     Outcome outcome;
     try {
         outcome.book = read();
-    } catch (const VbError& e) {
+    } catch (const RuntimeError& e) {
         outcome.code = int(e.code());
         outcome.error = e.description();
     }
@@ -63,10 +63,10 @@ QString compareCells(const CellMap& a, const CellMap& b, const QString& what, Nu
     for (const auto& [row, cells] : a.rows()) {
         for (const auto& cell : cells) {
             const Value* other = b.find(row, cell.column);
-            const bool same = other && (*other == cell.value ||
-                                        (numbers == Numbers::To16Digits && cell.value.type() == Value::Type::Number &&
-                                         other->type() == Value::Type::Number &&
-                                         other->number() == as16Digits(cell.value.number())));
+            const bool same =
+                other && (*other == cell.value ||
+                          (numbers == Numbers::To16Digits && cell.value.type() == Value::Type::Number &&
+                           other->type() == Value::Type::Number && other->number() == as16Digits(cell.value.number())));
             if (!same) {
                 return QStringLiteral("%1: cell (%2, %3) is %4 against %5")
                     .arg(what)
@@ -126,15 +126,15 @@ QString checkBook(const BookData& book) {
                 try {
                     (void)cell.value.toString();
                     (void)cell.value.toSingle();
-                } catch (const VbError&) {
+                } catch (const RuntimeError&) {
                 }
                 try {
                     (void)cell.value.toLong();
-                } catch (const VbError&) {
+                } catch (const RuntimeError&) {
                 }
                 try {
                     (void)cell.value.toInteger();
-                } catch (const VbError&) {
+                } catch (const RuntimeError&) {
                 }
             }
         }
@@ -165,9 +165,9 @@ QString checkXlsx(const QByteArray& bytes) {
             .arg(fast.error, reference.error);
     }
     if (!fast.book) {
-        return fast.error.contains(QLatin1String("fuzz.xlsx")) ? QString()
-                                                               : QStringLiteral("an error without the file's name: ") +
-                                                                     fast.error;
+        return fast.error.contains(QLatin1String("fuzz.xlsx"))
+                   ? QString()
+                   : QStringLiteral("an error without the file's name: ") + fast.error;
     }
     if (QString differ = compareBooks(*fast.book, *reference.book, QStringLiteral("fast against reference"));
         !differ.isEmpty()) {
@@ -182,7 +182,7 @@ QString checkXlsx(const QByteArray& bytes) {
     QByteArray saved;
     try {
         saved = buildXlsx(*fast.book, kPath);
-    } catch (const VbError&) {
+    } catch (const RuntimeError&) {
         return QString();
     }
     const Outcome again = attempt([&] { return readXlsx(saved, kPath, SheetParser::Fast); });
@@ -260,9 +260,9 @@ QString checkXlsxParts(const QByteArray& parts) {
 QString checkText(const QByteArray& bytes) {
     const Outcome read = attempt([&] { return readTextWorkbook(bytes, kPath); });
     if (!read.book) {
-        return read.error.contains(QLatin1String("fuzz.xlsx")) ? QString()
-                                                               : QStringLiteral("an error without the file's name: ") +
-                                                                     read.error;
+        return read.error.contains(QLatin1String("fuzz.xlsx"))
+                   ? QString()
+                   : QStringLiteral("an error without the file's name: ") + read.error;
     }
     if (QString bad = checkBook(*read.book); !bad.isEmpty()) {
         return bad;

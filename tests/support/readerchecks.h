@@ -9,7 +9,7 @@
 // ordinary suite replays the inputs they found faults with.
 //
 // Each check gives "" when the reader behaved, else what went wrong. A crash or an exception other than
-// VbError is left to escape, so that the fuzzer and the sanitizers see it where it happened.
+// RuntimeError is left to escape, so that the fuzzer and the sanitizers see it where it happened.
 namespace readerchecks {
 
 // The bytes of a file opened as an .xlsx workbook.

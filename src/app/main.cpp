@@ -1,0 +1,42 @@
+#include "ui/forms.h"
+#include "ui/frmmain.h"
+#include "ui/openproject.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+// Ends the run once the window has been painted for the first time (start-up benchmark).
+class QuitOnFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brightwave"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
+
+    Forms forms;
+    // The start-up benchmark measures the way to the first painted main window.
+    if (qEnvironmentVariableIsSet("BRIGHTWAVE_QUIT_WHEN_SHOWN")) {
+        forms.frmmain->mainWindow()->installEventFilter(new QuitOnFirstPaint(&app));
+    }
+    forms.frmmain->mainWindow()->showMaximized();
+    // "brightwave PATH" opens that project, as File > Open would.
+    openFromArguments(forms, QCoreApplication::arguments());
+    return QApplication::exec();
+}

@@ -1,0 +1,422 @@
+#include "workbook/spreadsheet.h"
+
+#include "core/runtimeerror.h"
+#include "workbook/spreadsheetdata.h"
+#include "workbook/textworkbook.h"
+#include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace xl {
+
+using detail::shownName;
+
+namespace {
+
+RuntimeError componentError(const QString& description) {
+    return RuntimeError(RuntimeError::Component, description);
+}
+
+detail::BookData emptyBook(const QString& path) {
+    detail::BookData book;
+    book.format =
+        path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? detail::Format::Text : detail::Format::Xlsx;
+    book.sheets.push_back(detail::SheetData{QStringLiteral("Sheet1"), {}});
+    return book;
+}
+
+bool startsWith(const QByteArray& bytes, const char* prefix, qsizetype length) {
+    return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
+}
+
+detail::BookData loadBook(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        throw componentError(QStringLiteral("The workbook \"%1\" could not be found.").arg(shownName(path)));
+    }
+    if (info.isDir()) {
+        throw componentError(QStringLiteral("\"%1\" is a folder, not a workbook.").arg(shownName(path)));
+    }
+    if (info.size() > detail::kMaxFileBytes) {
+        throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool (%2 MB).")
+                                 .arg(shownName(path))
+                                 .arg(info.size() >> 20));
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw componentError(
+            QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), in.errorString()));
+    }
+    // Bounded again while reading, in case the file grew since it was looked at.
+    QByteArray bytes;
+    if (!detail::readBounded(in, detail::kMaxFileBytes, bytes)) {
+        throw componentError(
+            QStringLiteral("The workbook \"%1\" could not be read: %2").arg(shownName(path), in.errorString()));
+    }
+    if (bytes.size() > detail::kMaxFileBytes) {
+        throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool.").arg(shownName(path)));
+    }
+    if (bytes.isEmpty()) {
+        return emptyBook(path);
+    }
+    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
+        startsWith(bytes, "PK\x07\x08", 4)) {
+        return detail::readXlsx(bytes, path);
+    }
+    if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
+                                            "cannot read. Save it as .xlsx in a spreadsheet program first.")
+                                 .arg(shownName(path)));
+    }
+    return detail::readTextWorkbook(bytes, path);
+}
+
+// Writes the bytes to a new file beside the old one, flushes it to disk and renames it over the old one, so a
+// failure at any point leaves the previous file as it was.
+void commitFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    const auto failed = [&](const QString& why) {
+        return componentError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    };
+    if (!out.open(QIODevice::WriteOnly)) {
+        throw failed(out.errorString());
+    }
+    const detail::SaveFaults& faults = detail::saveFaults();
+    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path, bytes.size()) : -1;
+    constexpr qsizetype chunk = 1 << 20;
+    for (qsizetype done = 0; done < bytes.size();) {
+        qsizetype length = std::min(chunk, bytes.size() - done);
+        if (limit >= 0) {
+            length = std::min<qsizetype>(length, std::max<std::int64_t>(0, limit - done));
+        }
+        const qint64 written = length > 0 ? out.write(bytes.constData() + done, length) : -1;
+        if (written <= 0) {
+            const QString why = length > 0 ? out.errorString() : QStringLiteral("No space left on device");
+            out.cancelWriting();
+            throw failed(why);
+        }
+        done += written;
+    }
+    // Qt's commit() does not check the flush its close makes, so the last buffered bytes could fail to reach the
+    // disk and the cut-short file still take the old one's place. errno holds the reason; Qt's own is unknown.
+    errno = 0;
+    if (!out.flush()) {
+        const int code = errno;
+        const QString why = code != 0 ? qt_error_string(code) : out.errorString();
+        out.cancelWriting();
+        throw failed(why);
+    }
+    if (faults.beforeReplace && !faults.beforeReplace(path)) {
+        out.cancelWriting();
+        throw failed(QStringLiteral("the new file could not take the place of the old one."));
+    }
+    if (!out.commit()) {
+        throw failed(out.errorString());
+    }
+}
+
+void saveBook(const detail::BookData& book, const QString& path) {
+    const QByteArray bytes =
+        book.format == detail::Format::Xlsx ? detail::buildXlsx(book, path) : detail::writeTextWorkbook(book, path);
+    commitFile(path, bytes);
+}
+
+void checkAddress(int row, int column, const QString& path) {
+    if (row < 1 || row > detail::kMaxRow || column < 1 || column > detail::kMaxColumn) {
+        throw componentError(QStringLiteral("Cells(%1, %2) is outside the worksheet of \"%3\": rows run from 1 to "
+                                            "%4 and columns from 1 to %5.")
+                                 .arg(row)
+                                 .arg(column)
+                                 .arg(shownName(path))
+                                 .arg(detail::kMaxRow)
+                                 .arg(detail::kMaxColumn));
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+namespace {
+SaveFaults installedFaults;
+}
+
+ScopedSaveFaults::ScopedSaveFaults(SaveFaults faults) : previous_(std::exchange(installedFaults, std::move(faults))) {}
+
+ScopedSaveFaults::~ScopedSaveFaults() {
+    installedFaults = std::move(previous_);
+}
+
+const SaveFaults& saveFaults() {
+    return installedFaults;
+}
+
+} // namespace detail
+
+// Value ------------------------------------------------------------------------------------------------------
+
+Value::Value(std::int16_t number) : v_(static_cast<double>(number)) {}
+
+Value::Value(std::int32_t number) : v_(static_cast<double>(number)) {}
+
+Value::Value(float number) {
+    if (!std::isfinite(number)) {
+        throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+    }
+    // The shortest decimal that reads back as the same Single, held as the double nearest to it.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    double shortest = 0;
+    std::from_chars(buffer, end, shortest);
+    v_ = shortest == 0 ? 0.0 : shortest;
+}
+
+Value::Value(const QString& text) {
+    if (!text.isEmpty()) {
+        v_ = text;
+    }
+}
+
+Value Value::fromDouble(double number) {
+    if (!std::isfinite(number)) {
+        throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+    }
+    Value value;
+    value.v_ = number == 0 ? 0.0 : number;
+    return value;
+}
+
+Value::Type Value::type() const {
+    switch (v_.index()) {
+    case 1:
+        return Type::Number;
+    case 2:
+        return Type::Text;
+    default:
+        return Type::Empty;
+    }
+}
+
+double Value::number() const {
+    return v_.index() == 1 ? std::get<1>(v_) : 0.0;
+}
+
+const QString& Value::text() const {
+    static const QString none;
+    return v_.index() == 2 ? std::get<2>(v_) : none;
+}
+
+QString Value::toString() const {
+    switch (type()) {
+    case Type::Number:
+        return detail::numberToText(std::get<1>(v_));
+    case Type::Text:
+        return std::get<2>(v_);
+    case Type::Empty:
+        break;
+    }
+    return QString();
+}
+
+float Value::toSingle() const {
+    switch (type()) {
+    case Type::Number:
+        return detail::toSingleRounded(std::get<1>(v_));
+    case Type::Text:
+        return detail::toSingleRounded(numbers::parseNumber(std::get<2>(v_)));
+    case Type::Empty:
+        break;
+    }
+    return 0;
+}
+
+std::int32_t Value::toLong() const {
+    switch (type()) {
+    case Type::Number:
+        return numbers::toInt32(std::get<1>(v_));
+    case Type::Text:
+        return numbers::toInt32(std::get<2>(v_));
+    case Type::Empty:
+        break;
+    }
+    return 0;
+}
+
+std::int16_t Value::toInteger() const {
+    switch (type()) {
+    case Type::Number:
+        return numbers::toInt16(std::get<1>(v_));
+    case Type::Text:
+        return numbers::toInt16(std::get<2>(v_));
+    case Type::Empty:
+        break;
+    }
+    return 0;
+}
+
+// Worksheet --------------------------------------------------------------------------------------------------
+
+detail::BookState& Worksheet::openBook() const {
+    if (!book_) {
+        throw componentError(QStringLiteral("No worksheet is open."));
+    }
+    if (!book_->open) {
+        throw componentError(QStringLiteral("The workbook \"%1\" is not open, so its worksheet cannot be used.")
+                                 .arg(shownName(book_->path)));
+    }
+    return *book_;
+}
+
+Value Worksheet::cell(int row, int column) const {
+    const detail::BookState& book = openBook();
+    checkAddress(row, column, book.path);
+    const Value* value = book.data.sheets[static_cast<size_t>(index_)].cells.find(row, column);
+    return value ? *value : Value();
+}
+
+void Worksheet::setCell(int row, int column, const Value& value) {
+    detail::BookState& book = openBook();
+    checkAddress(row, column, book.path);
+    if (value.type() == Value::Type::Text && value.text().size() > detail::kMaxTextLength) {
+        throw componentError(QStringLiteral("A cell of \"%1\" holds at most %2 characters; the text given has %3.")
+                                 .arg(shownName(book.path))
+                                 .arg(detail::kMaxTextLength)
+                                 .arg(value.text().size()));
+    }
+    detail::CellMap& cells = book.data.sheets[static_cast<size_t>(index_)].cells;
+    if (!value.isEmpty() && book.data.cellCount() >= detail::kMaxCells && !cells.find(row, column)) {
+        throw componentError(QStringLiteral("The workbook \"%1\" cannot hold more than %2 cells.")
+                                 .arg(shownName(book.path))
+                                 .arg(detail::kMaxCells));
+    }
+    cells.set(row, column, value);
+}
+
+void Worksheet::ClearContents() {
+    openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+}
+
+QString Worksheet::Name() const {
+    return openBook().data.sheets[static_cast<size_t>(index_)].name;
+}
+
+// Workbook ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+detail::BookState& openState(const std::shared_ptr<detail::BookState>& book) {
+    if (!book->open) {
+        throw componentError(book->path.isEmpty()
+                                 ? QStringLiteral("No workbook is open.")
+                                 : QStringLiteral("The workbook \"%1\" is not open.").arg(shownName(book->path)));
+    }
+    return *book;
+}
+
+} // namespace
+
+Workbook::Workbook(const QString& path) : book_(std::make_shared<detail::BookState>()) {
+    book_->path = path;
+}
+
+Workbook::~Workbook() = default;
+
+std::shared_ptr<Worksheet> Workbook::Sheets(int index) {
+    detail::BookState& book = openState(book_);
+    if (index < 1 || index > static_cast<int>(book.data.sheets.size())) {
+        throw componentError(
+            QStringLiteral("The workbook \"%1\" has no sheet %2.").arg(shownName(book.path)).arg(index));
+    }
+    return std::make_shared<Worksheet>(Worksheet(book_, index - 1));
+}
+
+int Workbook::SheetsCount() const {
+    return static_cast<int>(openState(book_).data.sheets.size());
+}
+
+void Workbook::Save() {
+    detail::BookState& book = openState(book_);
+    saveBook(book.data, book.path);
+}
+
+void Workbook::Close(bool SaveChanges, const QString& Filename) {
+    detail::BookState& book = openState(book_);
+    if (SaveChanges) {
+        const QString target = Filename.isEmpty() ? book.path : Filename;
+        saveBook(book.data, target);
+        book.path = target;
+    }
+    book.open = false;
+    book.data = detail::BookData();
+}
+
+QString Workbook::FullName() const {
+    return book_->path;
+}
+
+bool Workbook::isOpen() const {
+    return book_->open;
+}
+
+// Application ------------------------------------------------------------------------------------------------
+
+std::shared_ptr<Workbook> WorkbookCollection::Open(const QString& path) {
+    app_.ensureRunning();
+    auto workbook = std::make_shared<Workbook>(path);
+    workbook->book_->data = loadBook(path);
+    workbook->book_->open = true;
+    std::erase_if(app_.open_, [](const std::shared_ptr<Workbook>& wb) { return !wb->isOpen(); });
+    app_.open_.push_back(workbook);
+    return workbook;
+}
+
+int WorkbookCollection::Count() const {
+    app_.ensureRunning();
+    return static_cast<int>(std::count_if(app_.open_.begin(), app_.open_.end(),
+                                          [](const std::shared_ptr<Workbook>& wb) { return wb->isOpen(); }));
+}
+
+Application::Application() : workbooks_(*this) {}
+
+Application::~Application() = default;
+
+void Application::ensureRunning() const {
+    if (quit_) {
+        throw componentError(QStringLiteral("The spreadsheet application has quit."));
+    }
+}
+
+WorkbookCollection& Application::Workbooks() {
+    ensureRunning();
+    return workbooks_;
+}
+
+std::shared_ptr<Workbook> Application::ActiveWorkbook() {
+    ensureRunning();
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+        if ((*it)->isOpen()) {
+            return *it;
+        }
+    }
+    throw componentError(QStringLiteral("No workbook is open in the spreadsheet application."));
+}
+
+void Application::Quit() {
+    ensureRunning();
+    for (const auto& workbook : open_) {
+        if (workbook->isOpen()) {
+            workbook->Close(false);
+        }
+    }
+    open_.clear();
+    quit_ = true;
+}
+
+} // namespace xl

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "workbook/spreadsheet.h"
+
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+// The spreadsheet component's own model of a workbook, shared by its readers and writers.
+namespace xl::detail {
+
+inline constexpr int kMaxRow = 1048576;
+inline constexpr int kMaxColumn = 16384;
+inline constexpr qsizetype kMaxTextLength = 32767;
+
+// Bounds on what one workbook may hold, so that a hostile or damaged file cannot make reading hang or
+// allocate without end. The largest project of the tool is about 102,000 cells.
+inline constexpr std::int64_t kMaxCells = 2'000'000;
+inline constexpr std::int64_t kMaxFileBytes = 128ll << 20;
+inline constexpr std::int64_t kMaxPartBytes = 128ll << 20;  // one part of a zip workbook, uncompressed
+inline constexpr std::int64_t kMaxTotalBytes = 256ll << 20; // all parts read from one zip workbook
+inline constexpr int kMaxSheets = 1024;
+inline constexpr int kMaxZipEntries = 10000;
+
+// The cells of one sheet, sparse: only cells that hold a value take room. Rows in order, and in each row
+// its cells in column order.
+class CellMap {
+public:
+    struct Entry {
+        int column;
+        Value value;
+    };
+    struct Placed {
+        int row;
+        int column;
+        Value value;
+    };
+
+    const Value* find(int row, int column) const;
+    // An empty value erases the cell.
+    void set(int row, int column, const Value& value);
+    std::int64_t size() const { return size_; }
+    const std::map<int, std::vector<Entry>>& rows() const { return rows_; }
+
+    // Builds the map from cells in any order; where a cell appears twice the later one wins.
+    static CellMap fromUnsorted(std::vector<Placed> cells);
+
+private:
+    std::map<int, std::vector<Entry>> rows_;
+    std::int64_t size_ = 0;
+};
+
+struct SheetData {
+    QString name;
+    CellMap cells;
+};
+
+enum class Format { Xlsx, Text };
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE };
+
+struct BookData {
+    Format format = Format::Xlsx;
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::vector<SheetData> sheets;
+
+    std::int64_t cellCount() const;
+};
+
+struct BookState {
+    QString path;
+    bool open = false;
+    BookData data;
+};
+
+// Faults that tests inject into the saving of workbook files, to show that a failed save keeps the old file
+// whole; the product installs none.
+struct SaveFaults {
+    // How many of its size bytes the new file for path takes before a write fails as on a full disk; -1 for
+    // all of them.
+    std::function<std::int64_t(const QString& path, std::int64_t size)> writeLimit;
+    // Runs when the new file is written in full, before it replaces the file at path (a test may remove the
+    // folder here); false makes that replacement fail.
+    std::function<bool(const QString& path)> beforeReplace;
+};
+
+// Installs faults for as long as it lives.
+class ScopedSaveFaults {
+public:
+    explicit ScopedSaveFaults(SaveFaults faults);
+    ~ScopedSaveFaults();
+    ScopedSaveFaults(const ScopedSaveFaults&) = delete;
+    ScopedSaveFaults& operator=(const ScopedSaveFaults&) = delete;
+
+private:
+    SaveFaults previous_;
+};
+const SaveFaults& saveFaults();
+
+// The file's name as messages show it.
+QString shownName(const QString& path);
+
+// A number as a spreadsheet shows it in a cell and a text file holds it: the shortest decimal that reads
+// back as the same double, in plain digits from 0.0001 up to 1E+15 and in scientific form outside.
+QString numberToText(double value);
+
+// True when text holds an escape _xHHHH_ (four hex digits) at position i; code is then the character.
+bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code);
+
+// Reads the device to its end, at most limit + 1 bytes (so that the caller can tell the limit was passed),
+// growing the buffer only as data comes. False on a read error.
+bool readBounded(QIODevice& device, std::int64_t limit, QByteArray& bytes);
+
+// A number as a Single: an error (Overflow) only when it does not round to a finite Single.
+float toSingleRounded(double value);
+
+// Parses a whole decimal number (optional sign, digits, point, exponent) and nothing else; no blanks, no
+// "inf" or "nan". False when the text is not one or is out of range.
+bool parseDecimal(QStringView text, double& value);
+bool parseDecimal(std::string_view ascii, double& value);
+
+} // namespace xl::detail

@@ -1,0 +1,256 @@
+#include "workbook/textworkbook.h"
+
+#include "core/runtimeerror.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <array>
+
+namespace xl::detail {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes keep their C1 code points,
+// so any byte sequence reads and writes back unchanged.
+constexpr std::array<char16_t, 32> kWindows1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kWindows1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// False when some character has no Windows-1252 byte.
+bool toWindows1252(const QString& text, QByteArray& bytes) {
+    bytes.resize(text.size());
+    char* out = bytes.data();
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        const auto* found = std::find(kWindows1252High.begin(), kWindows1252High.end(), c);
+        if (found == kWindows1252High.end()) {
+            return false;
+        }
+        *out++ = static_cast<char>(0x80 + (found - kWindows1252High.begin()));
+    }
+    return true;
+}
+
+RuntimeError textError(const QString& path, const QString& why) {
+    return RuntimeError(RuntimeError::Component,
+                        QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
+}
+
+QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = TextEncoding::Utf8Bom;
+        // The mark is cut off here; a second one is the first cell's own character, kept as it is.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(3));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(2));
+    } else {
+        if (bytes.contains('\0')) {
+            throw textError(path, QStringLiteral("it is neither a workbook nor a text file."));
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = decoder(bytes);
+        encoding = TextEncoding::Utf8;
+        if (decoder.hasError()) {
+            encoding = TextEncoding::Windows1252;
+            text = fromWindows1252(bytes);
+        }
+    }
+    if (text.contains(QChar(0))) {
+        throw textError(path, QStringLiteral("it is neither a workbook nor a text file."));
+    }
+    return text;
+}
+
+// True when the reader takes the bytes back as the Windows-1252 text they were made from: they start with no
+// byte order mark and, where some byte is above 0x7F, are not valid UTF-8.
+bool readsBackAsWindows1252(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        return false;
+    }
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return decoder.hasError();
+}
+
+bool needsQuotes(const QString& text) {
+    double unused = 0;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('"')) {
+            return true;
+        }
+    }
+    // A text that looks like a number is quoted so that it reads back as the same text, and one that starts
+    // with U+FEFF so that it cannot read as the byte order mark of the file.
+    return text.startsWith(QChar(0xFEFF)) || parseDecimal(text, unused);
+}
+
+} // namespace
+
+QString decodeLegacyText(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    return decoder.hasError() ? fromWindows1252(bytes) : text;
+}
+
+BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
+    BookData book;
+    book.format = Format::Text;
+    const QString text = decode(bytes, path, book.encoding);
+
+    std::vector<CellMap::Placed> cells;
+    int row = 1;
+    int column = 1;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    const qsizetype n = text.size();
+    const auto endField = [&] {
+        if (column > kMaxColumn) {
+            throw textError(path, QStringLiteral("row %1 has more than %2 columns.").arg(row).arg(kMaxColumn));
+        }
+        if (field.size() > kMaxTextLength) {
+            throw textError(path, QStringLiteral("the field in row %1, column %2 is longer than %3 characters.")
+                                      .arg(row)
+                                      .arg(column)
+                                      .arg(kMaxTextLength));
+        }
+        if (!field.isEmpty()) {
+            if (static_cast<std::int64_t>(cells.size()) >= kMaxCells) {
+                throw textError(path, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
+            }
+            double number = 0;
+            cells.push_back(
+                {row, column, !quoted && parseDecimal(field, number) ? Value::fromDouble(number) : Value(field)});
+        }
+        field.clear();
+        quoted = false;
+        fieldStarted = false;
+        ++column;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') && !fieldStarted) {
+            // A quoted field runs to the quote that is not doubled; tabs and line breaks inside belong to it.
+            quoted = true;
+            fieldStarted = true;
+            for (++i; i < n; ++i) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        ++i;
+                    } else {
+                        break;
+                    }
+                } else {
+                    field += text[i];
+                }
+                if (field.size() > kMaxTextLength) {
+                    endField();
+                }
+            }
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            endField();
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            endField();
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+                ++i;
+            }
+            if (i + 1 < n) {
+                if (++row > kMaxRow) {
+                    throw textError(path, QStringLiteral("it has more than %1 lines.").arg(kMaxRow));
+                }
+            }
+            column = 1;
+        } else {
+            field += c;
+            fieldStarted = true;
+            if (field.size() > kMaxTextLength) {
+                endField();
+            }
+        }
+    }
+    endField();
+
+    book.sheets.push_back(SheetData{QStringLiteral("Sheet1"), CellMap::fromUnsorted(std::move(cells))});
+    return book;
+}
+
+QByteArray writeTextWorkbook(const BookData& book, const QString&) {
+    QString text;
+    if (!book.sheets.empty()) {
+        int row = 1;
+        for (const auto& [number, cells] : book.sheets.front().cells.rows()) {
+            for (; row < number; ++row) {
+                text += QLatin1String("\r\n");
+            }
+            int column = 1;
+            for (const auto& cell : cells) {
+                for (; column < cell.column; ++column) {
+                    text += QLatin1Char('\t');
+                }
+                const QString field = cell.value.toString();
+                if (cell.value.type() == Value::Type::Text && needsQuotes(field)) {
+                    text += QLatin1Char('"');
+                    text += QString(field).replace(QLatin1String("\""), QLatin1String("\"\""));
+                    text += QLatin1Char('"');
+                } else {
+                    text += field;
+                }
+            }
+            text += QLatin1String("\r\n");
+            ++row;
+        }
+    }
+
+    switch (book.encoding) {
+    case TextEncoding::Windows1252: {
+        // Bytes that would read back as UTF-8 or as a byte order mark go as UTF-8 instead.
+        QByteArray bytes;
+        if (toWindows1252(text, bytes) && readsBackAsWindows1252(bytes)) {
+            return bytes;
+        }
+        return text.toUtf8();
+    }
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool little = book.encoding == TextEncoding::Utf16LE;
+        QStringEncoder encoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(encoder(text));
+    }
+    case TextEncoding::Utf8:
+        break;
+    }
+    return text.toUtf8();
+}
+
+} // namespace xl::detail

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "workbook/spreadsheetdata.h"
+
+#include <QByteArray>
+
+// A workbook kept as tab-separated text, the way spreadsheet programs open and save a text file: one line per
+// row, cells separated by tabs, a field in double quotes when it holds a tab, a line break or a quote.
+namespace xl::detail {
+
+// Reads UTF-8 (with or without a byte order mark), UTF-16 with a byte order mark, or else Windows-1252.
+// Unquoted fields that are decimal numbers become numbers; everything else is text. A file with NUL bytes
+// (a binary file) or beyond the bounds of a sheet is an error naming path.
+BookData readTextWorkbook(const QByteArray& bytes, const QString& path);
+
+// The first sheet as text, in the encoding the file was read in; where Windows-1252 cannot hold a character,
+// or its bytes would read back as another encoding, the file becomes UTF-8. Rows end in CR LF. Texts that
+// would read back as numbers are quoted.
+QByteArray writeTextWorkbook(const BookData& book, const QString& path);
+
+// Text from a file of unknown encoding: UTF-8 where the bytes are valid UTF-8, else Windows-1252.
+QString decodeLegacyText(QByteArrayView bytes);
+
+} // namespace xl::detail

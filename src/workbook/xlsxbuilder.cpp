@@ -1,0 +1,173 @@
+#include "workbook/xlsxbuilder.h"
+
+#include "core/runtimeerror.h"
+#include "workbook/xlsxreader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+#include <locale.h>
+#include <xlsxwriter.h>
+
+namespace xl::detail {
+
+namespace {
+
+RuntimeError saveError(const QString& path, const QString& why) {
+    return RuntimeError(RuntimeError::Component,
+                        QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+}
+
+// libxlsxwriter formats numbers with printf, which follows the locale; a workbook needs a decimal point.
+class CLocaleScope {
+public:
+    CLocaleScope() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_) {
+            previous_ = uselocale(c_);
+        }
+    }
+    ~CLocaleScope() {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = nullptr;
+};
+
+// True for a character that XML cannot hold: a control character, U+FFFE, U+FFFF, or half of a surrogate
+// pair without its other half (which UTF-8 cannot hold either).
+bool unfitForXml(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.unicode() < 0x20) {
+        return c != u'\t' && c != u'\n';
+    }
+    if (c.unicode() >= 0xFFFE) {
+        return true;
+    }
+    if (c.isHighSurrogate()) {
+        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    }
+    if (c.isLowSurrogate()) {
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    }
+    return false;
+}
+
+// Characters that XML cannot hold are written as _xHHHH_, and an underscore that would read as the start of
+// such an escape is escaped itself, as spreadsheet programs do.
+QByteArray escapedUtf8(const QString& text) {
+    bool plain = true;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c == QLatin1Char('_') || c.isSurrogate() || c.unicode() >= 0xFFFE) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        return text.toUtf8();
+    }
+    QString out;
+    out.reserve(text.size() + 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (unfitForXml(text, i)) {
+            out += QLatin1String("_x") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+                   QLatin1Char('_');
+        } else if (char16_t code = 0; c == u'_' && ooxmlEscapeAt(text, i, code)) {
+            out += QLatin1String("_x005F_");
+        } else {
+            out += text[i];
+        }
+    }
+    return out.toUtf8();
+}
+
+} // namespace
+
+QByteArray buildXlsx(const BookData& book, const QString& path) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        throw saveError(path, QStringLiteral("no temporary folder could be made (%1).").arg(dir.errorString()));
+    }
+    const QString file = dir.filePath(QStringLiteral("book.xlsx"));
+    QByteArray fileName = QFile::encodeName(file);
+    QByteArray tmpdir = QFile::encodeName(dir.path());
+
+    lxw_error failure = LXW_NO_ERROR;
+    QString badSheet;
+    {
+        const CLocaleScope cLocale;
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_FALSE;
+        options.tmpdir = tmpdir.data();
+        lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
+        if (!workbook) {
+            throw saveError(path, QStringLiteral("the spreadsheet writer could not start."));
+        }
+        for (const SheetData& sheet : book.sheets) {
+            const QByteArray name = sheet.name.toUtf8();
+            const lxw_error valid =
+                name.isEmpty() ? LXW_NO_ERROR : workbook_validate_sheet_name(workbook, name.constData());
+            lxw_worksheet* worksheet =
+                valid == LXW_NO_ERROR ? workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData())
+                                      : nullptr;
+            if (!worksheet) {
+                failure = valid != LXW_NO_ERROR ? valid : LXW_ERROR_PARAMETER_VALIDATION;
+                badSheet = sheet.name;
+                break;
+            }
+            for (const auto& [row, cells] : sheet.cells.rows()) {
+                for (const auto& cell : cells) {
+                    const auto r = static_cast<lxw_row_t>(row - 1);
+                    const auto c = static_cast<lxw_col_t>(cell.column - 1);
+                    const lxw_error rc =
+                        cell.value.type() == Value::Type::Number
+                            ? worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr)
+                            : worksheet_write_string(worksheet, r, c, escapedUtf8(cell.value.text()).constData(),
+                                                     nullptr);
+                    if (rc != LXW_NO_ERROR && failure == LXW_NO_ERROR) {
+                        failure = rc;
+                    }
+                }
+            }
+        }
+        const lxw_error closed = workbook_close(workbook);
+        if (failure == LXW_NO_ERROR) {
+            failure = closed;
+        }
+    }
+    if (!badSheet.isNull()) {
+        throw saveError(path, QStringLiteral("its sheet \"%1\" cannot be written under that name (%2).")
+                                  .arg(badSheet, QString::fromUtf8(lxw_strerror(failure))));
+    }
+    if (failure != LXW_NO_ERROR) {
+        throw saveError(path, QString::fromUtf8(lxw_strerror(failure)));
+    }
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly)) {
+        throw saveError(path, written.errorString());
+    }
+    QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError) {
+        throw saveError(path, written.errorString());
+    }
+    // libxlsxwriter does not check the writes of its temporary files, so a full temporary disk could give a
+    // workbook cut short without an error. Check it before it may replace the old file.
+    std::vector<std::int64_t> cellsPerSheet;
+    for (const SheetData& sheet : book.sheets) {
+        cellsPerSheet.push_back(sheet.cells.size());
+    }
+    if (!isCompleteXlsx(bytes, cellsPerSheet)) {
+        throw saveError(path, QStringLiteral("writing it was cut short (the disk may be full)."));
+    }
+    return bytes;
+}
+
+} // namespace xl::detail

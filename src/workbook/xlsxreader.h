@@ -1,0 +1,24 @@
+#pragma once
+
+#include "workbook/spreadsheetdata.h"
+
+#include <QByteArray>
+
+namespace xl::detail {
+
+// Reads the values of every worksheet of an .xlsx file held in bytes: numbers, shared and inline strings,
+// the cached values of formulas, booleans as 1 and 0, error values as their text. Sheets keep their names
+// and order; chart sheets are left out. A damaged or foreign file, or one beyond the bounds in
+// spreadsheetdata.h, is an error naming path.
+//
+// Cell data is read by a fast scanner where it can (xlsxsheetscanner.h); Reference reads every part with
+// QXmlStreamReader alone, which tests use to check that both give the same.
+enum class SheetParser { Fast, Reference };
+BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser = SheetParser::Fast);
+
+// Checks a workbook just written without reading its cells: every part inflates with a good checksum,
+// every XML part ends with the end tag of its root element, and worksheet N (xl/worksheets/sheetN.xml, as
+// libxlsxwriter names them) holds cellsPerSheet[N - 1] cells.
+bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& cellsPerSheet);
+
+} // namespace xl::detail
