@@ -747,6 +747,10 @@ void TestStorage::fastReaderAgreesWithReference_data() {
         << QByteArray(
                R"(<sheetData><row r="9"><c r="C9"><v>1</v></c><c r="A9"><v>2</v></c></row><row r="2"><c r="B2"><v>3</v></c><c r="B2"><v>4</v></c></row></sheetData>)")
         << true;
+    QTest::newRow("formulas with and without values")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1"><f>SUM(B1:B2)</f><v></v></c><c r="B1"><f>1+1</f></c><c r="C1" t="str"><f>""</f><v></v></c><c r="D1" t="n"><f t="shared" si="0"/><v/></c><c r="E1"><f>2*3</f><v>6</v></c></row></sheetData>)")
+        << true;
     QTest::newRow("empty sheet data") << QByteArray("<sheetData/>") << true;
     QTest::newRow("comment") << QByteArray(
                                     R"(<sheetData><!-- note --><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)")
@@ -826,9 +830,21 @@ void TestStorage::fastReaderAgreesWithReference() {
         QCOMPARE(f->second.size(), r->second.size());
         for (size_t i = 0; i < f->second.size(); ++i) {
             QCOMPARE(f->second[i].column, r->second[i].column);
-            QCOMPARE(f->second[i].value.toString(), r->second[i].value.toString());
             QCOMPARE(f->second[i].value.type(), r->second[i].value.type());
+            QCOMPARE(f->second[i].value.number(), r->second[i].value.number());
+            QCOMPARE(f->second[i].value.text(), r->second[i].value.text());
+            QCOMPARE(f->second[i].value.formula(), r->second[i].value.formula());
         }
+    }
+    if (QByteArray(QTest::currentDataTag()) == "formulas with and without values") {
+        // A formula's value counts when it has one; the text formula's empty value is the empty text it gave.
+        const xl::detail::CellMap& cells = fastBook.sheets[0].cells;
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(*cells.find(1, 1), xl::Value::uncomputedFormula(QStringLiteral("SUM(B1:B2)")));
+        QCOMPARE(*cells.find(1, 2), xl::Value::uncomputedFormula(QStringLiteral("1+1")));
+        QVERIFY(!cells.find(1, 3));
+        QCOMPARE(*cells.find(1, 4), xl::Value::uncomputedFormula(QString()));
+        QCOMPARE(*cells.find(1, 5), xl::Value(std::int32_t(6)));
     }
     if (QByteArray(QTest::currentDataTag()) == "references and line ends") {
         QCOMPARE(fastBook.sheets[0].cells.find(1, 1)->toString(), QStringLiteral("a<b&\r😀\nc\nd\"'>"));

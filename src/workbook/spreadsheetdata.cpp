@@ -121,6 +121,14 @@ QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QString cellName(int row, int column) {
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26) {
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    }
+    return letters + QString::number(row);
+}
+
 QString numberToText(double value) {
     if (value == 0) {
         return QStringLiteral("0");

@@ -216,7 +216,9 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
                 for (; column < cell.column; ++column) {
                     text += QLatin1Char('\t');
                 }
-                const QString field = cell.value.toString();
+                // A formula without a value goes as a spreadsheet program takes it from a text file: =SUM(C2:C9).
+                const QString field =
+                    cell.value.isUncomputedFormula() ? QLatin1Char('=') + cell.value.formula() : cell.value.toString();
                 if (cell.value.type() == Value::Type::Text && needsQuotes(field)) {
                     text += QLatin1Char('"');
                     text += QString(field).replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -365,6 +365,9 @@ public:
             workbookPart = QStringLiteral("xl/workbook.xml");
         }
         if (!zip_.contains(workbookPart)) {
+            if (isOpenDocument()) {
+                throw openDocumentError(path_);
+            }
             throw damaged(path_, QStringLiteral("it is a zip file with no workbook in it."));
         }
         const auto relationships = readRelationships(zip_, workbookPart, path_);
@@ -377,7 +380,13 @@ public:
         {
             PartReader xml(zip_.read(workbookPart), workbookPart, path_);
             while (!xml.atEnd()) {
-                if (xml.next() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
+                if (xml.next() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (xml.name() == u"calcPr") {
+                    const QStringView full = xml.attribute("fullCalcOnLoad");
+                    formulasUncomputed_ = full == u"1" || full == u"true";
+                } else if (xml.name() == u"sheet") {
                     if (static_cast<int>(listed.size()) >= kMaxSheets) {
                         throw tooLarge(path_, QStringLiteral("it has more than %1 sheets.").arg(kMaxSheets));
                     }
@@ -410,6 +419,14 @@ public:
     }
 
 private:
+    // OpenDocument packages name their kind in a first part "mimetype"; a package without it still has these.
+    bool isOpenDocument() {
+        if (zip_.contains(QStringLiteral("mimetype"))) {
+            return zip_.read(QStringLiteral("mimetype")).startsWith("application/vnd.oasis.opendocument");
+        }
+        return zip_.contains(QStringLiteral("content.xml")) && zip_.contains(QStringLiteral("META-INF/manifest.xml"));
+    }
+
     void readSharedStrings(const QString& part) {
         PartReader xml(zip_.read(part), part, path_);
         while (!xml.atEnd()) {
@@ -434,6 +451,7 @@ private:
         const QByteArray bytes = zip_.read(part);
         if (parser_ == SheetParser::Fast) {
             SheetScan scan;
+            scan.formulaTextsUncomputed = formulasUncomputed_;
             if (scanSheetData(bytes, shared_, kMaxCells - cellCount_, scan) && restIsWellFormed(bytes, scan)) {
                 cellCount_ += static_cast<std::int64_t>(scan.cells.size());
                 return CellMap::fromUnsorted(std::move(scan.cells));
@@ -519,8 +537,10 @@ private:
 
         QString v;
         QString inlineText;
+        QString formula;
         bool hasV = false;
         bool hasInline = false;
+        bool hasFormula = false;
         while (!xml.atEnd()) {
             const auto token = xml.next();
             if (token == QXmlStreamReader::EndElement && xml.name() == u"c") {
@@ -535,15 +555,25 @@ private:
             } else if (xml.name() == u"is") {
                 inlineText = richText(xml);
                 hasInline = true;
+            } else if (xml.name() == u"f") {
+                formula = xml.elementText();
+                hasFormula = true;
             } else {
-                xml.skip(); // the formula and anything else: only the value is kept
+                xml.skip();
             }
         }
 
         const QString where =
             QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
         Value value;
-        if (type == u"s") {
+        // A formula saved without its value, as scripts write them (<c><f>SUM(C2:C9)</f><v></v></c>), or with
+        // an empty text for one in a workbook whose values are all to be computed when it is opened.
+        const bool uncomputed =
+            hasFormula && ((type.isEmpty() || type == u"n") ? QStringView(v).trimmed().isEmpty()
+                                                            : type == u"str" && v.isEmpty() && formulasUncomputed_);
+        if (uncomputed) {
+            value = Value::uncomputedFormula(formula);
+        } else if (type == u"s") {
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
             if (!ok || index >= shared_.size()) {
@@ -570,7 +600,7 @@ private:
         if (value.isEmpty()) {
             return;
         }
-        checkLength(value.text(), where);
+        checkLength(value.isUncomputedFormula() ? value.formula() : value.text(), where);
         if (++cellCount_ > kMaxCells) {
             throw tooLarge(path_, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
         }
@@ -582,9 +612,18 @@ private:
     SheetParser parser_;
     std::vector<QString> shared_;
     std::int64_t cellCount_ = 0;
+    // The workbook asks for every formula to be computed when it is opened (calcPr fullCalcOnLoad).
+    bool formulasUncomputed_ = false;
 };
 
 } // namespace
+
+RuntimeError openDocumentError(const QString& path) {
+    return RuntimeError(RuntimeError::Component,
+                        QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
+                                       "as .xlsx in a spreadsheet program first.")
+                            .arg(shownName(path)));
+}
 
 bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& cellsPerSheet) {
     try {
