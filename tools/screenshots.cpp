@@ -3,8 +3,6 @@
 // screen with a window manager: screenshots OUTDIR
 #include "ui/msgbox.h"
 #include "core/twips.h"
-#include "ui/frmcheckcom.h"
-#include "ui/frmoption.h"
 #include "ui/forms.h"
 #include "ui/frmflash.h"
 #include "ui/frmmain.h"

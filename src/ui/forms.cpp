@@ -1,10 +1,8 @@
 #include "ui/forms.h"
 
-#include "ui/frmcheckcom.h"
 #include "ui/frmflash.h"
 #include "ui/frmmain.h"
 #include "ui/frmnew.h"
-#include "ui/frmoption.h"
 #include "ui/frmtool.h"
 #include "ui/frmwork.h"
 
@@ -15,8 +13,7 @@
 Forms::Forms()
     : frmmain(std::make_unique<::frmmain>(*this)), frmflash(std::make_unique<::frmflash>(*this)),
       frmwork(std::make_unique<::frmwork>(*this)), frmtool(std::make_unique<::frmtool>(*this)),
-      frmnew(std::make_unique<::frmnew>(*this)), frmcheckcom(std::make_unique<::frmcheckcom>(*this)),
-      frmoption(std::make_unique<::frmoption>(*this)), endProcess([](int code) { QCoreApplication::exit(code); }) {
+      frmnew(std::make_unique<::frmnew>(*this)), endProcess([](int code) { QCoreApplication::exit(code); }) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setFont(interfaceFont());
     }
@@ -25,8 +22,6 @@ Forms::Forms()
 }
 
 Forms::~Forms() {
-    frmoption.reset();
-    frmcheckcom.reset();
     frmnew.reset();
     frmtool.reset();
     frmwork.reset();

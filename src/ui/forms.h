@@ -8,8 +8,6 @@ class frmflash;
 class frmwork;
 class frmtool;
 class frmnew;
-class frmcheckcom;
-class frmoption;
 
 // One instance of every form for one run of the tool. Forms reach each other by name through it,
 // as forms.frmtool->Command2_Click(). Tests build their own Forms, so each starts from a clean run.
@@ -26,8 +24,6 @@ public:
     std::unique_ptr<::frmwork> frmwork;
     std::unique_ptr<::frmtool> frmtool;
     std::unique_ptr<::frmnew> frmnew;
-    std::unique_ptr<::frmcheckcom> frmcheckcom;
-    std::unique_ptr<::frmoption> frmoption;
 
     // Ends the process. The application quits its event loop with this code; tests record the call.
     std::function<void(int)> endProcess;

@@ -1,13 +1,13 @@
 #include "ui/frmmain.h"
 
-#include "device/mscomm.h"
+#include "device/serialsettings.h"
+#include "ui/checkcomdialog.h"
 #include "ui/forms.h"
-#include "ui/frmcheckcom.h"
 #include "ui/frmflash.h"
 #include "ui/frmnew.h"
-#include "ui/frmoption.h"
 #include "ui/frmtool.h"
 #include "ui/msgbox.h"
+#include "ui/serialsettingsdialog.h"
 #include "workbook/spreadsheet.h"
 
 #include <QAction>
@@ -71,7 +71,7 @@ private:
 
 } // namespace
 
-frmmain::frmmain(Forms& f) : Form(f), MSComm1(std::make_unique<MSComm>()) {}
+frmmain::frmmain(Forms& f) : Form(f) {}
 
 frmmain::~frmmain() = default;
 
@@ -270,10 +270,13 @@ void frmmain::mnupause_Click() {
 }
 
 void frmmain::mnuoption_Click() {
-    forms.frmoption->ShowModal();
+    SerialSettingsDialog dialog(savedPortName(), mainWindow());
+    if (dialog.exec() == QDialog::Accepted) {
+        savePortName(dialog.chosenPort());
+    }
 }
 void frmmain::mnucheckcom_Click() {
-    forms.frmcheckcom->ShowModal();
+    CheckComDialog(savedPortName(), mainWindow()).exec();
 }
 
 void frmmain::mnudownload_Click() {}

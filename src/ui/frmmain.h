@@ -12,7 +12,6 @@ class QMainWindow;
 class QMdiArea;
 class QMenu;
 class QToolBar;
-class MSComm;
 
 namespace xl {
 class Application;
@@ -44,7 +43,6 @@ public:
 
     // Controls that live with the main window for the whole run.
     CommonDialog cmlog1;
-    std::unique_ptr<MSComm> MSComm1;
 
     // Menus, in menu order. Created with the window, which lives until the process ends.
     QMenu* mnufile = nullptr;
