@@ -555,19 +555,24 @@ void TestStorage::zeroLengthAndTextFiles() {
 void TestStorage::failedSaveKeepsOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("rows"); // rows of seven cells the failing save writes
     QTest::newRow("xlsx, no room") << "keep.led"
-                                   << "no room";
+                                   << "no room" << 400;
     QTest::newRow("text, no room part way") << "keep.txt"
-                                            << "no room";
+                                            << "no room" << 400;
+    // Small enough to wait in the file's write buffer until the last flush.
+    QTest::newRow("text, no room at the last flush") << "keep.txt"
+                                                     << "no room" << 20;
     QTest::newRow("folder gone") << "keep.led"
-                                 << "folder gone";
+                                 << "folder gone" << 400;
     QTest::newRow("folder is a file") << "keep.led"
-                                      << "folder is a file";
+                                      << "folder is a file" << 400;
 }
 
 void TestStorage::failedSaveKeepsOldFile() {
     QFETCH(QString, name);
     QFETCH(QString, fault);
+    QFETCH(int, rows);
     QTemporaryDir scratch(path(QStringLiteral("save-XXXXXX")));
     const QString folder = scratch.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
@@ -583,7 +588,7 @@ void TestStorage::failedSaveKeepsOldFile() {
 
     Step step(file);
     // Far more than the old file holds, so that the new one is cut off part way.
-    for (int r = 1; r <= 400; ++r) {
+    for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= 7; ++c) {
             step.ws->Cells(r, c) = QStringLiteral("value %1 %2 with some length").arg(r).arg(c);
         }
