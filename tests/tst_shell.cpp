@@ -38,6 +38,7 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnunew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true},
          {"mnuopen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
          {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+         {"mnusaveas", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
          {"mnucloseproject", "&Close Project", {}, false},
          {"mnug", "", {}, true},
          {"mnuexit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true}},
@@ -64,8 +65,8 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave",       "mnucloseproject", "mnugriddisplay", "mnuoff",
-                                     "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
+const QStringList projectCommands = {"mnusave", "mnusaveas",     "mnucloseproject", "mnugriddisplay",
+                                     "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {

@@ -33,7 +33,9 @@ int main(int argc, char* argv[]) {
         window.installEventFilter(new QuitOnFirstPaint(&app));
     }
     window.showMaximized();
-    // "brightwave PATH" opens that project, as File > Open would.
+    // Changes a crashed or killed run left unsaved are offered first; then "brightwave PATH" opens that
+    // project, as File > Open would.
+    window.offerRecovery();
     window.openFromArguments(QCoreApplication::arguments());
     return QApplication::exec();
 }
