@@ -569,19 +569,26 @@ void TestStorage::zeroLengthAndTextFiles() {
 void TestStorage::failedSaveKeepsOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("rows"); // written with 7 cells each, so that the new file is larger than the old
     QTest::newRow("xlsx, no room") << "keep.led"
-                                   << "no room";
+                                   << "no room" << 400;
     QTest::newRow("text, no room part way") << "keep.txt"
-                                            << "no room";
+                                            << "no room" << 400;
+    // Small enough to go to disk in one piece at the end, where a short write must still be seen.
+    QTest::newRow("xlsx, small, no room") << "keep.led"
+                                          << "no room" << 12;
+    QTest::newRow("text, small, no room") << "keep.txt"
+                                          << "no room" << 12;
     QTest::newRow("folder gone") << "keep.led"
-                                 << "folder gone";
+                                 << "folder gone" << 400;
     QTest::newRow("folder is a file") << "keep.led"
-                                      << "folder is a file";
+                                      << "folder is a file" << 400;
 }
 
 void TestStorage::failedSaveKeepsOldFile() {
     QFETCH(QString, name);
     QFETCH(QString, fault);
+    QFETCH(int, rows);
     QTemporaryDir scratch(path(QStringLiteral("save-XXXXXX")));
     const QString folder = scratch.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
@@ -596,8 +603,8 @@ void TestStorage::failedSaveKeepsOldFile() {
     QVERIFY(!before.isEmpty());
 
     Step step(file);
-    // Far more than the old file holds, so that the new one is cut off part way.
-    for (int r = 1; r <= 400; ++r) {
+    // More than the old file holds, so that the new one is cut off part way.
+    for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= 7; ++c) {
             step.ws->Cells(r, c) = QStringLiteral("value %1 %2 with some length").arg(r).arg(c);
         }
@@ -605,7 +612,7 @@ void TestStorage::failedSaveKeepsOldFile() {
     std::pair<int, QString> error;
     QString target = file;
     if (fault == QLatin1String("no room")) {
-        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 2000));
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + (rows > 100 ? 2000 : 100)));
         error = errorOf([&] { step.wb->Save(); });
     } else if (fault == QLatin1String("folder gone")) {
         QVERIFY(QDir(folder).removeRecursively());

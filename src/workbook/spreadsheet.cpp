@@ -84,7 +84,9 @@ void commitFile(const QString& path, const QByteArray& bytes) {
     const auto failed = [&](const QString& why) {
         return componentError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
     };
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a disk that fills up shows in the write that it cut short: QSaveFile's own flush at
+    // commit takes a short write for a whole one and would put a truncated file in place of the old.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw failed(out.errorString());
     }
     const detail::SaveFaults& faults = detail::saveFaults();
@@ -102,6 +104,10 @@ void commitFile(const QString& path, const QByteArray& bytes) {
             throw failed(why);
         }
         done += written;
+    }
+    if (out.size() != bytes.size()) {
+        out.cancelWriting();
+        throw failed(QStringLiteral("the new file came out shorter than it was written (the disk may be full)."));
     }
     if (faults.beforeReplace && !faults.beforeReplace(path)) {
         out.cancelWriting();
