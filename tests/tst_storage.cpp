@@ -750,6 +750,11 @@ void TestStorage::fastReaderAgreesWithReference_data() {
                R"(<sheetData><row r="9"><c r="C9"><v>1</v></c><c r="A9"><v>2</v></c></row><row r="2"><c r="B2"><v>3</v></c><c r="B2"><v>4</v></c></row></sheetData>)")
         << true;
     QTest::newRow("empty sheet data") << QByteArray("<sheetData/>") << true;
+    // openpyxl saves a formula with an empty value until a spreadsheet program calculates it.
+    QTest::newRow("formulas never calculated")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1"><f>SUM(C1)</f><v></v></c><c r="B1"><f>1</f><v> </v></c><c r="C1"><v>2</v></c></row></sheetData>)")
+        << true;
     QTest::newRow("comment") << QByteArray(
                                     R"(<sheetData><!-- note --><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)")
                              << false;
@@ -816,6 +821,10 @@ void TestStorage::fastReaderAgreesWithReference() {
     const auto referenceError =
         errorOf([&] { referenceBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Reference); });
     QCOMPARE(fastError, referenceError);
+    if (QByteArray(QTest::currentDataTag()) == "formulas never calculated") {
+        QCOMPARE(referenceError.first, 0);
+        QCOMPARE(fastBook.sheets[0].cells.size(), 1);
+    }
     if (referenceError.first != 0) {
         return;
     }

@@ -558,12 +558,13 @@ private:
                 Value(std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
         } else if (type == u"str" || type == u"e" || type == u"d") {
             value = Value(unescapeOoxml(v));
-        } else if (hasV) {
+        } else if (hasV && !QStringView(v).trimmed().isEmpty()) { // empty: a formula never calculated
             double number = 0;
             if (!parseDecimal(QStringView(v).trimmed(), number)) {
                 throw damaged(path_, QStringLiteral("%1 holds \"%2\", which is not a number.").arg(where, v.left(40)));
             }
             value = Value::fromDouble(number);
+        } else if (hasV) {
         } else if (hasInline) {
             value = Value(inlineText);
         }

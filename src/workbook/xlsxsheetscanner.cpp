@@ -626,12 +626,13 @@ private:
             value = Value(std::int32_t(b == "1" || b == "true" ? 1 : 0));
         } else if (vIsText) {
             value = Value(unescaped(vText));
-        } else if (hasV) {
+        } else if (hasV && !trimmed(vBytes).empty()) { // empty: a formula never calculated
             double number = 0;
             if (!parseDecimal(trimmed(vBytes), number)) {
                 return false;
             }
             value = Value::fromDouble(number);
+        } else if (hasV) {
         } else if (hasInline) {
             value = Value(inlineText);
         }
