@@ -85,6 +85,29 @@ CellMap CellMap::fromUnsorted(std::vector<Placed> cells) {
     return map;
 }
 
+void CellSet::insert(int row, int column) {
+    std::vector<int>& columns = rows_[row];
+    // Cells are mostly written left to right, so look at the end first.
+    if (columns.empty() || columns.back() < column) {
+        columns.push_back(column);
+        return;
+    }
+    const auto at = std::lower_bound(columns.begin(), columns.end(), column);
+    if (*at != column) {
+        columns.insert(at, column);
+    }
+}
+
+bool CellSet::contains(int row, int column) const {
+    const std::vector<int>* inRow = columns(row);
+    return inRow && std::binary_search(inRow->begin(), inRow->end(), column);
+}
+
+const std::vector<int>* CellSet::columns(int row) const {
+    const auto r = rows_.find(row);
+    return r == rows_.end() ? nullptr : &r->second;
+}
+
 std::int64_t BookData::cellCount() const {
     std::int64_t count = 0;
     for (const auto& sheet : sheets) {

@@ -13,8 +13,15 @@ namespace xl::detail {
 //
 // Cell data is read by a fast scanner where it can (xlsxsheetscanner.h); Reference reads every part with
 // QXmlStreamReader alone, which tests use to check that both give the same.
+//
+// With source, it is given what Save needs to write the file again (all but the file's bytes).
 enum class SheetParser { Fast, Reference };
-BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser = SheetParser::Fast);
+BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser = SheetParser::Fast,
+                  XlsxSource* source = nullptr);
+
+// The cells of one worksheet part, read as readXlsx reads them, with the workbook's shared strings.
+CellMap readWorksheetCells(const QByteArray& xml, const std::vector<QString>& sharedStrings, const QString& part,
+                           const QString& path);
 
 // Checks a workbook just written without reading its cells: every part inflates with a good checksum,
 // every XML part ends with the end tag of its root element, and worksheet N (xl/worksheets/sheetN.xml, as
