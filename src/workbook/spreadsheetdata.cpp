@@ -144,20 +144,25 @@ QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-QString numberToText(double value) {
+std::string_view numberToAscii(double value, char (&buffer)[64]) {
     if (value == 0) {
-        return QStringLiteral("0");
+        buffer[0] = '0';
+        return std::string_view(buffer, 1);
     }
-    char buffer[64];
     const double magnitude = std::fabs(value);
     const bool plain = magnitude >= 1e-4 && magnitude < 1e15;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
     if (!plain) {
-        text.replace(QLatin1Char('e'), QLatin1Char('E'));
+        std::replace(buffer, result.ptr, 'e', 'E');
     }
-    return text;
+    return std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+QString numberToText(double value) {
+    char buffer[64];
+    const std::string_view text = numberToAscii(value, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code) {

@@ -107,7 +107,8 @@ struct XlsxSource {
     };
     std::vector<Sheet> sheets; // one per sheet of the BookData read with it, in the same order
     QString workbookPart;
-    QString calcChainPart; // empty when the workbook has no calculation chain
+    QString sharedStringsPart; // empty when the workbook has no shared strings
+    QString calcChainPart;     // empty when the workbook has no calculation chain
 };
 
 // A text workbook as it was opened: its text and where each row lies in it.
@@ -161,6 +162,8 @@ QString shownName(const QString& path);
 // A number as a spreadsheet shows it in a cell and a text file holds it: the shortest decimal that reads
 // back as the same double, in plain digits from 0.0001 up to 1E+15 and in scientific form outside.
 QString numberToText(double value);
+// The same in ASCII, in buffer.
+std::string_view numberToAscii(double value, char (&buffer)[64]);
 
 // True when text holds an escape _xHHHH_ (four hex digits) at position i; code is then the character.
 bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code);

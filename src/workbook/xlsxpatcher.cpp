@@ -123,6 +123,101 @@ QString relationshipsOf(const QString& part) {
     return part.left(slash + 1) + QLatin1String("_rels/") + part.mid(slash + 1) + QLatin1String(".rels");
 }
 
+// Which entries of the shared strings part are a text and nothing else. Null when the part does not hold
+// the entries the reader read, so that the index of a new one could not be trusted.
+std::optional<std::vector<bool>> plainEntries(const QByteArray& xml, size_t expected) {
+    std::vector<bool> plain;
+    plain.reserve(expected);
+    Walker walker(xml.constData(), xml.constData() + xml.size());
+    Tag t;
+    int depth = 0;
+    int anywhere = 0; // the reader counts an entry at any depth
+    int children = 0;
+    bool onlyText = true;
+    while (walker.next(t)) {
+        if (t.kind == Kind::Other) {
+            continue;
+        }
+        if (t.opens() && t.local == "si") {
+            ++anywhere;
+        }
+        if (t.kind == Kind::End) {
+            if (--depth == 1 && t.local == "si") {
+                plain.push_back(onlyText && children == 1);
+            }
+            continue;
+        }
+        if (depth == 1 && t.local == "si") {
+            children = 0;
+            onlyText = true;
+            if (t.kind == Kind::Empty) {
+                plain.push_back(false);
+            }
+        } else if (depth == 2) {
+            ++children;
+            onlyText = onlyText && t.local == "t";
+        }
+        if (t.kind == Kind::Start) {
+            ++depth;
+        }
+    }
+    if (!walker.ok() || plain.size() != expected || static_cast<size_t>(anywhere) != expected) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+// The shared strings part with the texts added at its end, and its counts brought up to date.
+QByteArray withStrings(const QByteArray& xml, qsizetype entries, const std::vector<QString>& added, qsizetype uses) {
+    Walker walker(xml.constData(), xml.constData() + xml.size());
+    Tag t;
+    Tag root;
+    const char* rootEnd = nullptr;
+    int depth = 0;
+    while (walker.next(t)) {
+        if (t.kind == Kind::Start && depth == 0) {
+            root = t;
+        }
+        if (t.kind == Kind::End && depth == 1) {
+            rootEnd = t.begin;
+        }
+        depth += t.kind == Kind::Start ? 1 : t.kind == Kind::End ? -1 : 0;
+    }
+    if (!walker.ok() || !rootEnd) {
+        return QByteArray();
+    }
+    QByteArray out;
+    out.reserve(xml.size() + static_cast<qsizetype>(added.size()) * 24);
+    // The root's counts: of entries, and of uses (one more for each cell given a text).
+    const char* copied = xml.constData();
+    for (const markup::Attribute& a : root.attributes) {
+        if (a.name != "count" && a.name != "uniqueCount") {
+            continue;
+        }
+        bool ok = false;
+        const qsizetype old = QByteArray(a.raw.data(), static_cast<qsizetype>(a.raw.size())).toLongLong(&ok);
+        const qsizetype value =
+            a.name == "count" ? (ok ? old : 0) + uses : entries + static_cast<qsizetype>(added.size());
+        out.append(copied, static_cast<qsizetype>(a.raw.data() - copied));
+        out += QByteArray::number(value);
+        copied = a.raw.data() + a.raw.size();
+    }
+    out.append(copied, static_cast<qsizetype>(rootEnd - copied));
+    const QByteArray prefix =
+        root.prefix.empty() ? QByteArray() : QByteArray::fromStdString(std::string(root.prefix)) + ':';
+    const QByteArray si = prefix + "si";
+    const QByteArray tName = prefix + "t";
+    for (const QString& text : added) {
+        out += '<' + si + "><" + tName;
+        out += textNeedsPreserve(text) ? " xml:space=\"preserve\">" : ">";
+        const QByteArray utf8 = ooxmlEscapedUtf8(text);
+        markup::appendEscaped(out, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+        out += "</" + tName + "></" + si + '>';
+    }
+    out.append(rootEnd, static_cast<qsizetype>(xml.constData() + xml.size() - rootEnd));
+    return out;
+}
+
 bool sameCells(const CellMap& a, const CellMap& b) {
     if (a.size() != b.size() || a.rows().size() != b.rows().size()) {
         return false;
@@ -229,6 +324,18 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         throw saveError(path, QStringLiteral("its part %1 is missing.").arg(part));
     };
 
+    // Texts go into the shared strings where the workbook has them, inline where it has none.
+    std::optional<SharedStrings> strings;
+    std::optional<size_t> stringsEntry;
+    QByteArray stringsXml;
+    if (!source.sharedStringsPart.isEmpty()) {
+        stringsEntry = entryOf(source.sharedStringsPart);
+        stringsXml = zip.read(zip.entries()[*stringsEntry]);
+        if (std::optional<std::vector<bool>> plain = plainEntries(stringsXml, source.sharedStrings.size())) {
+            strings.emplace(source.sharedStrings, std::move(*plain));
+        }
+    }
+
     std::map<QString, QSet<quint64>> lostFormulas;
     for (size_t i = 0; i < book.sheets.size() && i < edits.size() && i < source.sheets.size(); ++i) {
         if (!edits[i].any()) {
@@ -241,7 +348,7 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         }
         QByteArray xml = zip.read(zip.entries()[entry]);
         SheetPatch patch;
-        if (!toUtf8(xml) || !patchSheet(xml, book.sheets[i].cells, edits[i], patch)) {
+        if (!toUtf8(xml) || !patchSheet(xml, book.sheets[i].cells, edits[i], strings ? &*strings : nullptr, patch)) {
             throw saveError(
                 path, QStringLiteral("the XML of its sheet \"%1\" could not be followed.").arg(book.sheets[i].name));
         }
@@ -253,7 +360,13 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         // The sheet as written must read back as exactly the cells it is to hold.
         bool same = false;
         try {
-            same = sameCells(readWorksheetCells(patch.xml, source.sharedStrings, part, path), book.sheets[i].cells);
+            if (strings && !strings->added().empty()) {
+                std::vector<QString> all = source.sharedStrings;
+                all.insert(all.end(), strings->added().begin(), strings->added().end());
+                same = sameCells(readWorksheetCells(patch.xml, all, part, path), book.sheets[i].cells);
+            } else {
+                same = sameCells(readWorksheetCells(patch.xml, source.sharedStrings, part, path), book.sheets[i].cells);
+            }
         } catch (const RuntimeError&) {
         }
         if (!same) {
@@ -264,6 +377,15 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         for (const auto& [row, column] : patch.lostFormulas) {
             lostFormulas[source.sheets[i].sheetId].insert(cellKey(row, column));
         }
+    }
+
+    if (strings && !strings->added().empty()) {
+        const QByteArray xml = withStrings(stringsXml, static_cast<qsizetype>(source.sharedStrings.size()),
+                                           strings->added(), strings->uses());
+        if (xml.isEmpty()) {
+            throw saveError(path, QStringLiteral("its shared strings could not be added to."));
+        }
+        replaced.insert(*stringsEntry, xml);
     }
 
     if (!lostFormulas.empty() && !source.calcChainPart.isEmpty()) {

@@ -403,6 +403,7 @@ public:
             source->workbookPart = workbookPart;
             const QString chain = findByType(relationships, QLatin1String("/calcChain"));
             source->calcChainPart = zip_.contains(chain) ? chain : QString();
+            source->sharedStringsPart = !sharedPart.isEmpty() && zip_.contains(sharedPart) ? sharedPart : QString();
             source->sharedStrings = std::move(shared_);
         }
         return book;

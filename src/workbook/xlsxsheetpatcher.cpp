@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace xl::detail {
@@ -84,6 +85,9 @@ public:
         int row = 0;
         int column = 0;
         while (walker_.next(t)) {
+            if (handler.stopped()) {
+                return false;
+            }
             if (t.kind == Kind::Other) {
                 continue;
             }
@@ -140,7 +144,7 @@ public:
                 handler.cell(cell);
             }
         }
-        return walker_.ok() && depth == 0;
+        return walker_.ok() && depth == 0 && !handler.stopped();
     }
 
 private:
@@ -267,33 +271,36 @@ struct SharedMaster {
     QString formula;
 };
 
-struct ArrayFormula {
-    int row;
-    int column;
-    int top, left, bottom, right;
-};
-
 struct ColumnStyle {
     int min;
     int max;
     std::string style;
 };
 
-// The first walk: which written cells and rows the part holds, the formulas written cells share, the styles
-// of the columns.
+// The style a col element gives new cells of its columns, if any.
+std::optional<ColumnStyle> columnStyle(const Tag& t) {
+    const std::string style = attributeValue(t, "style");
+    bool okMin = false;
+    bool okMax = false;
+    const int min = QString::fromStdString(attributeValue(t, "min")).toInt(&okMin);
+    const int max = QString::fromStdString(attributeValue(t, "max")).toInt(&okMax);
+    if (!okMin || !okMax || style.empty() || style == "0") {
+        return std::nullopt;
+    }
+    return ColumnStyle{min, max, style};
+}
+
+// The first of two walks, for a part whose rows or cells are not in order: which written cells and rows the
+// part holds, the formulas that written cells share, the styles of the columns.
 class Survey {
 public:
     Survey(const SheetEdits& edits, WrittenIndex& index) : edits_(edits), index_(index) {}
 
-    void outsideStart(const Tag& t, int, bool afterData) {
-        if (!afterData && t.local == "col") {
-            const std::string style = attributeValue(t, "style");
-            bool okMin = false;
-            bool okMax = false;
-            const int min = QString::fromStdString(attributeValue(t, "min")).toInt(&okMin);
-            const int max = QString::fromStdString(attributeValue(t, "max")).toInt(&okMax);
-            if (okMin && okMax && !style.empty() && style != "0") {
-                columnStyles.push_back({min, max, style});
+    bool stopped() const { return false; }
+    void outsideStart(const Tag& t, int, bool) {
+        if (t.local == "col") {
+            if (std::optional<ColumnStyle> style = columnStyle(t)) {
+                columnStyles.push_back(*style);
             }
         }
     }
@@ -304,9 +311,8 @@ public:
         if (WrittenIndex::Row* r = index_.find(number)) {
             r->rowFound = true;
         }
-        previousWritten_ = false;
     }
-    void rowEnd(const Tag&) { previousWritten_ = false; }
+    void rowEnd(const Tag&) {}
     void cell(const CellElement& c) {
         bool written = edits_.cleared;
         if (WrittenIndex::Row* r = index_.find(c.row)) {
@@ -316,43 +322,23 @@ public:
                 written = true;
             }
         }
-        // A cell without a reference takes the column after the one before it, so the one before stays.
-        if (!c.explicitReference && previousWritten_) {
-            keepEmpty.insert(previous_);
-        }
-        previousWritten_ = written;
-        previous_ = cellKey(c.row, c.column);
-        if (!c.hasFormula) {
-            return;
-        }
-        const std::string type = attributeValue(c.formula, "t");
-        const bool ranged = c.formula.attribute("ref") != nullptr;
-        if (type == "shared" && ranged && written) {
+        if (written && c.hasFormula && c.formula.attribute("ref") && attributeValue(c.formula, "t") == "shared") {
             bool ok = true;
             const std::string text = markup::decoded(c.formulaText, ok);
             if (ok) {
                 masters.emplace(attributeValue(c.formula, "si"),
                                 SharedMaster{c.row, c.column, QString::fromStdString(text)});
             }
-        } else if ((type == "array" || type == "dataTable") && ranged && !written) {
-            ArrayFormula a{c.row, c.column, 0, 0, 0, 0};
-            if (parseRange(attributeValue(c.formula, "ref"), a.top, a.left, a.bottom, a.right)) {
-                arrays.push_back(a);
-            }
         }
     }
 
     std::map<std::string, SharedMaster> masters; // by si, those whose master cell is written
-    std::vector<ArrayFormula> arrays;            // those whose master cell is not written
     std::vector<ColumnStyle> columnStyles;
-    QSet<quint64> keepEmpty; // written cells that stay as empty elements when emptied
     bool sawData = false;
 
 private:
     const SheetEdits& edits_;
     WrittenIndex& index_;
-    bool previousWritten_ = false;
-    quint64 previous_ = 0;
 };
 
 bool isLeadingPart(std::string_view local) {
@@ -360,49 +346,67 @@ bool isLeadingPart(std::string_view local) {
            local == "cols";
 }
 
-// The second walk: the part copied with the written cells put in.
+// The part copied with the written cells put in. After a survey, the second of two walks; without one, the
+// only walk, which takes rows and cells to come in order and stops where they do not.
 class Writer {
 public:
-    Writer(const QByteArray& xml, const CellMap& cells, const SheetEdits& edits, WrittenIndex& index,
-           const Survey& survey, const QSet<quint64>& flattened, SheetPatch& patch)
-        : xml_(xml), cells_(cells), edits_(edits), index_(index), survey_(survey), flattened_(flattened),
-          out_(patch.xml), lost_(patch.lostFormulas), copied_(xml.constData()) {
+    Writer(const QByteArray& xml, const CellMap& cells, const SheetEdits& edits, SharedStrings* strings,
+           WrittenIndex& index, const Survey* survey, SheetPatch& patch)
+        : xml_(xml), cells_(cells), edits_(edits), strings_(strings), index_(index), survey_(survey), out_(patch.xml),
+          lost_(patch.lostFormulas), copied_(xml.constData()) {
         out_.clear();
+        lost_.clear();
         out_.reserve(xml.size() + xml.size() / 4 + 4096);
+        if (survey_) {
+            masters_ = survey_->masters;
+            columnStyles_ = survey_->columnStyles;
+        }
         for (WrittenIndex::Row& row : index_.rows()) {
+            const std::vector<int> columns = newCells(row, true);
+            if (!columns.empty()) {
+                // The dimension grows to take in every written cell that holds a value.
+                top_ = std::min(top_, row.number);
+                bottom_ = std::max(bottom_, row.number);
+                left_ = std::min(left_, columns.front());
+                right_ = std::max(right_, columns.back());
+            }
             if (!row.rowFound && !newCells(row).empty()) {
                 newRows_.push_back(&row);
             }
         }
-        // The dimension grows to take in every written cell that holds a value.
-        for (const auto& [number, columns] : edits.written.rows()) {
-            for (int column : columns) {
-                if (cells.find(number, column)) {
-                    top_ = std::min(top_, number);
-                    bottom_ = std::max(bottom_, number);
-                    left_ = std::min(left_, column);
-                    right_ = std::max(right_, column);
-                }
-            }
-        }
     }
 
+    bool stopped() const { return stopped_; }
+
     void outsideStart(const Tag& t, int level, bool afterData) {
+        if (t.local == "col" && !survey_) {
+            if (afterData) {
+                stopped_ = true; // columns after the cells: their styles were needed before
+            } else if (std::optional<ColumnStyle> style = columnStyle(t)) {
+                columnStyles_.push_back(*style);
+            }
+        }
         if (level == 2 && !afterData && t.local == "dimension" && !dimensionDone_) {
             dimensionDone_ = true;
             dimension(t);
         }
-        if (level == 2 && !survey_.sawData && !dataInserted_ && !isLeadingPart(t.local)) {
-            insertSheetData(t.begin, t.prefix);
+        if (level == 2 && !afterData && !dataInserted_ && !isLeadingPart(t.local)) {
+            if (survey_ && !survey_->sawData) {
+                insertSheetData(t.begin, t.prefix);
+            } else if (!survey_ && nextNewRow_ < newRows_.size()) {
+                stopped_ = true; // there may be no sheetData, or one further on
+            }
         }
     }
     void outsideEnd(const Tag& t, int depth) {
-        if (depth == 1 && !survey_.sawData && !dataInserted_) {
+        if (depth == 1 && !sawData_ && !dataInserted_) {
             insertSheetData(t.begin, t.prefix);
         }
     }
     void sheetDataStart(const Tag& t, bool first) {
+        sawData_ = true;
         if (!first) {
+            stopped_ = stopped_ || !survey_;
             return;
         }
         prefix_ = std::string(t.prefix);
@@ -424,6 +428,15 @@ public:
         }
     }
     void row(const Tag& t, int number) {
+        if (!survey_) {
+            if (number <= lastRow_ || !inFirstData_) {
+                stopped_ = true;
+                return;
+            }
+            lastRow_ = number;
+        }
+        lastColumn_ = 0;
+        removedInRow_ = false;
         pending_.clear();
         next_ = 0;
         rowNumber_ = number;
@@ -432,6 +445,9 @@ public:
             flushTo(t.begin);
             writeNewRows(number);
             insertedBefore = true;
+        }
+        if (nextNewRow_ < newRows_.size() && newRows_[nextNewRow_]->number == number) {
+            ++nextNewRow_; // a row taken for new by the only walk is there after all
         }
         WrittenIndex::Row* written = index_.find(number);
         if (written && !written->filled) {
@@ -447,23 +463,7 @@ public:
         const markup::Attribute* spans = t.attribute("spans");
         QByteArray newSpans;
         if (spans && !pending_.empty()) {
-            int first = 0;
-            int last = 0;
-            const std::string value(spans->raw);
-            const size_t colon = value.find(':');
-            bool okFirst = false;
-            bool okLast = false;
-            if (colon != std::string::npos) {
-                first = QString::fromStdString(value.substr(0, colon)).toInt(&okFirst);
-                last = QString::fromStdString(value.substr(colon + 1)).toInt(&okLast);
-            }
-            if (okFirst && okLast) {
-                const int widenedFirst = std::min(first, pending_.front());
-                const int widenedLast = std::max(last, pending_.back());
-                if (widenedFirst != first || widenedLast != last) {
-                    newSpans = QByteArray::number(widenedFirst) + ':' + QByteArray::number(widenedLast);
-                }
-            }
+            newSpans = widenedSpans(std::string(spans->raw));
         }
         const bool rewrite = numberIt || !newSpans.isEmpty() || (t.kind == Kind::Empty && !pending_.empty());
         if (!rewrite) {
@@ -500,35 +500,74 @@ public:
         rowNumber_ = 0;
     }
     void cell(const CellElement& c) {
+        if (!survey_) {
+            if (c.row != rowNumber_ || c.column <= lastColumn_) {
+                stopped_ = true;
+                return;
+            }
+            lastColumn_ = c.column;
+        }
         if (next_ < pending_.size() && c.row == rowNumber_ && pending_[next_] < c.column) {
             flushTo(c.tag.begin);
             writePending(c.column);
         }
-        const quint64 at = cellKey(c.row, c.column);
-        if (edits_.isWritten(c.row, c.column) || flattened_.contains(at)) {
+        if (next_ < pending_.size() && c.row == rowNumber_ && pending_[next_] == c.column) {
+            ++next_; // taken for new by the only walk, it is there: written over below
+        }
+        const std::string formulaType = c.hasFormula ? attributeValue(c.formula, "t") : std::string();
+        const bool shared = formulaType == "shared";
+        const bool master = c.hasFormula && c.formula.attribute("ref");
+        const bool written = edits_.isWritten(c.row, c.column);
+        if (!survey_ && shared && master) {
+            const std::string si = attributeValue(c.formula, "si");
+            groups_.insert(si);
+            bool ok = true;
+            const std::string text = markup::decoded(c.formulaText, ok);
+            if (written && ok) {
+                masters_.emplace(si, SharedMaster{c.row, c.column, QString::fromStdString(text)});
+            }
+        }
+        // An array formula over a written cell gives way to its values.
+        const bool flattened = !written && master && (formulaType == "array" || formulaType == "dataTable") &&
+                               coversWrittenCell(attributeValue(c.formula, "ref"));
+        if (written || flattened) {
             flushTo(c.tag.begin);
-            const std::string style = attributeValue(c.tag, "s");
-            writeCell(c.tag.prefix, c.row, c.column, style, cells_.find(c.row, c.column),
-                      survey_.keepEmpty.contains(at));
+            const qsizetype before = out_.size();
+            writeCell(c.tag.prefix, c.row, c.column, attributeValue(c.tag, "s"), valueAt(c.row, c.column));
+            removedInRow_ = removedInRow_ || out_.size() == before;
             if (c.hasFormula) {
                 lost_.emplace_back(c.row, c.column);
             }
             copied_ = c.end;
             return;
         }
-        if (c.hasFormula && !survey_.masters.empty() && !c.formula.attribute("ref") &&
-            attributeValue(c.formula, "t") == "shared") {
-            const auto master = survey_.masters.find(attributeValue(c.formula, "si"));
-            if (master != survey_.masters.end()) {
+        // A cell without a reference takes the column after the cell before it, which is gone.
+        if (!c.explicitReference && removedInRow_) {
+            flushTo(c.tag.begin);
+            const char* tagEnd = c.tag.kind == Kind::Empty ? c.tag.end - 2 : c.tag.end - 1;
+            out_.append(c.tag.begin, static_cast<qsizetype>(tagEnd - c.tag.begin));
+            out_ += " r=\"";
+            appendReference(c.row, c.column);
+            out_ += '"';
+            copied_ = tagEnd;
+        }
+        if (shared && !master) {
+            const std::string si = attributeValue(c.formula, "si");
+            if (!survey_ && !groups_.contains(si)) {
+                stopped_ = true; // its master cell is further on
+                return;
+            }
+            const auto found = masters_.find(si);
+            if (found != masters_.end()) {
                 flushTo(c.formula.begin);
-                ownFormula(c, master->second);
+                ownFormula(c, found->second);
                 copied_ = c.formulaEnd;
             }
         }
     }
 
     bool finish() {
-        if (!survey_.sawData && !dataInserted_ && nextNewRow_ < newRows_.size()) {
+        if (!sawData_ && !dataInserted_ && nextNewRow_ < newRows_.size()) {
             return false; // a worksheet part with no root element to put them in
         }
         flushTo(xml_.constData() + xml_.size());
@@ -543,16 +582,77 @@ private:
         }
     }
 
-    // The written columns of a row that the part does not hold and that now hold a value.
-    std::vector<int> newCells(const WrittenIndex::Row& row) const {
+    // The written columns of a row that now hold a value and (unless all) that the part does not hold, as far
+    // as the survey tells; without one, the walk finds out.
+    std::vector<int> newCells(const WrittenIndex::Row& row, bool all = false) const {
         std::vector<int> columns;
+        const auto model = cells_.rows().find(row.number);
+        if (model == cells_.rows().end()) {
+            return columns;
+        }
+        // Both in column order.
+        auto cell = model->second.begin();
         for (size_t i = 0; i < row.columns->size(); ++i) {
             const int column = (*row.columns)[i];
-            if (!row.found[i] && cells_.find(row.number, column)) {
+            while (cell != model->second.end() && cell->column < column) {
+                ++cell;
+            }
+            if (cell != model->second.end() && cell->column == column && (all || !row.found[i])) {
                 columns.push_back(column);
             }
         }
         return columns;
+    }
+
+    // The value of a cell now, looked up in the row last asked for.
+    const Value* valueAt(int row, int column) {
+        if (row != modelRowNumber_) {
+            modelRowNumber_ = row;
+            const auto found = cells_.rows().find(row);
+            modelRow_ = found == cells_.rows().end() ? nullptr : &found->second;
+        }
+        if (!modelRow_) {
+            return nullptr;
+        }
+        const auto c = std::lower_bound(modelRow_->begin(), modelRow_->end(), column,
+                                        [](const CellMap::Entry& e, int col) { return e.column < col; });
+        return c != modelRow_->end() && c->column == column ? &c->value : nullptr;
+    }
+
+    bool coversWrittenCell(const std::string& ref) const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (edits_.cleared || !parseRange(ref, top, left, bottom, right)) {
+            return false;
+        }
+        const auto& rows = edits_.written.rows();
+        for (auto r = rows.lower_bound(top); r != rows.end() && r->first <= bottom; ++r) {
+            const auto c = std::lower_bound(r->second.begin(), r->second.end(), left);
+            if (c != r->second.end() && *c <= right) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // spans="first:last" taking in the new cells of the row; empty when it does already or is not that.
+    QByteArray widenedSpans(const std::string& value) const {
+        const size_t colon = value.find(':');
+        bool okFirst = false;
+        bool okLast = false;
+        if (colon == std::string::npos) {
+            return QByteArray();
+        }
+        const int first = QString::fromStdString(value.substr(0, colon)).toInt(&okFirst);
+        const int last = QString::fromStdString(value.substr(colon + 1)).toInt(&okLast);
+        if (!okFirst || !okLast) {
+            return QByteArray();
+        }
+        const int widenedFirst = std::min(first, pending_.front());
+        const int widenedLast = std::max(last, pending_.back());
+        if (widenedFirst == first && widenedLast == last) {
+            return QByteArray();
+        }
+        return QByteArray::number(widenedFirst) + ':' + QByteArray::number(widenedLast);
     }
 
     void dimension(const Tag& t) {
@@ -595,7 +695,7 @@ private:
             const QByteArray name = qualified(prefix_, "row");
             out_ += '<' + name + " r=\"" + QByteArray::number(row.number) + "\">";
             for (int column : newCells(row)) {
-                writeCell(prefix_, row.number, column, columnStyle(column), cells_.find(row.number, column), false);
+                writeCell(prefix_, row.number, column, columnStyleOf(column), valueAt(row.number, column));
             }
             out_ += "</" + name + '>';
         }
@@ -605,14 +705,14 @@ private:
     void writePending(int before) {
         while (next_ < pending_.size() && pending_[next_] < before) {
             const int column = pending_[next_++];
-            const std::string& style = rowStyle_.empty() ? columnStyle(column) : rowStyle_;
-            writeCell(prefix_, rowNumber_, column, style, cells_.find(rowNumber_, column), false);
+            const std::string& style = rowStyle_.empty() ? columnStyleOf(column) : rowStyle_;
+            writeCell(prefix_, rowNumber_, column, style, valueAt(rowNumber_, column));
         }
     }
 
-    const std::string& columnStyle(int column) const {
+    const std::string& columnStyleOf(int column) const {
         static const std::string none;
-        for (const ColumnStyle& c : survey_.columnStyles) {
+        for (const ColumnStyle& c : columnStyles_) {
             if (column >= c.min && column <= c.max) {
                 return c.style;
             }
@@ -620,14 +720,45 @@ private:
         return none;
     }
 
-    void writeCell(std::string_view prefix, int row, int column, const std::string& style, const Value* value,
-                   bool keepEmpty) {
+    // The element names of a cell in the namespace prefix.
+    struct Names {
+        std::string prefix;
+        QByteArray c, v, is, t;
+    };
+    const Names& namesFor(std::string_view prefix) {
+        if (names_.c.isEmpty() || names_.prefix != prefix) {
+            names_ = Names{std::string(prefix), qualified(prefix, "c"), qualified(prefix, "v"), qualified(prefix, "is"),
+                           qualified(prefix, "t")};
+        }
+        return names_;
+    }
+
+    void appendReference(int row, int column) {
+        char buffer[16];
+        char* end = buffer + sizeof buffer;
+        char* p = end;
+        for (int r = row; r > 0; r /= 10) {
+            *--p = static_cast<char>('0' + r % 10);
+        }
+        for (int c = column; c > 0; c = (c - 1) / 26) {
+            *--p = static_cast<char>('A' + (c - 1) % 26);
+        }
+        out_.append(p, static_cast<qsizetype>(end - p));
+    }
+
+    // The cell with its value and style, or with its style alone when it is empty; nothing when it is empty
+    // and has no style.
+    void writeCell(std::string_view prefix, int row, int column, const std::string& style, const Value* value) {
         const bool styled = !style.empty() && style != "0";
-        if (!value && !styled && !keepEmpty) {
+        if (!value && !styled) {
             return;
         }
-        const QByteArray c = qualified(prefix, "c");
-        out_ += '<' + c + " r=\"" + cellReference(row, column) + '"';
+        const Names& n = namesFor(prefix);
+        out_ += '<';
+        out_ += n.c;
+        out_ += " r=\"";
+        appendReference(row, column);
+        out_ += '"';
         if (styled) {
             out_ += " s=\"";
             markup::appendEscaped(out_, style, true);
@@ -635,22 +766,38 @@ private:
         }
         if (!value) {
             out_ += "/>";
-            return;
+        } else if (value->type() == Value::Type::Number) {
+            char buffer[64];
+            const std::string_view number = numberToAscii(value->number(), buffer);
+            out_ += "><";
+            out_ += n.v;
+            out_ += '>';
+            out_.append(number.data(), static_cast<qsizetype>(number.size()));
+            closeElements({&n.v, &n.c});
+        } else if (strings_) {
+            out_ += " t=\"s\"><";
+            out_ += n.v;
+            out_ += '>';
+            out_ += QByteArray::number(strings_->indexOf(value->text()));
+            closeElements({&n.v, &n.c});
+        } else {
+            out_ += " t=\"inlineStr\"><";
+            out_ += n.is;
+            out_ += "><";
+            out_ += n.t;
+            out_ += textNeedsPreserve(value->text()) ? " xml:space=\"preserve\">" : ">";
+            const QByteArray utf8 = ooxmlEscapedUtf8(value->text());
+            markup::appendEscaped(out_, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+            closeElements({&n.t, &n.is, &n.c});
         }
-        if (value->type() == Value::Type::Number) {
-            const QByteArray v = qualified(prefix, "v");
-            out_ += "><" + v + '>' + numberToText(value->number()).toLatin1() + "</" + v + "></" + c + '>';
-            return;
+    }
+
+    void closeElements(std::initializer_list<const QByteArray*> names) {
+        for (const QByteArray* name : names) {
+            out_ += "</";
+            out_ += *name;
+            out_ += '>';
         }
-        const QByteArray is = qualified(prefix, "is");
-        const QByteArray t = qualified(prefix, "t");
-        const QString& text = value->text();
-        const auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
-        const bool preserve = blank(text.front()) || blank(text.back());
-        out_ += " t=\"inlineStr\"><" + is + "><" + t + (preserve ? " xml:space=\"preserve\">" : ">");
-        const QByteArray utf8 = ooxmlEscapedUtf8(text);
-        markup::appendEscaped(out_, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-        out_ += "</" + t + "></" + is + "></" + c + '>';
     }
 
     // The cell's share of a formula whose master cell is written, as a formula of its own.
@@ -672,28 +819,67 @@ private:
     const QByteArray& xml_;
     const CellMap& cells_;
     const SheetEdits& edits_;
+    SharedStrings* strings_;
     WrittenIndex& index_;
-    const Survey& survey_;
-    const QSet<quint64>& flattened_;
+    const Survey* survey_;
     QByteArray& out_;
     std::vector<std::pair<int, int>>& lost_;
     const char* copied_;
+    bool stopped_ = false;
 
+    std::map<std::string, SharedMaster> masters_; // by si, those whose master cell is written
+    QSet<std::string> groups_;                    // every si whose master cell the only walk met
+    std::vector<ColumnStyle> columnStyles_;
     std::vector<WrittenIndex::Row*> newRows_;
     size_t nextNewRow_ = 0;
     std::string prefix_;
+    bool sawData_ = false;
     bool inFirstData_ = false;
     bool dimensionDone_ = false;
     bool dataInserted_ = false;
     int top_ = kMaxRow + 1, left_ = kMaxColumn + 1, bottom_ = 0, right_ = 0;
 
+    int modelRowNumber_ = 0;
+    const std::vector<CellMap::Entry>* modelRow_ = nullptr;
+    int lastRow_ = 0;
+    int lastColumn_ = 0;
     int rowNumber_ = 0;
+    bool removedInRow_ = false;
     std::vector<int> pending_; // the new cells of the current row
     size_t next_ = 0;
     std::string rowStyle_;
+    Names names_;
 };
 
 } // namespace
+
+bool textNeedsPreserve(const QString& text) {
+    const auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
+    return !text.isEmpty() && (blank(text.front()) || blank(text.back()));
+}
+
+SharedStrings::SharedStrings(const std::vector<QString>& existing, std::vector<bool> plain)
+    : existing_(&existing), plain_(std::move(plain)) {}
+
+qsizetype SharedStrings::indexOf(const QString& text) {
+    ++uses_;
+    if (!indexed_) {
+        indexed_ = true;
+        for (size_t i = 0; i < existing_->size() && i < plain_.size(); ++i) {
+            if (plain_[i] && !index_.contains((*existing_)[i])) {
+                index_.insert((*existing_)[i], static_cast<qsizetype>(i)); // the first of equal ones serves
+            }
+        }
+    }
+    const auto found = index_.constFind(text);
+    if (found != index_.constEnd()) {
+        return found.value();
+    }
+    const auto at = static_cast<qsizetype>(existing_->size() + added_.size());
+    added_.push_back(text);
+    index_.insert(text, at);
+    return at;
+}
 
 QByteArray cellReference(int row, int column) {
     char letters[4];
@@ -708,28 +894,31 @@ QByteArray cellReference(int row, int column) {
     return ref + QByteArray::number(row);
 }
 
-bool patchSheet(const QByteArray& xml, const CellMap& cells, const SheetEdits& edits, SheetPatch& patch) {
+bool patchSheet(const QByteArray& xml, const CellMap& cells, const SheetEdits& edits, SharedStrings* strings,
+                SheetPatch& patch) {
     patch = SheetPatch();
+    // One walk where rows and cells come in order, as spreadsheet programs write them.
+    {
+        const std::optional<SharedStrings> before = strings ? std::optional<SharedStrings>(*strings) : std::nullopt;
+        WrittenIndex index(edits.written);
+        Writer writer(xml, cells, edits, strings, index, nullptr, patch);
+        if (SheetWalk(xml).run(writer)) {
+            return writer.finish();
+        }
+        if (!writer.stopped()) {
+            return false;
+        }
+        if (strings) {
+            *strings = *before;
+        }
+    }
+    // Two where they do not: the first finds which written cells and rows the part holds.
     WrittenIndex index(edits.written);
     Survey survey(edits, index);
     if (!SheetWalk(xml).run(survey)) {
         return false;
     }
-    // An array formula over a written cell gives way to its values.
-    QSet<quint64> flattened;
-    if (!edits.cleared) {
-        for (const ArrayFormula& a : survey.arrays) {
-            const auto& rows = edits.written.rows();
-            for (auto r = rows.lower_bound(a.top); r != rows.end() && r->first <= a.bottom; ++r) {
-                const auto c = std::lower_bound(r->second.begin(), r->second.end(), a.left);
-                if (c != r->second.end() && *c <= a.right) {
-                    flattened.insert(cellKey(a.row, a.column));
-                    break;
-                }
-            }
-        }
-    }
-    Writer writer(xml, cells, edits, index, survey, flattened, patch);
+    Writer writer(xml, cells, edits, strings, index, &survey, patch);
     return SheetWalk(xml).run(writer) && writer.finish();
 }
 

@@ -334,7 +334,7 @@ bool ZipBuilder::addDeflated(const ZipArchive::Entry& like, const QByteArray& da
     const uLong flags = like.info.flag & 0x800; // names in UTF-8
     const QByteArray comment = asCString(like.comment);
     if (zipOpenNewFileInZip4_64(zip_, like.name.constData(), &info, nullptr, 0, nullptr, 0,
-                                comment.isEmpty() ? nullptr : comment.constData(), Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0,
+                                comment.isEmpty() ? nullptr : comment.constData(), Z_DEFLATED, Z_BEST_SPEED, 0,
                                 -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, like.info.version, flags,
                                 0) != ZIP_OK) {
         return false;
