@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxlsxwriter-dev libminizip-dev zlib1g-dev
     libbenchmark-dev
-    python3 python3-openpyxl
+    python3 python3-openpyxl python3-pil
     fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils
     "$@"

@@ -424,15 +424,15 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         if (replaced.contains(i)) {
             ok = builder.addDeflated(entry, replaced.value(i));
         } else {
-            QByteArray localExtra;
-            const QByteArray raw = zip.readRaw(entry, localExtra);
-            ok = builder.addRaw(entry, raw, localExtra);
-            if (!ok && ((entry.info.flag & 1) ||
-                        (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED))) {
+            if ((entry.info.flag & 1) ||
+                (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED)) {
                 throw saveError(path, QStringLiteral("its part %1 is encrypted or compressed in a way this tool "
                                                      "cannot copy.")
                                           .arg(QString::fromUtf8(entry.name)));
             }
+            QByteArray localExtra;
+            const QByteArray raw = zip.readRaw(entry, localExtra);
+            ok = builder.addRaw(entry, raw, localExtra);
         }
         if (!ok) {
             throw saveError(path,

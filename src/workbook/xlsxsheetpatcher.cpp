@@ -440,11 +440,11 @@ public:
         pending_.clear();
         next_ = 0;
         rowNumber_ = number;
-        bool insertedBefore = false;
+        // New rows go before the first row numbered above them, so a row without a number, one above the row
+        // before it, never has a new row put in front of it.
         if (inFirstData_ && nextNewRow_ < newRows_.size() && newRows_[nextNewRow_]->number < number) {
             flushTo(t.begin);
             writeNewRows(number);
-            insertedBefore = true;
         }
         if (nextNewRow_ < newRows_.size() && newRows_[nextNewRow_]->number == number) {
             ++nextNewRow_; // a row taken for new by the only walk is there after all
@@ -458,14 +458,12 @@ public:
         if (!pending_.empty() && isTrue(attributeValue(t, "customFormat"))) {
             rowStyle_ = attributeValue(t, "s");
         }
-        // A row without a number takes the one after the row before it, which a new row would change.
-        const bool numberIt = insertedBefore && !t.attribute("r");
         const markup::Attribute* spans = t.attribute("spans");
         QByteArray newSpans;
         if (spans && !pending_.empty()) {
             newSpans = widenedSpans(std::string(spans->raw));
         }
-        const bool rewrite = numberIt || !newSpans.isEmpty() || (t.kind == Kind::Empty && !pending_.empty());
+        const bool rewrite = !newSpans.isEmpty() || (t.kind == Kind::Empty && !pending_.empty());
         if (!rewrite) {
             return;
         }
@@ -478,9 +476,6 @@ public:
                         static_cast<qsizetype>(tagEnd - (spans->raw.data() + spans->raw.size())));
         } else {
             out_.append(t.begin, static_cast<qsizetype>(tagEnd - t.begin));
-        }
-        if (numberIt) {
-            out_ += " r=\"" + QByteArray::number(number) + '"';
         }
         if (t.kind == Kind::Empty && !pending_.empty()) {
             out_ += '>';
