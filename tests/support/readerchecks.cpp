@@ -173,10 +173,12 @@ QString checkSaveOver(const QByteArray& bytes, BookData book) {
         edits[0].written.insert(row, column);
     };
     if (!cells.rows().empty()) {
-        const auto& [row, first] = *cells.rows().begin();
-        write(row, first.front().column, Value());
-        const auto& [lastRow, last] = *cells.rows().rbegin();
-        write(lastRow, last.back().column, Value::fromDouble(-2.5));
+        const int firstRow = cells.rows().begin()->first;
+        const int firstColumn = cells.rows().begin()->second.front().column;
+        const int lastRow = cells.rows().rbegin()->first;
+        const int lastColumn = cells.rows().rbegin()->second.back().column;
+        write(firstRow, firstColumn, Value());
+        write(lastRow, lastColumn, Value::fromDouble(-2.5));
     }
     write(1, 1, Value::fromDouble(7));
     write(2, 3, Value(QStringLiteral("patched <&> text")));
