@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <zip.h>
@@ -288,6 +289,8 @@ private slots:
     void keepsWhatIsNotWritten();
     void sheetMarkup_data();
     void sheetMarkup();
+    void sheetInAnotherEncoding_data();
+    void sheetInAnotherEncoding();
     void calculationChain_data();
     void calculationChain();
     void chainWithNoEntryLeftGoes();
@@ -544,6 +547,37 @@ void TestWorkbookPatch::sheetMarkup() {
             "import openpyxl, sys\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\nprint(len(wb.worksheets))"),
         {file});
     QVERIFY2(read.exitCode == 0, read.err.constData());
+}
+
+void TestWorkbookPatch::sheetInAnotherEncoding_data() {
+    QTest::addColumn<int>("encoding"); // a QStringConverter::Encoding
+    QTest::addColumn<QString>("declared");
+    QTest::newRow("UTF-16, little end first") << int(QStringConverter::Utf16LE) << "UTF-16";
+    QTest::newRow("UTF-16, big end first") << int(QStringConverter::Utf16BE) << "UTF-16";
+    QTest::newRow("Latin-1") << int(QStringConverter::Latin1) << "ISO-8859-1";
+}
+
+void TestWorkbookPatch::sheetInAnotherEncoding() {
+    // Written back in UTF-8, its declaration saying so, with every character as it was.
+    QFETCH(int, encoding);
+    QFETCH(QString, declared);
+    const QString body =
+        QStringLiteral(R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>café</t></is></c></row></sheetData>)");
+    const QString sheet =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"%1\" standalone=\"yes\"?>\n<worksheet xmlns=\"%2\">%3</worksheet>")
+            .arg(declared, QString::fromLatin1(kMain), body);
+    const auto codec = static_cast<QStringConverter::Encoding>(encoding);
+    QStringEncoder encoder(codec, codec == QStringConverter::Latin1 ? QStringEncoder::Flag::Default
+                                                                    : QStringEncoder::Flag::WriteBom);
+    const QString file = path(QStringLiteral("encoded.xlsx"));
+    QFile::remove(file);
+    QVERIFY(zipwriter::write(file, zipwriter::workbook(QByteArray(encoder(sheet)))));
+    writeCells(file, QJsonDocument::fromJson(R"([["B1", 1]])").array());
+    QCOMPARE(
+        part(file, QStringLiteral("xl/worksheets/sheet1.xml")),
+        worksheet(
+            R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>café</t></is></c><c r="B1"><v>1</v></c></row></sheetData>)"));
 }
 
 void TestWorkbookPatch::chainWithNoEntryLeftGoes() {

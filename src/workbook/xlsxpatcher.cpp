@@ -59,7 +59,7 @@ bool toUtf8(QByteArray& xml) {
     if (!encoding) {
         return true;
     }
-    QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless); // the byte order mark goes
     QString text = decoder(xml);
     if (decoder.hasError()) {
         return false;
@@ -343,7 +343,11 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         }
         const QString& part = source.sheets[i].part;
         const size_t entry = entryOf(part);
-        if (replaced.contains(entry)) {
+        // Another sheet read from the same part would change with it.
+        const auto sharing = std::count_if(source.sheets.begin(), source.sheets.end(), [&](const XlsxSource::Sheet& s) {
+            return s.part.compare(part, Qt::CaseInsensitive) == 0;
+        });
+        if (sharing > 1) {
             throw saveError(path, QStringLiteral("two of its sheets are kept in the one part %1.").arg(part));
         }
         QByteArray xml = zip.read(zip.entries()[entry]);
