@@ -1,18 +1,15 @@
 // One playback tick over the largest project (101 cells, entries of 101 characters) with the repaint of the
-// design surface it causes, against the 100 ms interval between two ticks.
+// design surface it causes, against the 100 ms interval between two ticks: once with entries that switch every
+// cell at each tick, once with entries that differ in one cell.
 #include <benchmark/benchmark.h>
 
 #include "core/twips.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "project/player.h"
+#include "project/project.h"
+#include "ui/designsurface.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QListWidget>
-#include <QMainWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,62 +21,59 @@ namespace {
 constexpr int kCells = 101;
 constexpr double kIntervalSeconds = 0.1;
 
-Forms* g_forms = nullptr;
+MainWindow* g_window = nullptr;
 
-// A project as the wizard lays it out: ten cells to a row, each lit in its own colour, and two entries that
-// switch every cell at each tick, so every tick repaints every cell.
-void setUpProject(Forms& forms) {
-    forms.frmmain->load();
-    forms.frmmain->mainWindow()->resize(1280, 1024);
-    forms.frmmain->mainWindow()->show();
-    forms.frmnew->tongsoport = kCells;
+// A project as the wizard lays it out: ten cells to a row, each lit in its own colour.
+void setUpProject(MainWindow& window) {
+    window.resize(1280, 1024);
+    window.show();
+    ProjectContents contents;
+    contents.count = kCells;
     for (int i = 0; i < kCells; ++i) {
-        DesignObject* cell = forms.frmwork->lbobject(i);
-        cell->setCaption(QString(QChar(u'A' + i % 26)));
-        cell->setLeft(static_cast<float>(375 * (i % 10)));
-        cell->setTop(static_cast<float>(1215 * (i / 10)));
-        cell->setForeColor(units::rgb(255, (i * 37) % 256, (i * 91) % 256));
-        cell->setVisible(true);
+        StoredCell stored;
+        stored.cell.caption = QString(QChar(u'A' + i % 26));
+        stored.cell.left = static_cast<float>(375 * (i % 10));
+        stored.cell.top = static_cast<float>(1215 * (i / 10));
+        stored.cell.colour = units::rgb(255, (i * 37) % 256, (i * 91) % 256);
+        stored.rememberedColour = stored.cell.colour;
+        contents.cells.push_back(stored);
     }
-    forms.frmwork->Show();
-    forms.frmwork->Move(3800, 0, 11500, 10000);
-    forms.frmtool->Show();
-    forms.frmtool->Move(0, 0, -1, 10000);
-    forms.frmmain->chophepmenu();
-    QString odd, even;
-    for (int i = 0; i < kCells; ++i) {
-        odd += i % 2 ? u'1' : u'0';
-        even += i % 2 ? u'0' : u'1';
-    }
-    forms.frmtool->List1->addItems({odd, even});
-    forms.frmtool->Command4_Click();
+    window.project().open(QStringLiteral("/nowhere/bench.led"), QStringLiteral("/nowhere/bench.crp"), contents);
+    window.player().go();
     // Ticks are driven by hand here.
-    forms.frmtool->Command5_Click();
+    window.player().pause();
     QApplication::processEvents();
 }
 
-void tickAndRepaint() {
-    g_forms->frmtool->Timer1_Timer();
-    g_forms->frmwork->window()->repaint();
+// Entries that switch every cell at each tick, or only the first.
+void useEntries(bool everyCell) {
+    QString odd, even;
+    for (int i = 0; i < kCells; ++i) {
+        odd += i % 2 ? u'1' : u'0';
+        even += everyCell ? (i % 2 ? u'0' : u'1') : (i == 0 ? u'1' : odd.back());
+    }
+    g_window->project().setEntries({odd, even});
+    g_window->player().setPosition(0);
 }
 
-void BM_TickWithRepaint(benchmark::State& state) {
+// The tick and the paints it leaves pending, flushed as the event loop does before the next tick.
+void tickAndRepaint() {
+    g_window->player().tick();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void BM_TickEveryCellChanges(benchmark::State& state) {
+    useEntries(true);
     for (auto _ : state) {
         tickAndRepaint();
     }
 }
 
-// The two parts apart: the tick's own work, its paint left pending, and a repaint with nothing changed.
-void BM_TickWithoutPaint(benchmark::State& state) {
+void BM_TickOneCellChanges(benchmark::State& state) {
+    useEntries(false);
     for (auto _ : state) {
-        g_forms->frmtool->Timer1_Timer();
-    }
-    g_forms->frmwork->window()->repaint();
-}
-
-void BM_RepaintUnchanged(benchmark::State& state) {
-    for (auto _ : state) {
-        g_forms->frmwork->window()->repaint();
+        tickAndRepaint();
     }
 }
 
@@ -88,11 +82,22 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Median of many single ticks, so that one slow tick of a busy machine does not set the figure.
+double medianTick(bool everyCell) {
+    useEntries(everyCell);
+    std::vector<double> seconds;
+    for (int i = 0; i < 2001; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        tickAndRepaint();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return median(seconds);
+}
+
 } // namespace
 
-BENCHMARK(BM_TickWithRepaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickWithoutPaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickEveryCellChanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickOneCellChanges)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) {
@@ -100,23 +105,19 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    Forms forms;
-    g_forms = &forms;
-    setUpProject(forms);
+    MainWindow window;
+    g_window = &window;
+    setUpProject(window);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // Median of many single ticks, so that one slow tick of a busy machine does not set the figure.
-    std::vector<double> seconds;
-    for (int i = 0; i < 2001; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        tickAndRepaint();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    const double tick = median(seconds);
-    std::printf("median tick with repaint: %.1f us over %d cells\n", tick * 1e6, kCells);
-    std::printf("tick share of interval: %.4f\n", tick / kIntervalSeconds);
+    const double every = medianTick(true);
+    const double one = medianTick(false);
+    std::printf("median tick with repaint: %.1f us every cell, %.1f us one cell, over %d cells\n", every * 1e6,
+                one * 1e6, kCells);
+    std::printf("tick share of interval, every cell changes: %.4f\n", every / kIntervalSeconds);
+    std::printf("tick share of interval, one cell changes: %.5f\n", one / kIntervalSeconds);
     return 0;
 }

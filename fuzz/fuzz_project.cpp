@@ -2,7 +2,7 @@
 // them into the design surface and the script list of a real run under the offscreen platform.
 #include "fuzzcheck.h"
 #include "projectchecks.h"
-#include "ui/forms.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@ namespace {
 
 struct Run {
     std::unique_ptr<QApplication> app;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
 };
 
@@ -29,11 +29,11 @@ Run& run() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     run().app = std::make_unique<QApplication>(*argc, *argv);
-    run().forms = std::make_unique<Forms>();
+    run().window = std::make_unique<MainWindow>();
     run().folder = std::make_unique<QTemporaryDir>();
     return run().folder->isValid() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return reportFailure(projectchecks::checkOpen(*run().forms, run().folder->path(), fuzzInput(data, size)));
+    return reportFailure(projectchecks::checkOpen(*run().window, run().folder->path(), fuzzInput(data, size)));
 }

@@ -5,9 +5,9 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config clang-format-14
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libxlsxwriter-dev libminizip-dev zlib1g-dev
+    libxlsxwriter-dev libminizip-dev zlib1g-dev libgif-dev
     libbenchmark-dev
     python3 python3-openpyxl python3-pil
     fonts-dejavu-core fonts-roboto-unhinted

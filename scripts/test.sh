@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# Every source file as clang-format writes it: CI fails on unformatted code.
+find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/fixtures/*' -print0 |
+    xargs -0 clang-format-14 --dry-run --Werror
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

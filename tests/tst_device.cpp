@@ -1,19 +1,17 @@
-// The device link: the serial control over a real pseudo-terminal, Check COM and the Option window.
-#include "core/runtimeerror.h"
-#include "device/mscomm.h"
+// Check COM and the Option window as the user meets them, from the Run menu, over a real pseudo-terminal.
+#include "device/seriallink.h"
+#include "device/serialsettings.h"
 #include "msgboxrecorder.h"
 #include "ptypair.h"
-#include "ui/colours.h"
-#include "ui/forms.h"
-#include "ui/frmcheckcom.h"
-#include "ui/frmmain.h"
-#include "ui/frmoption.h"
-#include "ui/shape.h"
+#include "ui/mainwindow.h"
+#include "ui/runningindicator.h"
+#include "uitest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +19,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,27 +34,44 @@ namespace {
 const QString kFound = QStringLiteral("Da tim thay thiet bi ket noi!");
 const QString kNotFound = QStringLiteral("Khong tim thay thiet bi ket noi!\nXin kiem tra lai cap ket noi, "
                                          "hoac nguon dien cung cap cho thiet bi.");
+const QString kDialoutAdvice = QStringLiteral("Hay them tai khoan nay vao nhom dialout (sudo usermod -aG dialout "
+                                              "$USER), roi dang xuat va dang nhap lai.");
+// The kernel refuses to open this file for writing even to root, as it refuses a serial port outside the
+// user's groups: the open fails with "Permission denied" whoever runs the tests.
+const QString kRefusedPort = QStringLiteral("/proc/sys/kernel/osrelease");
+
+const QColor kRed(255, 0, 0);
+const QColor kLightRed(255, 128, 128);
 
 // Which circle a person sees red, from the rendered window; -1 unless exactly one is red and the rest light red.
 int redCircle(QWidget* window) {
+    auto* circles = window->findChild<RunningIndicator*>(QStringLiteral("Shape1"));
+    if (!circles) {
+        return -1;
+    }
     const QImage image = window->grab().toImage();
     int red = -1;
-    for (int i = 0; i < 5; ++i) {
-        auto* shape = window->findChild<Shape*>(QStringLiteral("Shape1_%1").arg(i));
-        if (!shape) {
-            return -1;
-        }
-        const QColor seen = image.pixelColor(shape->geometry().center());
-        if (seen == units::color(frmcheckcom::kRed)) {
+    for (int i = 0; i < RunningIndicator::circleCount; ++i) {
+        const QColor seen = image.pixelColor(circles->mapTo(window, circles->circleRect(i).center()));
+        if (seen == kRed) {
             if (red >= 0) {
                 return -1;
             }
             red = i;
-        } else if (seen != units::color(frmcheckcom::kLightRed)) {
+        } else if (seen != kLightRed) {
             return -1;
         }
     }
     return red;
+}
+
+QWidget* shownWindow(const QString& objectName) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == objectName && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 // Closes a modal window that a failed check left up, so that the failure ends the test instead of hanging it.
@@ -79,6 +95,8 @@ struct Scan {
     QList<msgbox::Call> messages;
     bool portOpenWhileShown = false;
     bool lineHeldWhileShown = false;
+    bool windowUpWhileShown = true;
+    bool windowLeftUp = true;
     int ticks = 0;
     int interval = 0;
     // The red circle before the first tick, then after every tick.
@@ -92,12 +110,10 @@ struct Scan {
 class TestDevice : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
-    void portNames_data();
-    void portNames();
-    void controlErrors();
     void answeringControllerThenSilentOne();
     void silentControllerAndAnimation();
     void unopenablePort_data();
@@ -106,123 +122,93 @@ private slots:
     void closingEarly();
     void optionWindowKeepsPort();
     void optionSwitchesPort();
+    void optionTakesTypedPortAndKeepsIt();
 
 private:
     // Runs Check COM from the Run menu as the user does; `during` runs once the window is up.
     Scan runScan(PtyPair* line, const std::function<void(QDialog*)>& during = {});
-    MSComm& port() { return *forms->frmmain->MSComm1; }
-    void usePort(const QString& name) { port().setPortName(name); }
+    // Opens Option from the Run menu; `inside` runs with the window up and must close it.
+    void runOption(const std::function<void(QDialog*)>& inside);
+    void startRun();
 
-    std::unique_ptr<Forms> forms;
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<MainWindow> window_;
 };
 
+void TestDevice::initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+}
+
 void TestDevice::init() {
-    forms = std::make_unique<Forms>();
-    forms->frmmain->load();
+    savePortName(QString());
+    startRun();
 }
 
 void TestDevice::cleanup() {
-    forms.reset();
+    window_.reset();
+}
+
+void TestDevice::startRun() {
+    window_.reset();
+    window_ = std::make_unique<MainWindow>();
 }
 
 Scan TestDevice::runScan(PtyPair* line, const std::function<void(QDialog*)>& during) {
     Scan scan;
+    QPointer<QDialog> dialog;
     MsgBoxRecorder recorder;
     recorder.onShow = [&](const msgbox::Call&) {
-        scan.portOpenWhileShown = port().PortOpen();
+        const SerialLink* link = dialog ? dialog->findChild<SerialLink*>() : nullptr;
+        scan.portOpenWhileShown = link && link->isOpen();
         scan.lineHeldWhileShown = line && line->slaveOpen();
+        scan.windowUpWhileShown = dialog && dialog->isVisible();
     };
     QTimer::singleShot(0, [&] {
-        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             return;
         }
         scan.caption = dialog->windowTitle();
         scan.label = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-        scan.interval = forms->frmcheckcom->Timer1->interval();
+        auto* timer = dialog->findChild<QTimer*>(QStringLiteral("Timer1"));
+        scan.interval = timer->interval();
         scan.redCircles << redCircle(dialog);
-        // Connected after the form's own handler, so this sees each tick's result.
-        QObject::connect(forms->frmcheckcom->Timer1, &QTimer::timeout, dialog, [&scan, dialog] {
+        // Connected after the window's own handler, so this sees each tick's result.
+        QObject::connect(timer, &QTimer::timeout, dialog, [&scan, window = dialog.data()] {
             ++scan.ticks;
-            scan.redCircles << redCircle(dialog);
+            scan.redCircles << redCircle(window);
         });
         if (during) {
             during(dialog);
         }
     });
-    forms->frmmain->mnucheckcom->trigger();
+    triggerAction(window_.get(), QStringLiteral("mnucheckcom"));
     scan.messages = recorder.calls;
+    scan.windowLeftUp = shownWindow(QStringLiteral("frmcheckcom")) != nullptr;
     return scan;
 }
 
-void TestDevice::portNames_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("system");
-#ifndef Q_OS_WIN
-    QTest::newRow("COM1") << "COM1"
-                          << "/dev/ttyS0";
-    QTest::newRow("lower case, two digits") << "com12"
-                                            << "/dev/ttyS11";
-    QTest::newRow("path, with spaces") << " /dev/pts/7 "
-                                       << "/dev/pts/7";
-    QTest::newRow("device name") << "ttyUSB0"
-                                 << "ttyUSB0";
-    QTest::newRow("no COM0") << "COM0"
-                             << "COM0";
-#else
-    QTest::newRow("COM1") << "COM1"
-                          << "COM1";
-#endif
-}
-
-void TestDevice::portNames() {
-    QFETCH(QString, typed);
-    QFETCH(QString, system);
-    QCOMPARE(MSComm::systemPortName(typed), system);
-    QCOMPARE(MSComm().PortName(), MSComm::systemPortName(QStringLiteral("COM1")));
-}
-
-void TestDevice::controlErrors() {
-    MSComm control;
-    try {
-        control.setOutput(QString(QChar(254)));
-        QFAIL("output on a closed port was accepted");
-    } catch (const RuntimeError& e) {
-        QCOMPARE(e.code(), RuntimeError::Device);
-    }
-
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("ttyMissing"));
-    control.setPortName(missing);
-    try {
-        control.setPortOpen(true);
-        QFAIL("a missing port opened");
-    } catch (const RuntimeError& e) {
-        QCOMPARE(e.code(), RuntimeError::Device);
-        QVERIFY2(e.description().contains(missing), qPrintable(e.description()));
-    }
-    QVERIFY(!control.PortOpen());
-
-    // The control reports what the line brings while it is open.
-    PtyPair line;
-    QVERIFY(line.isValid());
-    control.setPortName(line.portName());
-    QByteArray arrived;
-    connect(&control, &MSComm::received, this, [&](const QByteArray& bytes) { arrived += bytes; });
-    control.setPortOpen(true);
-    control.setPortOpen(true); // opening an open port keeps it as it is
-    QVERIFY(control.PortOpen());
-    line.send(QByteArray("\x01\x80", 2));
-    QTRY_COMPARE(arrived, QByteArray("\x01\x80", 2));
-    control.setPortOpen(false);
-    QVERIFY(!line.slaveOpen());
+void TestDevice::runOption(const std::function<void(QDialog*)>& inside) {
+    ModalWatchdog watchdog;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmoption"));
+        ran = true;
+        inside(dialog);
+    });
+    triggerAction(window_.get(), QStringLiteral("mnuoption"));
+    QVERIFY(ran);
+    QVERIFY(!shownWindow(QStringLiteral("frmoption")));
 }
 
 void TestDevice::answeringControllerThenSilentOne() {
     PtyPair line;
     QVERIFY(line.isValid());
     line.answer = QByteArray("\x01", 1);
-    usePort(line.portName());
+    savePortName(line.portName());
 
     const Scan found = runScan(&line);
     QCOMPARE(line.received, QByteArray("\xFE", 1));
@@ -236,13 +222,13 @@ void TestDevice::answeringControllerThenSilentOne() {
     QCOMPARE(found.messages.size(), 1);
     QCOMPARE(found.messages[0].text, kFound);
     QCOMPARE(found.messages[0].title, QStringLiteral("Info"));
-    QCOMPARE(found.messages[0].icon(), int(msgbox::vbInformation));
-    QCOMPARE(found.messages[0].buttons(), int(msgbox::vbOKOnly));
+    QCOMPARE(found.messages[0].icon(), int(msgbox::Information));
+    QCOMPARE(found.messages[0].buttons(), int(msgbox::OkOnly));
     QVERIFY(found.portOpenWhileShown);
     QVERIFY(found.lineHeldWhileShown);
-    QVERIFY(!port().PortOpen());
+    QVERIFY(!found.windowUpWhileShown);
+    QVERIFY(!found.windowLeftUp);
     QVERIFY(!line.slaveOpen());
-    QVERIFY(forms->frmcheckcom->ketnoi);
 
     // The controller falls silent; a late answer waits on the line while the port is closed.
     line.answer.clear();
@@ -252,15 +238,13 @@ void TestDevice::answeringControllerThenSilentOne() {
     QCOMPARE(silent.messages.size(), 1);
     QCOMPARE(silent.messages[0].text, kNotFound);
     QVERIFY(silent.portOpenWhileShown);
-    QVERIFY(!port().PortOpen());
     QVERIFY(!line.slaveOpen());
-    QVERIFY(!forms->frmcheckcom->ketnoi);
 }
 
 void TestDevice::silentControllerAndAnimation() {
     PtyPair line;
     QVERIFY(line.isValid());
-    usePort(line.portName());
+    savePortName(line.portName());
 
     const Scan scan = runScan(&line);
     QCOMPARE(scan.caption, QStringLiteral("Check COM"));
@@ -273,92 +257,100 @@ void TestDevice::silentControllerAndAnimation() {
     QCOMPARE(scan.messages.size(), 1);
     QCOMPARE(scan.messages[0].text, kNotFound);
     QCOMPARE(scan.messages[0].title, QStringLiteral("Info"));
-    QCOMPARE(scan.messages[0].style, int(msgbox::vbInformation | msgbox::vbOKOnly));
+    QCOMPARE(scan.messages[0].style, int(msgbox::Information | msgbox::OkOnly));
     QVERIFY(scan.portOpenWhileShown);
-    QVERIFY(!port().PortOpen());
-    QVERIFY(!forms->frmcheckcom->isLoaded());
+    QVERIFY(!line.slaveOpen());
+    QVERIFY(!scan.windowLeftUp);
 }
 
 void TestDevice::unopenablePort_data() {
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("missing") << false;
-    QTest::newRow("held by another program") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("held by another program") << "busy"
+                                             << "cong dang duoc mot chuong trinh khac su dung";
+    QTest::newRow("not the user's to open") << "refused" << QStringLiteral("Permission denied\n") + kDialoutAdvice;
 }
 
 void TestDevice::unopenablePort() {
-    QFETCH(bool, busy);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     PtyPair line;
     QVERIFY(line.isValid());
     QTemporaryDir dir;
     QSerialPort holder(line.portName());
-    if (busy) {
+    QString port;
+    if (kind == QLatin1String("missing")) {
+        port = dir.filePath(QStringLiteral("ttyMissing"));
+    } else if (kind == QLatin1String("busy")) {
         QVERIFY(holder.open(QIODevice::ReadWrite));
-        usePort(line.portName());
+        port = line.portName();
     } else {
-        usePort(dir.filePath(QStringLiteral("ttyMissing")));
+        if (!QFile::exists(kRefusedPort)) {
+            QSKIP("no file here that the kernel refuses to everyone");
+        }
+        port = kRefusedPort;
     }
+    savePortName(port);
 
     const Scan scan = runScan(nullptr);
     QCOMPARE(scan.ticks, 15);
     QCOMPARE(scan.messages.size(), 1);
-    QCOMPARE(scan.messages[0].text, kNotFound);
+    // The not-found message, then the port and why it did not open, each on its own line.
+    QCOMPARE(scan.messages[0].text, kNotFound + QStringLiteral("\nKhong mo duoc cong %1: %2").arg(port, reason));
+    QCOMPARE(scan.messages[0].style, int(msgbox::Information | msgbox::OkOnly));
     QVERIFY(!scan.portOpenWhileShown);
-    QVERIFY(!port().PortOpen());
     QVERIFY(line.received.isEmpty());
-    QCOMPARE(holder.isOpen(), busy);
+    QCOMPARE(holder.isOpen(), kind == QLatin1String("busy"));
 }
 
 void TestDevice::unpluggedDuringScan() {
     PtyPair line;
     QVERIFY(line.isValid());
-    usePort(line.portName());
+    savePortName(line.portName());
 
     const Scan scan = runScan(&line, [&](QDialog*) { QTimer::singleShot(300, [&] { line.unplug(); }); });
     QCOMPARE(scan.ticks, 15);
     QCOMPARE(scan.messages.size(), 1);
     QCOMPARE(scan.messages[0].text, kNotFound);
-    // The control let go of the failed line instead of holding it open.
+    // The link let go of the failed line instead of holding it open.
     QVERIFY(!scan.portOpenWhileShown);
-    QVERIFY(!port().PortOpen());
 }
 
 void TestDevice::closingEarly() {
     PtyPair line;
     QVERIFY(line.isValid());
     line.answer = QByteArray("\x01", 1);
-    usePort(line.portName());
+    savePortName(line.portName());
     MsgBoxRecorder outer;
 
     bool heldBeforeClose = false;
     const Scan scan = runScan(&line, [&](QDialog* dialog) {
         QTimer::singleShot(450, dialog, [&, dialog] {
-            heldBeforeClose = port().PortOpen() && line.slaveOpen();
-            dialog->close();
+            heldBeforeClose = line.slaveOpen();
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
     });
     QVERIFY(heldBeforeClose);
     QVERIFY(scan.ticks >= 1 && scan.ticks < 15);
     QVERIFY(scan.messages.isEmpty());
-    QVERIFY(!port().PortOpen());
     QVERIFY(!line.slaveOpen());
-    QVERIFY(!forms->frmcheckcom->isLoaded());
+    QVERIFY(!scan.windowLeftUp);
     // Nothing of the abandoned scan comes back later.
     QTest::qWait(3200);
     QCOMPARE(outer.count(), 0);
-    QVERIFY(!port().PortOpen());
+    QVERIFY(!line.slaveOpen());
 }
 
 void TestDevice::optionWindowKeepsPort() {
     PtyPair line;
     QVERIFY(line.isValid());
-    usePort(line.portName());
+    savePortName(line.portName());
 
-    ModalWatchdog watchdog;
     QStringList listed;
     bool checked = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    runOption([&](QDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Option"));
         auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs);
@@ -386,9 +378,7 @@ void TestDevice::optionWindowKeepsPort() {
         checked = true;
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     });
-    forms->frmmain->mnuoption->trigger();
     QVERIFY(checked);
-    QVERIFY(!forms->frmoption->isLoaded());
     QVERIFY(listed.contains(line.portName()));
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
@@ -397,7 +387,7 @@ void TestDevice::optionWindowKeepsPort() {
         QVERIFY2(listed.contains(info.systemLocation()), qPrintable(info.systemLocation()));
 #endif
     }
-    QCOMPARE(port().PortName(), line.portName());
+    QCOMPARE(savedPortName(), line.portName());
 
     const Scan scan = runScan(&line);
     QCOMPARE(line.received, QByteArray("\xFE", 1));
@@ -408,14 +398,11 @@ void TestDevice::optionSwitchesPort() {
     PtyPair first;
     PtyPair second;
     QVERIFY(first.isValid() && second.isValid());
-    usePort(first.portName());
-    ModalWatchdog watchdog;
+    savePortName(first.portName());
 
     // Types a port into the list and leaves by OK or by the close box.
     auto choose = [&](const QString& typed, bool ok) {
-        QTimer::singleShot(0, [&, typed, ok] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        runOption([&](QDialog* dialog) {
             auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
             QVERIFY(combo);
             combo->lineEdit()->selectAll();
@@ -426,15 +413,13 @@ void TestDevice::optionSwitchesPort() {
                 dialog->close();
             }
         });
-        forms->frmmain->mnuoption->trigger();
-        QVERIFY(!forms->frmoption->isLoaded());
     };
 
     choose(second.portName(), false);
-    QCOMPARE(port().PortName(), first.portName());
+    QCOMPARE(savedPortName(), first.portName());
 
     choose(second.portName(), true);
-    QCOMPARE(port().PortName(), second.portName());
+    QCOMPARE(savedPortName(), second.portName());
     second.answer = QByteArray("\x55", 1);
     const Scan scan = runScan(&second);
     QCOMPARE(second.received, QByteArray("\xFE", 1));
@@ -444,13 +429,43 @@ void TestDevice::optionSwitchesPort() {
 
     // The window opens on the port now in use.
     QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = QApplication::activeModalWidget();
+    runOption([&](QDialog* dialog) {
         shown = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
         dialog->close();
     });
-    forms->frmmain->mnuoption->trigger();
     QCOMPARE(shown, second.portName());
+}
+
+void TestDevice::optionTakesTypedPortAndKeepsIt() {
+    PtyPair line;
+    QVERIFY(line.isValid());
+    line.answer = QByteArray("\x01", 1);
+
+    // The user opens Option, types the port straight away and presses Enter.
+    QString focused;
+    runOption([&](QDialog* dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        focused =
+            focus->objectName().isEmpty() && focus->parent() ? focus->parent()->objectName() : focus->objectName();
+        QTest::keyClicks(focus, line.portName());
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    QCOMPARE(focused, QStringLiteral("Combo1"));
+
+    // The next run of the tool opens Option on that port and probes it.
+    startRun();
+    QString shown;
+    runOption([&](QDialog* dialog) {
+        shown = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(shown, line.portName());
+    const Scan scan = runScan(&line);
+    QCOMPARE(line.received, QByteArray("\xFE", 1));
+    QCOMPARE(scan.messages.size(), 1);
+    QCOMPARE(scan.messages[0].text, kFound);
 }
 
 QTEST_MAIN(TestDevice)

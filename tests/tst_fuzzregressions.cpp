@@ -2,7 +2,7 @@
 // fault fixed stays fixed in the ordinary suite and under the sanitizers.
 #include "projectchecks.h"
 #include "readerchecks.h"
-#include "ui/forms.h"
+#include "ui/mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +24,9 @@ using Check = std::function<QString(const QByteArray&)>;
 
 // Open on a clean run of the tool, in a folder of its own.
 QString checkOpen(const QByteArray& input) {
-    Forms forms;
+    MainWindow window;
     QTemporaryDir folder;
-    return folder.isValid() ? projectchecks::checkOpen(forms, folder.path(), input)
+    return folder.isValid() ? projectchecks::checkOpen(window, folder.path(), input)
                             : QStringLiteral("no temporary folder");
 }
 

@@ -2,17 +2,16 @@
 // says so, and what a user can type or pick through the windows gives its message or no change.
 #include "msgboxrecorder.h"
 #include "projectchecks.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
-#include "ui/openproject.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/newprojectwizard.h"
+#include "uitest.h"
 #include "workbook/spreadsheet.h"
 #include "workbook/spreadsheetdata.h"
 
 #include "testfiles.h"
+#include "ui/cellwidget.h"
+#include "ui/designsurface.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -21,7 +20,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,11 +74,11 @@ QString designOf(const QString& state) {
 // The state a fresh run opens from the pair at led; "" when it does not open.
 QString stateOnDisk(const QString& led) {
     MsgBoxRecorder messages;
-    Forms forms;
-    if (!openProject(forms, led)) {
+    MainWindow window;
+    if (!window.openProject(led)) {
         return QString();
     }
-    return projectchecks::projectState(forms);
+    return projectchecks::projectState(window);
 }
 
 // Replaces a text box's contents key by key, as a user does.
@@ -91,8 +89,8 @@ void retype(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-QString formatOf(const DesignObject* cell) {
-    return QStringLiteral("%1/%2/%3").arg(cell->Height()).arg(cell->Width()).arg(cell->FontSize());
+QString formatOf(const Cell& cell) {
+    return QStringLiteral("%1/%2/%3").arg(cell.height).arg(cell.width).arg(cell.fontSize);
 }
 
 } // namespace
@@ -148,12 +146,12 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole() {
     QVERIFY(!stateBefore.isEmpty());
 
     MsgBoxRecorder messages;
-    Forms forms;
-    QVERIFY(openProject(forms, led));
+    MainWindow forms;
+    QVERIFY(forms.openProject(led));
     // Changes to both workbooks, so that each new file differs from the old one.
-    forms.frmwork->lbobject(1)->setCaption(QStringLiteral("Z"));
-    forms.frmwork->lbobject(2)->setHeight(500);
-    forms.frmtool->List1->addItem(QStringLiteral("111"));
+    forms.project().setCaption(1, QStringLiteral("Z"));
+    forms.project().setHeight(2, 500);
+    forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("111")});
     const QString stateNew = projectchecks::projectState(forms);
     QVERIFY(stateNew != stateBefore);
 
@@ -184,13 +182,12 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole() {
     };
     {
         const xl::detail::ScopedSaveFaults injected(faults);
-        forms.frmmain->mnusave->trigger();
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     }
     QCOMPARE(replaced, fault.startsWith(QLatin1String("write")) ? 0 : 1);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, kInfo);
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(target)), qPrintable(messages.last().text));
-    QVERIFY(!forms.frmmain->dangluu);
     // The design in the window is not touched by the failure.
     QCOMPARE(projectchecks::projectState(forms), stateNew);
 
@@ -215,7 +212,7 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole() {
     }
 
     // Once the fault is gone, the same run saves everything it holds.
-    forms.frmmain->mnusave->trigger();
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(stateOnDisk(led), stateNew);
 }
@@ -287,20 +284,18 @@ void TestHardening::badInputThroughTheWindows() {
     QVERIFY(writeWorkbook(dir_->filePath(QStringLiteral("shop.crp")), kScript, true));
 
     MsgBoxRecorder messages;
-    Forms forms;
-    QMainWindow* main = forms.frmmain->mainWindow();
-    main->resize(1120, 800);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    QVERIFY(openProject(forms, led));
-    frmtool& tool = *forms.frmtool;
-    DesignObject* cell = forms.frmwork->lbobject(1);
-    QTest::mouseClick(cell, Qt::LeftButton);
-    QCOMPARE(forms.frmwork->index_object, 1);
+    MainWindow forms;
+    forms.resize(1120, 800);
+    forms.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forms));
+    QVERIFY(forms.openProject(led));
+    const Cell& cell = forms.project().cell(1);
+    QTest::mouseClick(forms.designSurface()->cellWidget(1), Qt::LeftButton);
+    QCOMPARE(forms.project().selectedCell(), 1);
     const QString before = projectchecks::projectState(forms);
 
     if (where.startsWith(QLatin1String("txt"))) {
-        auto* box = tool.window()->findChild<QLineEdit*>(where);
+        auto* box = forms.toolBox()->findChild<QLineEdit*>(where);
         QVERIFY(box);
         retype(box, input);
         QCOMPARE(box->text(), input);
@@ -308,19 +303,21 @@ void TestHardening::badInputThroughTheWindows() {
         bool shown = false;
         bool stillOpen = false;
         QTimer::singleShot(0, [&] {
-            frmnew& w = *forms.frmnew;
-            shown = w.isLoaded() && QApplication::activeModalWidget() == w.window();
+            NewProjectWizard* w = forms.wizard();
+            shown = w && QApplication::activeModalWidget() == w;
             if (!shown) {
                 return;
             }
-            retype(w.Text1, where.endsWith(QLatin1String("path")) ? dir_->filePath(input)
-                                                                  : dir_->filePath(QStringLiteral("new.led")));
-            retype(w.txttext, where.endsWith(QLatin1String("string")) ? input : QStringLiteral("HELLO"));
-            QTest::mouseClick(w.Command1, Qt::LeftButton);
-            stillOpen = w.window()->isVisible();
-            QTest::mouseClick(w.Command2, Qt::LeftButton); // Exit
+            retype(w->findChild<QLineEdit*>(QStringLiteral("Text1")), where.endsWith(QLatin1String("path"))
+                                                                          ? dir_->filePath(input)
+                                                                          : dir_->filePath(QStringLiteral("new.led")));
+            retype(w->findChild<QLineEdit*>(QStringLiteral("txttext")),
+                   where.endsWith(QLatin1String("string")) ? input : QStringLiteral("HELLO"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            stillOpen = w->isVisible();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton); // Exit
         });
-        forms.frmmain->mnunew->trigger();
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnunew")));
         QVERIFY(shown);
         QVERIFY(stillOpen);
         QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("new.led"))));
@@ -338,9 +335,9 @@ void TestHardening::badInputThroughTheWindows() {
             picked = dir_->filePath(QStringLiteral("empty.led"));
             QVERIFY(writeBytes(picked, {}));
         }
-        forms.frmmain->cmlog1.queueFileName(picked);
-        forms.frmmain->mnuopen->trigger();
-        QCOMPARE(forms.frmmain->cmlog1.lastShown, QStringLiteral("open"));
+        dialogs::queueFileName(picked);
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnuopen")));
+        QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("open"));
     }
 
     if (message.isEmpty()) {
@@ -356,15 +353,15 @@ void TestHardening::badInputThroughTheWindows() {
     const qsizetype line = lines.indexOf(QRegularExpression(QStringLiteral("^cell 1 .*")));
     QVERIFY(line >= 0);
     QStringList fields = lines[line].split(QLatin1Char(' ')); // cell 1 visible [B] height width colour size top left
-    fields[4] = QString::number(cell->Height(), 'g', 9);
-    fields[5] = QString::number(cell->Width(), 'g', 9);
-    fields[7] = QString::number(cell->FontSize(), 'g', 9);
+    fields[4] = QString::number(cell.height, 'g', 9);
+    fields[5] = QString::number(cell.width, 'g', 9);
+    fields[7] = QString::number(cell.fontSize, 'g', 9);
     lines[line] = fields.join(QLatin1Char(' '));
     const QString expected = lines.join(QLatin1Char('\n'));
     QCOMPARE(projectchecks::projectState(forms), expected);
 
     // And the run goes on: it saves what it holds, and that opens again.
-    forms.frmmain->mnusave->trigger();
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), message.isEmpty() ? 0 : 1);
     QCOMPARE(stateOnDisk(led), expected);
 }

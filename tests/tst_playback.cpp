@@ -1,25 +1,19 @@
 // Script playback: Go, the tick stepping through the list in a loop, Pause, Stop, the slider with its knob
 // one step behind, clicks during playback, ticks with nothing to show, and the button and Run menu states.
 #include "core/twips.h"
+#include "ui/cellwidget.h"
 #include "ui/colours.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "ui/designsurface.h"
+#include "ui/mainwindow.h"
+#include "uitest.h"
 
 #include <QAction>
-#include <QFile>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -30,70 +24,16 @@ constexpr std::int32_t kYellow = units::rgb(230, 200, 0);
 const QList<std::int32_t> kDesign{kRed, kGreen, kBlue, kYellow};
 
 // An open project of four lit cells in a shown main window, its script list filled as Open fills it.
-struct Project {
-    Forms forms;
-    QTemporaryDir dir;
-    frmmain& main = *forms.frmmain;
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
+struct Playing : ProjectOnScreen {
+    explicit Playing(const QStringList& entries) : ProjectOnScreen(kDesign, entries, 600) {}
 
-    explicit Project(const QStringList& entries) {
-        main.load();
-        main.mainWindow()->resize(1200, 900);
-        main.mainWindow()->show();
-        forms.frmnew->tongsoport = static_cast<std::int16_t>(kDesign.size());
-        for (int i = 0; i < kDesign.size(); ++i) {
-            DesignObject* cell = surface.lbobject(i);
-            cell->setCaption(QString(QChar(u'A' + i)));
-            cell->setLeft(static_cast<float>(600 * i));
-            cell->setTop(1215);
-            cell->setForeColor(kDesign[i]);
-            cell->setVisible(true);
-        }
-        surface.Show();
-        surface.Move(3800, 0, 11500, 10000);
-        tool.Show();
-        tool.Move(0, 0, -1, 10000);
-        main.chophepmenu();
-        main.duongdanfile_led = dir.filePath(QStringLiteral("shop.led"));
-        main.duongdanfile_kichban = dir.filePath(QStringLiteral("shop.crp"));
-        QFile(main.duongdanfile_led).open(QIODevice::WriteOnly);
-        QFile(main.duongdanfile_kichban).open(QIODevice::WriteOnly);
-        tool.List1->blockSignals(true);
-        tool.List1->addItems(entries);
-        tool.List1->blockSignals(false);
-    }
-
-    // Which cells are lit now, as an entry writes it.
-    QString shown() {
-        QString s;
-        for (int i = 0; i < kDesign.size(); ++i) {
-            s += surface.lbobject(i)->ForeColor() == units::kOffColor ? u'0' : u'1';
-        }
-        return s;
-    }
-
-    QStringList lines() const {
-        QStringList l;
-        for (int i = 0; i < tool.List1->count(); ++i) {
-            l << tool.List1->item(i)->text();
-        }
-        return l;
-    }
-
-    int selected() const {
-        const QListWidgetItem* item = tool.List1->currentItem();
-        return item && item->isSelected() ? tool.List1->currentRow() : -1;
-    }
-
-    void clickLine(int row) {
-        QListWidget* list = tool.List1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
+    QSlider* slider() const { return find<QSlider>(QStringLiteral("Slider1")); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) const { return findAction(&window, QString::fromLatin1(name)); }
 
     // Where the slider's knob is drawn at a value, as the style lays it out.
     QPoint knobAt(int value) const {
-        const QSlider* s = tool.Slider1;
+        const QSlider* s = slider();
         QStyleOptionSlider opt;
         opt.initFrom(s);
         opt.orientation = s->orientation();
@@ -111,29 +51,32 @@ struct Project {
 
     // The user drags the knob from where it is to the given value.
     void dragKnobTo(int value) {
-        QSlider* s = tool.Slider1;
+        QSlider* s = slider();
         QTest::mousePress(s, Qt::LeftButton, {}, knobAt(s->value()));
         QTest::mouseMove(s, knobAt(value));
         QTest::mouseRelease(s, Qt::LeftButton, {}, knobAt(value));
     }
 
     QList<bool> runMenu() const {
-        return {main.mnugo->isEnabled(), main.mnustop->isEnabled(), main.mnupause->isEnabled()};
+        return {action("mnugo")->isEnabled(), action("mnustop")->isEnabled(), action("mnupause")->isEnabled()};
     }
 
     // The eight controls that playback switches: Go, Stop, Pause, Add, Delete and the three Run items.
     QList<bool> states() const {
-        return {tool.Command4->isEnabled(), tool.Command7->isEnabled(), tool.Command5->isEnabled(),
-                tool.Command2->isEnabled(), tool.Command6->isEnabled(), main.mnugo->isEnabled(),
-                main.mnustop->isEnabled(),  main.mnupause->isEnabled()};
+        return QList<bool>{button("Command4")->isEnabled(), button("Command7")->isEnabled(),
+                           button("Command5")->isEnabled(), button("Command2")->isEnabled(),
+                           button("Command6")->isEnabled()} +
+               runMenu();
     }
+
+    void tick() { player().tick(); }
 };
 
 const QList<bool> kStopped{true, false, false, true, true, true, false, false};
 const QList<bool> kPlaying{false, true, true, false, false, false, true, true};
 
 // How many pixels of the cell's area are drawn in exactly this colour.
-int pixelsOf(const QImage& image, const DesignObject* cell, std::int32_t colour) {
+int pixelsOf(const QImage& image, const CellWidget* cell, std::int32_t colour) {
     const QRgb wanted = units::color(colour).rgb();
     const QRect area = cell->geometry().intersected(image.rect());
     int n = 0;
@@ -163,16 +106,17 @@ private slots:
     void clickDuringPlaybackShowsThatLineAtOnce();
     void tickWithNothingToShowStartsOver();
     void closeProjectDuringPlayback();
+    void aTickRepaintsOnlyTheCellsThatChange();
 };
 
 void TestPlayback::ticksShowTheEntriesInALoop() {
-    Project p({"1000", "0100", "0010"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
+    Playing p({"1000", "0100", "0010"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
     // Go shows nothing itself.
     QCOMPARE(p.shown(), QStringLiteral("1111"));
     QCOMPARE(p.selected(), -1);
-    QCOMPARE(p.tool.solanlaptam, 0);
-    QCOMPARE(p.tool.Slider1->maximum(), 3);
+    QCOMPARE(p.player().position(), 0);
+    QCOMPARE(p.slider()->maximum(), 3);
 
     struct After {
         const char* shown;
@@ -184,68 +128,68 @@ void TestPlayback::ticksShowTheEntriesInALoop() {
     const After expected[] = {
         {"1000", 0, 1, 0}, {"0100", 1, 2, 1}, {"0010", 2, 0, 0}, {"1000", 0, 1, 0}, {"0100", 1, 2, 1}};
     for (const After& e : expected) {
-        p.tool.Timer1_Timer();
+        p.tick();
         QCOMPARE(p.shown(), QString::fromLatin1(e.shown));
         QCOMPARE(p.selected(), e.selected);
-        QCOMPARE(p.tool.solanlaptam, e.position);
-        QCOMPARE(p.tool.Slider1->value(), e.slider);
+        QCOMPARE(p.player().position(), e.position);
+        QCOMPARE(p.slider()->value(), e.slider);
     }
     // Playback never lights a cell in another colour than the remembered one.
-    QCOMPARE(p.surface.lbobject(1)->ForeColor(), kGreen);
+    QCOMPARE(p.project().cell(1).colour, kGreen);
 }
 
 void TestPlayback::theRealTimerPlaysAndTheSurfaceShowsIt() {
-    Project p({"1000", "0100", "0010"});
-    p.main.mnugo->trigger();
-    QVERIFY(p.tool.Timer1->isActive());
-    QCOMPARE(p.tool.Timer1->interval(), 100);
+    Playing p({"1000", "0100", "0010"});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
+    QVERIFY(p.player().timer().isActive());
+    QCOMPARE(p.player().timer().interval(), 100);
     QTRY_COMPARE_WITH_TIMEOUT(p.selected(), 2, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(p.selected(), 0, 3000);
 
     // What a person sees: the first cell's letter in red, the second's in the off grey, no green anywhere.
-    const QImage image = p.surface.window()->grab().toImage();
-    QVERIFY(pixelsOf(image, p.surface.lbobject(0), kRed) > 20);
-    QVERIFY(pixelsOf(image, p.surface.lbobject(1), units::kOffColor) > 20);
-    QCOMPARE(pixelsOf(image, p.surface.lbobject(1), kGreen), 0);
+    const QImage image = p.surface()->grab().toImage();
+    QVERIFY(pixelsOf(image, p.cell(0), kRed) > 20);
+    QVERIFY(pixelsOf(image, p.cell(1), kOffColour) > 20);
+    QCOMPARE(pixelsOf(image, p.cell(1), kGreen), 0);
 }
 
 void TestPlayback::pauseFreezesAndContinuesWithTheNextEntry() {
-    Project p({"1000", "0100", "0010"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    p.tool.Timer1_Timer();
+    Playing p({"1000", "0100", "0010"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0100"));
 
-    QTest::mouseClick(p.tool.Command5, Qt::LeftButton);
-    QVERIFY(!p.tool.Timer1->isActive());
+    QTest::mouseClick(p.button("Command5"), Qt::LeftButton);
+    QVERIFY(!p.player().timer().isActive());
     QTest::qWait(350);
     QCOMPARE(p.shown(), QStringLiteral("0100"));
     QCOMPARE(p.selected(), 1);
-    QCOMPARE(p.tool.solanlaptam, 2);
+    QCOMPARE(p.player().position(), 2);
     QCOMPARE(p.states(), kPlaying);
 
-    p.main.mnupause->trigger();
-    QVERIFY(p.tool.Timer1->isActive());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnupause")));
+    QVERIFY(p.player().timer().isActive());
     QCOMPARE(p.states(), kPlaying);
-    p.tool.Timer1_Timer();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0010"));
 }
 
 void TestPlayback::stopKeepsTheLastEntryAndGoStartsAgain() {
-    Project p({"1000", "0100", "0010"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    p.tool.Timer1_Timer();
-    QTest::mouseClick(p.tool.Command7, Qt::LeftButton);
-    QVERIFY(!p.tool.Timer1->isActive());
+    Playing p({"1000", "0100", "0010"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    p.tick();
+    QTest::mouseClick(p.button("Command7"), Qt::LeftButton);
+    QVERIFY(!p.player().timer().isActive());
     QTest::qWait(250);
     QCOMPARE(p.shown(), QStringLiteral("0100"));
     QCOMPARE(p.selected(), 1);
-    QCOMPARE(p.tool.solanlaptam, 2);
+    QCOMPARE(p.player().position(), 2);
 
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    QCOMPARE(p.tool.solanlaptam, 0);
-    p.tool.Timer1_Timer();
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    QCOMPARE(p.player().position(), 0);
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("1000"));
 }
 
@@ -266,27 +210,25 @@ void TestPlayback::buttonAndMenuStates() {
     QFETCH(QStringList, steps);
     QFETCH(QList<bool>, expected);
     QFETCH(bool, ticking);
-    Project p({"1000", "0100"});
+    Playing p({"1000", "0100"});
     for (const QString& step : steps) {
-        if (auto* button = p.tool.window()->findChild<QPushButton*>(step)) {
+        if (auto* button = p.find<QPushButton>(step)) {
             QVERIFY2(button->isEnabled(), qPrintable(step));
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            auto* action = p.main.mainWindow()->findChild<QAction*>(step);
-            QVERIFY2(action && action->isEnabled(), qPrintable(step));
-            action->trigger();
+            QVERIFY(triggerAction(&p.window, step));
         }
     }
     QCOMPARE(p.states(), expected);
-    QCOMPARE(p.tool.Timer1->isActive(), ticking);
+    QCOMPARE(p.player().timer().isActive(), ticking);
     // Add and Delete stay on the menu during playback.
-    QVERIFY(p.main.mnuaddscrip->isEnabled());
-    QVERIFY(p.main.mnudeletescrip->isEnabled());
+    QVERIFY(p.action("mnuaddscrip")->isEnabled());
+    QVERIFY(p.action("mnudeletescrip")->isEnabled());
 }
 
 // Each picture button shows its own drawing: a green triangle, a red square, two amber bars.
 void TestPlayback::buttonPicturesAreDrawn() {
-    Project p({});
+    Playing p({});
     const auto dominant = [](const QPushButton* button) {
         const QImage image = button->icon().pixmap(24, 24).toImage();
         int counts[3] = {0, 0, 0};
@@ -303,42 +245,42 @@ void TestPlayback::buttonPicturesAreDrawn() {
                : counts[2] > 40 ? QStringLiteral("green")
                                 : QStringLiteral("none");
     };
-    QCOMPARE(dominant(p.tool.Command4), QStringLiteral("green"));
-    QCOMPARE(dominant(p.tool.Command7), QStringLiteral("red"));
-    QCOMPARE(dominant(p.tool.Command5), QStringLiteral("amber"));
-    QVERIFY(p.tool.Command4->text().isEmpty());
+    QCOMPARE(dominant(p.button("Command4")), QStringLiteral("green"));
+    QCOMPARE(dominant(p.button("Command7")), QStringLiteral("red"));
+    QCOMPARE(dominant(p.button("Command5")), QStringLiteral("amber"));
+    QVERIFY(p.button("Command4")->text().isEmpty());
 }
 
 void TestPlayback::sliderSelectsTheLineBeforeThePosition() {
-    Project p({"1000", "0100", "0010", "0001", "1100"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    QCOMPARE(p.tool.Slider1->value(), 0);
+    Playing p({"1000", "0100", "0010", "0001", "1100"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    QCOMPARE(p.slider()->value(), 0);
 
     p.dragKnobTo(3);
     QCOMPARE(p.selected(), 2);
     QCOMPARE(p.shown(), QStringLiteral("0010"));
-    QCOMPARE(p.tool.Slider1->value(), 2);
-    QCOMPARE(p.tool.solanlaptam, 2);
+    QCOMPARE(p.slider()->value(), 2);
+    QCOMPARE(p.player().position(), 2);
     // Playing on from there: the next tick shows entry 2 again, then 3.
-    p.tool.Timer1_Timer();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0010"));
-    p.tool.Timer1_Timer();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0001"));
 
-    // A position set by code runs nothing: the line selected stays the one the tick chose.
+    // A position set by playback runs nothing: the line selected stays the one the tick chose.
     QCOMPARE(p.selected(), 3);
-    QCOMPARE(p.tool.Slider1->value(), 3);
+    QCOMPARE(p.slider()->value(), 3);
 
     // Keys move it as the user's own moves too; position 0 selects nothing and leaves the surface.
-    p.tool.Slider1->setFocus();
-    QTest::keyClick(p.tool.Slider1, Qt::Key_Home);
-    QCOMPARE(p.tool.Slider1->value(), 0);
+    p.slider()->setFocus();
+    QTest::keyClick(p.slider(), Qt::Key_Home);
+    QCOMPARE(p.slider()->value(), 0);
     QCOMPARE(p.selected(), -1);
     QCOMPARE(p.shown(), QStringLiteral("0001"));
-    QTest::keyClick(p.tool.Slider1, Qt::Key_End);
+    QTest::keyClick(p.slider(), Qt::Key_End);
     QCOMPARE(p.selected(), 4);
-    QCOMPARE(p.tool.Slider1->value(), 4);
+    QCOMPARE(p.slider()->value(), 4);
 }
 
 // Before the first Go the slider keeps its range 0 to 10, whatever the length of the list.
@@ -347,125 +289,158 @@ void TestPlayback::sliderNeverFails() {
     for (int i = 0; i < 12; ++i) {
         twelve << QString::number(i % 2) + QStringLiteral("111");
     }
-    Project p(twelve);
-    QCOMPARE(p.tool.Slider1->maximum(), 10);
+    Playing p(twelve);
+    QCOMPARE(p.slider()->maximum(), 10);
     p.clickLine(11);
-    QCOMPARE(p.tool.Slider1->value(), 10);
+    QCOMPARE(p.slider()->value(), 10);
     QCOMPARE(p.selected(), 11);
-    QCOMPARE(p.tool.solanlaptam, 11);
+    QCOMPARE(p.player().position(), 11);
 
     // Past the end of a short list the user's position selects the last line.
-    Project shortList({"1000", "0100", "0010"});
+    Playing shortList({"1000", "0100", "0010"});
     shortList.dragKnobTo(8);
     QCOMPARE(shortList.selected(), 2);
-    QCOMPARE(shortList.tool.Slider1->value(), 2);
+    QCOMPARE(shortList.slider()->value(), 2);
 
     // With an empty list no position selects anything.
-    Project empty({});
+    Playing empty({});
     empty.dragKnobTo(5);
     QCOMPARE(empty.selected(), -1);
     QCOMPARE(empty.shown(), QStringLiteral("1111"));
 }
 
 void TestPlayback::clickDuringPlaybackShowsThatLineAtOnce() {
-    Project p({"1000", "0100", "0010", "0001"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    p.tool.Timer1_Timer();
-    p.tool.Timer1_Timer();
+    Playing p({"1000", "0100", "0010", "0001"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    p.tick();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0010"));
 
     p.clickLine(0);
     QCOMPARE(p.shown(), QStringLiteral("1000"));
-    QCOMPARE(p.tool.solanlaptam, 0);
-    p.tool.Timer1_Timer();
+    QCOMPARE(p.player().position(), 0);
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("1000"));
-    p.tool.Timer1_Timer();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0100"));
 
     // The line the last tick showed, clicked again, is shown on the next tick again too.
     p.clickLine(1);
-    p.tool.Timer1_Timer();
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0100"));
 }
 
 // An empty list, and a position left past the end by entries deleted from the menu during playback: the
 // tick shows nothing, goes back to entry 0 and never fails.
 void TestPlayback::tickWithNothingToShowStartsOver() {
-    Project empty({});
-    QTest::mouseClick(empty.tool.Command4, Qt::LeftButton);
-    QCOMPARE(empty.tool.Slider1->maximum(), 0);
+    Playing empty({});
+    QTest::mouseClick(empty.button("Command4"), Qt::LeftButton);
+    QCOMPARE(empty.slider()->maximum(), 0);
     for (int i = 0; i < 3; ++i) {
-        empty.tool.Timer1_Timer();
+        empty.tick();
     }
-    QCOMPARE(empty.tool.solanlaptam, 0);
+    QCOMPARE(empty.player().position(), 0);
     QCOMPARE(empty.shown(), QStringLiteral("1111"));
     QCOMPARE(empty.selected(), -1);
 
-    Project p({"1000", "0100", "0010"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    p.tool.Timer1_Timer();
+    Playing p({"1000", "0100", "0010"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    p.tick();
     p.clickLine(2);
-    QVERIFY(!p.tool.Command6->isEnabled());
-    p.main.mnudeletescrip->trigger();
-    QCOMPARE(p.tool.List1->count(), 2);
-    QCOMPARE(p.tool.solanlaptam, 2);
-    p.tool.Timer1_Timer();
+    QVERIFY(!p.button("Command6")->isEnabled());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(p.list()->count(), 2);
+    QCOMPARE(p.player().position(), 2);
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("0010"));
     QCOMPARE(p.selected(), -1);
-    QCOMPARE(p.tool.solanlaptam, 0);
-    QCOMPARE(p.tool.Slider1->value(), 0);
-    p.tool.Timer1_Timer();
+    QCOMPARE(p.player().position(), 0);
+    QCOMPARE(p.slider()->value(), 0);
+    p.tick();
     QCOMPARE(p.shown(), QStringLiteral("1000"));
-    QCOMPARE(p.tool.solanlaptam, 1);
+    QCOMPARE(p.player().position(), 1);
 
     // A position set out of range from outside is treated alike.
-    p.tool.solanlaptam = -4;
-    p.tool.Timer1_Timer();
-    QCOMPARE(p.tool.solanlaptam, 0);
+    p.player().setPosition(-4);
+    p.tick();
+    QCOMPARE(p.player().position(), 0);
 }
 
-// The timer goes with the tool box; the Run menu keeps its playing state until Stop. Without a project the
-// Run menu leaves the tool box unloaded, so the next project's tool box remembers that project's colours.
+// The timer goes with the project's windows; the Run menu keeps its playing state until Stop. The next
+// project lights its cells in its own remembered colours.
 void TestPlayback::closeProjectDuringPlayback() {
-    Project p({"1000", "0100", "0010"});
-    QTest::mouseClick(p.tool.Command4, Qt::LeftButton);
-    p.tool.Timer1_Timer();
-    p.main.mnucloseproject->trigger();
-    QVERIFY(!p.tool.isLoaded());
+    Playing p({"1000", "0100", "0010"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    p.tick();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(!p.toolBox());
+    QVERIFY(!p.player().timer().isActive());
     QTest::qWait(250);
-    QVERIFY(!p.tool.isLoaded());
-    QVERIFY(!p.main.mnugo->isEnabled());
-    QVERIFY(p.main.mnustop->isEnabled());
-    QVERIFY(p.main.mnupause->isEnabled());
-
-    p.main.mnupause->trigger();
-    p.main.mnustop->trigger();
-    QVERIFY(!p.tool.isLoaded());
-    QCOMPARE(p.runMenu(), kStopped.mid(5));
-    p.main.mnugo->trigger();
-    QVERIFY(!p.tool.isLoaded());
+    QVERIFY(!p.player().timer().isActive());
     QCOMPARE(p.runMenu(), kPlaying.mid(5));
-    p.main.mnustop->trigger();
+
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnupause")));
+    QVERIFY(!p.player().timer().isActive());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnustop")));
+    QCOMPARE(p.runMenu(), kStopped.mid(5));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
+    QVERIFY(!p.player().timer().isActive());
+    QCOMPARE(p.runMenu(), kPlaying.mid(5));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnustop")));
 
     // The next project, in other colours: its tool box starts stopped and lights its cells as designed.
     const std::int32_t next[] = {kYellow, kBlue, kGreen};
-    p.forms.frmnew->tongsoport = 3;
-    for (int i = 0; i < 3; ++i) {
-        p.surface.lbobject(i)->setForeColor(next[i]);
-        p.surface.lbobject(i)->setVisible(true);
+    ProjectContents contents;
+    contents.count = 3;
+    for (std::int32_t colour : next) {
+        StoredCell stored;
+        stored.cell.colour = colour;
+        stored.rememberedColour = colour;
+        contents.cells.push_back(stored);
     }
-    p.surface.Show();
-    p.tool.Show();
-    p.main.chophepmenu();
-    QVERIFY(!p.tool.Timer1->isActive());
+    openContents(p.window, p.dir.filePath(QStringLiteral("next.led")), contents);
+    QVERIFY(!p.player().timer().isActive());
     QCOMPARE(p.states(), kStopped);
-    p.main.mnuaddscrip->trigger();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
     QCOMPARE(p.lines(), QStringList{"111"});
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(p.surface.lbobject(i)->ForeColor(), next[i]);
+        QCOMPARE(p.project().cell(i).colour, next[i]);
     }
+}
+
+// Entries that differ in one cell repaint that cell alone.
+void TestPlayback::aTickRepaintsOnlyTheCellsThatChange() {
+    Playing p({"1011", "1111"});
+    QTest::mouseClick(p.button("Command4"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QList<int> painted;
+    struct PaintCounter : QObject {
+        QList<int>& painted;
+        explicit PaintCounter(QList<int>& p) : painted(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted << static_cast<CellWidget*>(watched)->index();
+            }
+            return false;
+        }
+    } counter(painted);
+    for (int i = 0; i < 4; ++i) {
+        p.cell(i)->installEventFilter(&counter);
+    }
+    p.tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.shown(), QStringLiteral("1011"));
+    QCOMPARE(painted, QList<int>{1});
+    painted.clear();
+    p.tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(painted, QList<int>{1});
+    painted.clear();
+    p.tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(painted, QList<int>{1});
 }
 
 QTEST_MAIN(TestPlayback)

@@ -3,15 +3,13 @@
 #include "core/twips.h"
 #include "core/vni.h"
 #include "msgboxrecorder.h"
+#include "openpyxl.h"
 #include "project/projectlayout.h"
 #include "python.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
-#include "ui/openproject.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/newprojectwizard.h"
+#include "uitest.h"
 #include "workbook/spreadsheet.h"
 
 #include "testfiles.h"
@@ -36,6 +34,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <csignal>
@@ -48,39 +47,25 @@ using namespace projectlayout;
 
 const QString kInfo = QStringLiteral("Info");
 
-// Every non-empty cell of the first sheet as openpyxl reads it: [row, column, value], texts as strings and
-// numbers as numbers.
-const char* const kDumpCells = R"PY(
-import json, sys, openpyxl
-wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))  # a file object: openpyxl refuses a .led name
-ws = wb.worksheets[0]
-print(json.dumps([[r, c, cell.value] for (r, c), cell in sorted(ws._cells.items()) if cell.value is not None]))
-)PY";
-
 QJsonArray openpyxlCells(const QString& path) {
-    const python::Result result = python::run(QString::fromLatin1(kDumpCells), {path});
-    if (result.exitCode != 0) {
-        qWarning("openpyxl failed on %s: %s", qPrintable(path), result.err.constData());
-        return {};
-    }
-    return QJsonDocument::fromJson(result.out).array();
+    return openpyxl::cells(path);
 }
 
 // One cell of a workbook, as the tests write them: a number, a text or nothing.
-struct Cell {
+struct SheetCell {
     int row;
     int column;
     xl::Value value;
 };
 
-bool writeWorkbook(const QString& path, const QList<Cell>& cells) {
+bool writeWorkbook(const QString& path, const QList<SheetCell>& cells) {
     if (!writeBytes(path, {})) {
         return false;
     }
     auto app = std::make_shared<xl::Application>();
     auto book = app->Workbooks().Open(path);
     auto sheet = book->Sheets(1);
-    for (const Cell& c : cells) {
+    for (const SheetCell& c : cells) {
         sheet->Cells(c.row, c.column) = c.value;
     }
     book->Save();
@@ -96,24 +81,24 @@ struct Object {
     float fontSize, top, left;
 };
 
-QList<Cell> projectCells(const QList<Object>& objects) {
-    QList<Cell> cells{{1, 1, xl::Value(std::int16_t(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
+QList<SheetCell> projectCells(const QList<Object>& objects) {
+    QList<SheetCell> cells{{1, 1, xl::Value(int(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
         const int row = objectRow(i);
-        cells << Cell{row, 1, xl::Value(o.caption)} << Cell{row, 2, xl::Value(o.height)}
-              << Cell{row, 3, xl::Value(o.width)} << Cell{row, 4, xl::Value(std::int32_t(o.color))}
-              << Cell{row, 5, xl::Value(o.fontSize)} << Cell{row, 6, xl::Value(o.top)}
-              << Cell{row, 7, xl::Value(o.left)};
+        cells << SheetCell{row, 1, xl::Value(o.caption)} << SheetCell{row, 2, xl::Value(o.height)}
+              << SheetCell{row, 3, xl::Value(o.width)} << SheetCell{row, 4, xl::Value(std::int32_t(o.color))}
+              << SheetCell{row, 5, xl::Value(o.fontSize)} << SheetCell{row, 6, xl::Value(o.top)}
+              << SheetCell{row, 7, xl::Value(o.left)};
     }
     return cells;
 }
 
-QList<Cell> scriptCells(const QStringList& entries) {
-    QList<Cell> cells;
+QList<SheetCell> scriptCells(const QStringList& entries) {
+    QList<SheetCell> cells;
     for (int j = 0; j < entries.size(); ++j) {
         for (int k = 0; k < entries[j].size(); ++k) {
-            cells << Cell{scriptRow(j), scriptColumn(k), xl::Value(QString(entries[j][k]))};
+            cells << SheetCell{scriptRow(j), scriptColumn(k), xl::Value(QString(entries[j][k]))};
         }
     }
     return cells;
@@ -137,65 +122,93 @@ QStringList cellsOf(const QString& path) {
 }
 
 // Shown within the main window (which the tests do not put on screen).
-bool shownInFrame(Forms& forms, const QWidget* frame) {
-    return frame && frame->isVisibleTo(forms.frmmain->mainWindow());
+bool shownInFrame(MainWindow& forms, const QWidget* frame) {
+    return frame && frame->isVisibleTo(&forms);
+}
+
+QStringList listEntries(MainWindow& forms) {
+    QStringList entries;
+    auto* list = forms.findChild<QListWidget*>(QStringLiteral("List1"));
+    for (int j = 0; list && j < list->count(); ++j) {
+        entries << list->item(j)->text();
+    }
+    return entries;
 }
 
 // What the open project is, as a person could tell it: paths, N, menus, every cell, the script list.
-QString snapshot(Forms& forms) {
-    frmmain& m = *forms.frmmain;
-    QStringList out{m.duongdanfile_led, m.duongdanfile_kichban, QString::number(forms.frmnew->tongsoport)};
-    for (QAction* a : {m.mnusave, m.mnucloseproject, m.mnugriddisplay, m.mnuoff, m.mnucopyformat, m.mnuaddscrip,
-                       m.mnudeletescrip, m.Buttons(3), m.Buttons(4)}) {
-        out << QStringLiteral("%1:%2").arg(a->objectName()).arg(a->isEnabled());
+QString snapshot(MainWindow& forms) {
+    const Project& project = forms.project();
+    QStringList out{project.projectPath(), project.scriptPath(), QString::number(project.cellCount())};
+    for (const char* name :
+         {"mnusave", "mnucloseproject", "mnugriddisplay", "mnuoff", "mnucopyformat", "mnuaddscrip", "mnudeletescrip"}) {
+        out << QStringLiteral("%1:%2")
+                   .arg(QString::fromLatin1(name))
+                   .arg(findAction(&forms, QString::fromLatin1(name))->isEnabled());
     }
-    if (forms.frmwork->isLoaded()) {
-        out << QStringLiteral("surface shown %1").arg(shownInFrame(forms, forms.frmwork->subWindow()));
-        for (int i = 0; i < frmwork::kCells; ++i) {
-            const DesignObject* c = forms.frmwork->lbobject(i);
+    for (const char* name : {"Toolbar1_Save", "Toolbar1_Download"}) {
+        out << QStringLiteral("%1:%2")
+                   .arg(QString::fromLatin1(name))
+                   .arg(forms.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled());
+    }
+    if (forms.designSurface()) {
+        out << QStringLiteral("surface shown %1").arg(shownInFrame(forms, forms.designFrame()));
+        for (int i = 0; i < Project::kCells; ++i) {
+            const Cell& c = project.cell(i);
             out << QStringLiteral("%1 %2 [%3] %4x%5 %6 %7pt at %8,%9")
                        .arg(i)
-                       .arg(c->Visible())
-                       .arg(c->Caption())
-                       .arg(c->Width())
-                       .arg(c->Height())
-                       .arg(c->ForeColor())
-                       .arg(c->FontSize())
-                       .arg(c->Left())
-                       .arg(c->Top());
+                       .arg(c.visible)
+                       .arg(c.caption)
+                       .arg(c.width)
+                       .arg(c.height)
+                       .arg(c.colour)
+                       .arg(c.fontSize)
+                       .arg(c.left)
+                       .arg(c.top);
         }
     } else {
         out << QStringLiteral("no surface");
     }
-    if (forms.frmtool->isLoaded()) {
-        out << QStringLiteral("tool box shown %1").arg(shownInFrame(forms, forms.frmtool->subWindow()));
-        for (int j = 0; j < forms.frmtool->List1->count(); ++j) {
-            out << QStringLiteral("entry ") + forms.frmtool->List1->item(j)->text();
+    if (forms.toolBox()) {
+        out << QStringLiteral("tool box shown %1").arg(shownInFrame(forms, forms.toolBoxFrame()));
+        for (const QString& entry : listEntries(forms)) {
+            out << QStringLiteral("entry ") + entry;
         }
-        out << QStringLiteral("selected %1").arg(forms.frmtool->List1->currentRow());
+        out << QStringLiteral("selected %1").arg(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow());
     } else {
         out << QStringLiteral("no tool box");
     }
     return out.join(QLatin1Char('\n'));
 }
 
-QStringList listEntries(Forms& forms) {
-    QStringList entries;
-    for (int j = 0; j < forms.frmtool->List1->count(); ++j) {
-        entries << forms.frmtool->List1->item(j)->text();
-    }
-    return entries;
-}
-
-QStringList visibleCaptions(Forms& forms) {
+QStringList visibleCaptions(MainWindow& forms) {
     QStringList captions;
-    for (int i = 0; i < frmwork::kCells; ++i) {
-        if (forms.frmwork->lbobject(i)->Visible()) {
-            captions << forms.frmwork->lbobject(i)->Caption();
+    for (int i = 0; i < Project::kCells; ++i) {
+        if (forms.project().cell(i).visible) {
+            captions << forms.project().cell(i).caption;
         }
     }
     return captions;
 }
+
+// The wizard's controls, found by their names.
+struct WizardControls {
+    explicit WizardControls(NewProjectWizard* wizard)
+        : dialog(wizard), title(find<QLabel>("Label2")), pathLabel(find<QLabel>("Label3")),
+          textLabel(find<QLabel>("Label1")), path(find<QLineEdit>("Text1")), text(find<QLineEdit>("txttext")),
+          ok(find<QPushButton>("Command1")), exit(find<QPushButton>("Command2")),
+          browse(find<QPushButton>("Command3")) {}
+    template <typename T> T* find(const char* name) const { return dialog->findChild<T*>(QString::fromLatin1(name)); }
+
+    NewProjectWizard* dialog;
+    QLabel* title;
+    QLabel* pathLabel;
+    QLabel* textLabel;
+    QLineEdit* path;
+    QLineEdit* text;
+    QPushButton* ok;
+    QPushButton* exit;
+    QPushButton* browse;
+};
 
 struct WizardRun {
     bool shown = false;     // the wizard was the modal window
@@ -204,23 +217,28 @@ struct WizardRun {
 
 // Chooses New and runs the steps while the wizard is up. A wizard still open after them is hidden, so that
 // the test goes on; its controls keep what the steps left in them.
-WizardRun runWizard(Forms& forms, const std::function<void(frmnew&)>& steps) {
+WizardRun runWizard(MainWindow& forms, const std::function<void(WizardControls&)>& steps) {
     WizardRun run;
     QTimer::singleShot(0, [&] {
-        run.shown = forms.frmnew->isLoaded() && QApplication::activeModalWidget() == forms.frmnew->window();
-        steps(*forms.frmnew);
-        run.stillOpen = forms.frmnew->isLoaded() && forms.frmnew->window()->isVisible();
+        NewProjectWizard* wizard = forms.wizard();
+        run.shown = wizard && QApplication::activeModalWidget() == wizard;
+        if (!run.shown) {
+            return;
+        }
+        WizardControls controls(wizard);
+        steps(controls);
+        run.stillOpen = forms.wizard() && forms.wizard()->isVisible();
         if (run.stillOpen) {
-            forms.frmnew->Hide();
+            forms.wizard()->hide();
         }
     });
-    forms.frmmain->mnunew->trigger();
+    triggerAction(&forms, QStringLiteral("mnunew"));
     return run;
 }
 
-void choosePath(Forms& forms, frmnew& w, const QString& path) {
-    forms.frmmain->cmlog1.queueFileName(path);
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+void choosePath(WizardControls& w, const QString& path) {
+    dialogs::queueFileName(path);
+    QTest::mouseClick(w.browse, Qt::LeftButton);
 }
 
 // Typed key by key; text beyond ASCII, which the test keyboard cannot type, is pasted.
@@ -236,19 +254,19 @@ void typeText(QLineEdit* box, const QString& text) {
 }
 
 // New, a path through the dialog, the string typed, OK.
-bool createProject(Forms& forms, const QString& path, const QString& text) {
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        choosePath(forms, w, path);
-        typeText(w.txttext, text);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+bool createProject(MainWindow& forms, const QString& path, const QString& text) {
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        choosePath(w, path);
+        typeText(w.text, text);
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     return run.shown && !run.stillOpen;
 }
 
-bool openThroughDialog(Forms& forms, const QString& path) {
-    forms.frmmain->cmlog1.queueFileName(path);
-    forms.frmmain->mnuopen->trigger();
-    return forms.frmmain->cmlog1.lastShown == QLatin1String("open");
+bool openThroughDialog(MainWindow& forms, const QString& path) {
+    dialogs::queueFileName(path);
+    triggerAction(&forms, QStringLiteral("mnuopen"));
+    return dialogs::lastRequest().kind == QLatin1String("open");
 }
 
 QRect frameGeometry(QMdiSubWindow* frame) {
@@ -314,22 +332,22 @@ void TestProjects::init() {
 
 void TestProjects::wizardLaysOutHello() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("hello.led"));
     QString designTexts;
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        QDialog* dialog = qobject_cast<QDialog*>(w.window());
-        designTexts = QStringList{dialog->windowTitle(), w.Label2->text(),   w.Label3->text(),
-                                  w.Label1->text(),      w.Command1->text(), w.Command2->text(),
-                                  w.Command3->text(),    w.Text1->text(),    w.txttext->text()}
-                          .join(QLatin1Char('|'));
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        QDialog* dialog = qobject_cast<QDialog*>(w.dialog);
+        designTexts =
+            QStringList{dialog->windowTitle(), w.title->text(),  w.pathLabel->text(), w.textLabel->text(), w.ok->text(),
+                        w.exit->text(),        w.browse->text(), w.path->text(),      w.text->text()}
+                .join(QLatin1Char('|'));
         QCOMPARE(dialog->size(), QSize(units::px(7875), units::px(3930)));
-        QCOMPARE(w.txttext->geometry(), units::rect(2040, 2400, 3735, 375));
-        QVERIFY(w.Command1->isDefault());
-        choosePath(forms, w, led);
-        QCOMPARE(w.Text1->text(), led);
-        typeText(w.txttext, QStringLiteral("HELLO"));
-        QTest::keyClick(w.txttext, Qt::Key_Return); // Enter presses OK
+        QCOMPARE(w.text->geometry(), units::rect(2040, 2400, 3735, 375));
+        QVERIFY(w.ok->isDefault());
+        choosePath(w, led);
+        QCOMPARE(w.path->text(), led);
+        typeText(w.text, QStringLiteral("HELLO"));
+        QTest::keyClick(w.text, Qt::Key_Return); // Enter presses OK
     });
     QVERIFY(run.shown);
     QVERIFY(!run.stillOpen);
@@ -339,35 +357,35 @@ void TestProjects::wizardLaysOutHello() {
 
     // The save dialog as it was asked: three choices, the project files first, and a question before it names
     // an existing file.
-    const CommonDialog& dialog = forms.frmmain->cmlog1;
-    QCOMPARE(dialog.lastShown, QStringLiteral("save"));
-    QCOMPARE(dialog.Filter, QStringLiteral("Brightwave (*.led)|*.led|Text (*.TXT)|*.TXT|All(*.*)|*.*"));
-    QCOMPARE(dialog.FilterIndex, 1);
-    QVERIFY(dialog.Flags & CommonDialog::cdlOFNOverwritePrompt);
+    const dialogs::Request& dialog = dialogs::lastRequest();
+    QCOMPARE(dialog.kind, QStringLiteral("save"));
+    QCOMPARE(dialog.filters, (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
+    QCOMPARE(dialog.filterIndex, 1);
+    QVERIFY(dialog.confirmOverwrite);
 
     // The open project is the new one.
-    QVERIFY(forms.frmnew->isLoaded()); // hidden, not unloaded
-    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(5));
-    QCOMPARE(forms.frmmain->duongdanfile_led, led);
-    QCOMPARE(forms.frmmain->duongdanfile_kichban, path(QStringLiteral("hello.crp")));
-    QVERIFY(forms.frmmain->mnusave->isEnabled());
-    QVERIFY(forms.frmmain->mnuaddscrip->isEnabled());
-    QVERIFY(forms.frmmain->Buttons(3)->isEnabled());
-    QCOMPARE(frameGeometry(forms.frmwork->subWindow()), units::rect(3800, 0, 11500, 10000));
-    QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
-    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).topLeft(), QPoint(0, 0));
-    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
+    QVERIFY(forms.wizard() && !forms.wizard()->isVisible()); // hidden, kept
+    QCOMPARE(forms.project().cellCount(), 5);
+    QCOMPARE(forms.project().projectPath(), led);
+    QCOMPARE(forms.project().scriptPath(), path(QStringLiteral("hello.crp")));
+    QVERIFY(findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
+    QVERIFY(findAction(&forms, QStringLiteral("mnuaddscrip"))->isEnabled());
+    QVERIFY(forms.findChild<QToolButton*>(QStringLiteral("Toolbar1_Save"))->isEnabled());
+    QCOMPARE(frameGeometry(forms.designFrame()), units::rect(3800, 0, 11500, 10000));
+    QVERIFY(shownInFrame(forms, forms.designFrame()));
+    QCOMPARE(frameGeometry(forms.toolBoxFrame()).topLeft(), QPoint(0, 0));
+    QCOMPARE(frameGeometry(forms.toolBoxFrame()).height(), units::px(10000));
     // It meets the surface edge to edge.
-    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).width(), units::px(3800));
-    QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
+    QCOMPARE(frameGeometry(forms.toolBoxFrame()).width(), units::px(3800));
+    QVERIFY(shownInFrame(forms, forms.toolBoxFrame()));
 
     QCOMPARE(visibleCaptions(forms), (QStringList{"H", "E", "L", "L", "O"}));
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(forms.frmwork->lbobject(i)->Left(), 375.0f * i);
-        QCOMPARE(forms.frmwork->lbobject(i)->Top(), 1215.0f);
+        QCOMPARE(forms.project().cell(i).left, 375.0f * i);
+        QCOMPARE(forms.project().cell(i).top, 1215.0f);
     }
-    QVERIFY(!forms.frmwork->lbobject(5)->Visible());
-    QCOMPARE(forms.frmwork->lbobject(5)->Left(), 1875.0f);
+    QVERIFY(!forms.project().cell(5).visible);
+    QCOMPARE(forms.project().cell(5).left, 1875.0f);
 
     // The workbook, as another program reads it.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
@@ -377,7 +395,7 @@ void TestProjects::wizardLaysOutHello() {
         const int row = i + 2;
         expected << QJsonArray{row, 1, QString(hello[i])} << QJsonArray{row, 2, 1215} << QJsonArray{row, 3, 375}
                  << QJsonArray{row, 4, 255} << QJsonArray{row, 5, 36} << QJsonArray{row, 6, 1215}
-                 << QJsonArray{row, 7, 375 * i};
+                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255};
     }
     QCOMPARE(openpyxlCells(led), expected);
     // The script file exists and is still empty.
@@ -386,7 +404,7 @@ void TestProjects::wizardLaysOutHello() {
 
     // After OK the next New shows the previous string and path.
     QString shownAgain;
-    runWizard(forms, [&](frmnew& w) { shownAgain = w.Text1->text() + QLatin1Char('|') + w.txttext->text(); });
+    runWizard(forms, [&](WizardControls& w) { shownAgain = w.path->text() + QLatin1Char('|') + w.text->text(); });
     QCOMPARE(shownAgain, led + QStringLiteral("|HELLO"));
 }
 
@@ -416,26 +434,26 @@ void TestProjects::wizardLayout() {
     QFETCH(QString, text);
     QFETCH(QStringList, captions);
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("layout.led"));
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        choosePath(forms, w, led);
-        w.txttext->setText(text); // pasted: keyClicks cannot type a character made of several code points
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        choosePath(w, led);
+        w.text->setText(text); // pasted: keyClicks cannot type a character made of several code points
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QVERIFY(!run.stillOpen);
     QCOMPARE(messages.count(), 0);
     const int n = static_cast<int>(captions.size());
-    QCOMPARE(int(forms.frmnew->tongsoport), n);
+    QCOMPARE(int(forms.project().cellCount()), n);
     QCOMPARE(visibleCaptions(forms), captions);
     for (int i = 0; i < n; ++i) {
-        const DesignObject* c = forms.frmwork->lbobject(i);
-        QCOMPARE(c->Left(), 375.0f * static_cast<float>(i % 10));
-        QCOMPARE(c->Top(), 1215.0f * static_cast<float>(1 + i / 10));
+        const Cell& c = forms.project().cell(i);
+        QCOMPARE(c.left, 375.0f * static_cast<float>(i % 10));
+        QCOMPARE(c.top, 1215.0f * static_cast<float>(1 + i / 10));
     }
     // The element after the last cell is placed but stays hidden.
-    QVERIFY(!forms.frmwork->lbobject(n)->Visible());
-    QCOMPARE(forms.frmwork->lbobject(n)->Left(), n % 10 == 0 ? 0.0f : 375.0f * static_cast<float>(n % 10));
+    QVERIFY(!forms.project().cell(n).visible);
+    QCOMPARE(forms.project().cell(n).left, n % 10 == 0 ? 0.0f : 375.0f * static_cast<float>(n % 10));
 
     const QStringList cells = cellsOf(led);
     QVERIFY(cells.contains(QStringLiteral("1,1=%1").arg(n)));
@@ -443,7 +461,7 @@ void TestProjects::wizardLayout() {
     for (int i = 0; i < n; ++i) {
         QVERIFY2(cells.contains(QStringLiteral("%1,1=%2").arg(i + 2).arg(captions[i])), qPrintable(captions[i]));
     }
-    QCOMPARE(cells.size(), 2 + 7 * n);
+    QCOMPARE(cells.size(), 2 + 8 * n);
 }
 
 void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
@@ -467,28 +485,28 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path.isEmpty() ? QString() : this->path(path);
     bool focusInStringBox = false;
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        w.Text1->setText(led);
-        w.txttext->setText(text);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        focusInStringBox = w.window()->focusWidget() == w.txttext;
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        w.path->setText(led);
+        w.text->setText(text);
+        QTest::mouseClick(w.ok, Qt::LeftButton);
+        focusInStringBox = w.dialog->focusWidget() == w.text;
     });
     QVERIFY(run.shown);
     QVERIFY(run.stillOpen);
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(message), qPrintable(messages.last().text));
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
-    QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
+    QCOMPARE(messages.last().icon(), int(msgbox::Information));
+    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
     QVERIFY(focusInStringBox);
     // Nothing was opened, set or written.
-    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(0));
-    QVERIFY(!forms.frmwork->isLoaded());
-    QVERIFY(forms.frmmain->duongdanfile_led.isEmpty());
-    QVERIFY(!forms.frmmain->mnusave->isEnabled());
+    QCOMPARE(forms.project().cellCount(), int(0));
+    QVERIFY(!(forms.designSurface() != nullptr));
+    QVERIFY(forms.project().projectPath().isEmpty());
+    QVERIFY(!findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -496,14 +514,14 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
 // of 40000 twips.
 void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
-    forms.frmwork->lbobject(0)->setHeight(20000);
+    forms.project().setHeight(0, 20000);
     const QString before = snapshot(forms);
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        typeText(w.Text1, path(QStringLiteral("next.led")));
-        typeText(w.txttext, QStringLiteral("0123456789"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        typeText(w.path, path(QStringLiteral("next.led")));
+        typeText(w.text, QStringLiteral("0123456789"));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QVERIFY(run.stillOpen);
     QCOMPARE(messages.count(), 1);
@@ -512,13 +530,13 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("next.led"))));
 
     // Nine characters stay in the first row and are laid out.
-    runWizard(forms, [&](frmnew& w) {
-        typeText(w.txttext, QStringLiteral("012345678"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    runWizard(forms, [&](WizardControls& w) {
+        typeText(w.text, QStringLiteral("012345678"));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(9));
-    QCOMPARE(forms.frmwork->lbobject(8)->Top(), 20000.0f);
+    QCOMPARE(forms.project().cellCount(), int(9));
+    QCOMPARE(forms.project().cell(8).top, 20000.0f);
 }
 
 void TestProjects::wizardPairsThePathItIsGiven_data() {
@@ -543,26 +561,26 @@ void TestProjects::wizardPairsThePathItIsGiven() {
     QFETCH(QString, projectName);
     QFETCH(QString, scriptName);
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const bool relative = given.startsWith(QLatin1String("rel"));
     const QString previous = QDir::currentPath();
     if (relative) {
         QDir::setCurrent(dir_->path());
     }
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         if (typed) {
-            QTest::keyClicks(w.Text1, relative ? given : path(given));
+            QTest::keyClicks(w.path, relative ? given : path(given));
         } else {
-            choosePath(forms, w, path(given));
+            choosePath(w, path(given));
         }
-        typeText(w.txttext, QStringLiteral("AB"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        typeText(w.text, QStringLiteral("AB"));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QDir::setCurrent(previous);
     QVERIFY(!run.stillOpen);
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(forms.frmmain->duongdanfile_led, path(projectName));
-    QCOMPARE(forms.frmmain->duongdanfile_kichban, path(scriptName));
+    QCOMPARE(forms.project().projectPath(), path(projectName));
+    QCOMPARE(forms.project().scriptPath(), path(scriptName));
     QStringList both{projectName, scriptName};
     QStringList files = QDir(dir_->path()).entryList(QDir::Files);
     both.sort();
@@ -574,7 +592,7 @@ void TestProjects::wizardPairsThePathItIsGiven() {
 
 void TestProjects::wizardCancelAndExitChangeNothing() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString first = path(QStringLiteral("first.led"));
     QVERIFY(createProject(forms, first, QStringLiteral("OPEN")));
     const QByteArray firstBytes = readBytes(first);
@@ -585,19 +603,19 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
     // leaves the open project with its own files.
     QString afterCancel;
     QString afterChoice;
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        forms.frmmain->cmlog1.queueCancel();
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
-        afterCancel = w.Text1->text();
-        choosePath(forms, w, other);
-        afterChoice = w.Text1->text();
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        dialogs::queueCancel();
+        QTest::mouseClick(w.browse, Qt::LeftButton);
+        afterCancel = w.path->text();
+        choosePath(w, other);
+        afterChoice = w.path->text();
+        QTest::mouseClick(w.exit, Qt::LeftButton);
     });
     QVERIFY(run.shown);
     QVERIFY(!run.stillOpen);
     QCOMPARE(afterCancel, first); // the previous path, kept after OK
     QCOMPARE(afterChoice, other);
-    QVERIFY(!forms.frmnew->isLoaded());
+    QVERIFY(!forms.wizard());
     QCOMPARE(snapshot(forms), before);
     QVERIFY(!QFileInfo::exists(other));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("other.crp"))));
@@ -605,17 +623,17 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
 
     // After Exit the next New shows the design-time texts; the window's close box leaves as Exit does.
     QString texts;
-    const WizardRun again = runWizard(forms, [&](frmnew& w) {
-        texts = w.Text1->text() + QLatin1Char('|') + w.txttext->text();
-        w.window()->close();
+    const WizardRun again = runWizard(forms, [&](WizardControls& w) {
+        texts = w.path->text() + QLatin1Char('|') + w.text->text();
+        w.dialog->close();
     });
     QVERIFY(!again.stillOpen);
-    QVERIFY(!forms.frmnew->isLoaded());
+    QVERIFY(!forms.wizard());
     QCOMPARE(texts, QStringLiteral("|Text1"));
     QCOMPARE(snapshot(forms), before);
 
     // Escape is not Exit: the wizard stays up.
-    const WizardRun escape = runWizard(forms, [&](frmnew& w) { QTest::keyClick(w.txttext, Qt::Key_Escape); });
+    const WizardRun escape = runWizard(forms, [&](WizardControls& w) { QTest::keyClick(w.text, Qt::Key_Escape); });
     QVERIFY(escape.stillOpen);
     QCOMPARE(messages.count(), 0);
 }
@@ -627,9 +645,9 @@ void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
     QTest::addColumn<bool>("replaced");
     // The dialog's own overwrite question was answered when it returned the name.
     QTest::newRow("chosen in the dialog") << "chosen" << 0 << false << true;
-    QTest::newRow("typed, Yes") << "typed" << int(msgbox::vbYes) << true << true;
-    QTest::newRow("typed, No") << "typed" << int(msgbox::vbNo) << true << false;
-    QTest::newRow("chosen, then edited to another") << "edited" << int(msgbox::vbNo) << true << false;
+    QTest::newRow("typed, Yes") << "typed" << int(msgbox::Yes) << true << true;
+    QTest::newRow("typed, No") << "typed" << int(msgbox::No) << true << false;
+    QTest::newRow("chosen, then edited to another") << "edited" << int(msgbox::No) << true << false;
 }
 
 void TestProjects::wizardAsksBeforeEmptyingAFile() {
@@ -648,35 +666,35 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
     if (answer) {
         messages.answers << answer;
     }
-    Forms forms;
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
+    MainWindow forms;
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         if (how == QLatin1String("typed")) {
-            QTest::keyClicks(w.Text1, existing);
+            QTest::keyClicks(w.path, existing);
         } else if (how == QLatin1String("chosen")) {
-            choosePath(forms, w, existing);
+            choosePath(w, existing);
         } else {
-            choosePath(forms, w, path(QStringLiteral("fresh.led")));
-            typeText(w.Text1, existing);
+            choosePath(w, path(QStringLiteral("fresh.led")));
+            typeText(w.path, existing);
         }
-        typeText(w.txttext, QStringLiteral("NEW"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        typeText(w.text, QStringLiteral("NEW"));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QCOMPARE(messages.count(), asked ? 1 : 0);
     if (asked) {
         QVERIFY(messages.last().text.contains(QDir::toNativeSeparators(existing)));
-        QCOMPARE(messages.last().buttons(), int(msgbox::vbYesNo));
+        QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
         QCOMPARE(messages.last().title, kInfo);
     }
     QCOMPARE(run.stillOpen, !replaced);
     if (replaced) {
-        QCOMPARE(forms.frmmain->duongdanfile_led, existing);
+        QCOMPARE(forms.project().projectPath(), existing);
         QCOMPARE(cellsOf(existing).mid(0, 2), (QStringList{"1,1=3", "1,2=NEW"}));
         QVERIFY(cellsOf(existingScript).isEmpty());
     } else {
         QCOMPARE(readBytes(existing), before);
         QCOMPARE(readBytes(existingScript), scriptBefore);
-        QVERIFY(forms.frmmain->duongdanfile_led.isEmpty());
-        QVERIFY(!forms.frmwork->isLoaded());
+        QVERIFY(forms.project().projectPath().isEmpty());
+        QVERIFY(!(forms.designSurface() != nullptr));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("fresh.led"))));
     }
 }
@@ -702,16 +720,16 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.led")));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("box.crp")));
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString open = path(QStringLiteral("open.led"));
     QVERIFY(createProject(forms, open, QStringLiteral("KEEP")));
     const QString before = snapshot(forms);
     const QStringList filesBefore = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    const WizardRun run = runWizard(forms, [&](frmnew& w) {
-        typeText(w.Text1, path(name));
-        typeText(w.txttext, QStringLiteral("NO"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    const WizardRun run = runWizard(forms, [&](WizardControls& w) {
+        typeText(w.path, path(name));
+        typeText(w.text, QStringLiteral("NO"));
+        QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QVERIFY(run.stillOpen);
     QCOMPARE(messages.count(), 1);
@@ -725,45 +743,46 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
 
 void TestProjects::saveWritesEveryCellAndEntry() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("save.led"));
     const QString crp = path(QStringLiteral("save.crp"));
     QVERIFY(createProject(forms, led, QStringLiteral("SAVE")));
-    frmwork& work = *forms.frmwork;
-    work.lbobject(0)->setCaption(QStringLiteral("ế"));
-    work.lbobject(1)->setForeColor(units::kOffColor);
-    work.lbobject(2)->setHeight(1500.5f);
-    work.lbobject(2)->setWidth(420);
-    work.lbobject(2)->setFontSize(9.75f);
-    work.lbobject(3)->setTop(2000);
-    work.lbobject(3)->setLeft(-30.25f);
-    QListWidget* list = forms.frmtool->List1;
-    list->addItems({"1011", "0101", "1111"});
+    forms.project().setCaption(0, QStringLiteral("ế"));
+    forms.project().setColour(1, kOffColour);
+    forms.project().setHeight(2, 1500.5f);
+    forms.project().setWidth(2, 420);
+    forms.project().setFontSize(2, 9.75f);
+    forms.project().setTop(3, 2000);
+    forms.project().setLeft(3, -30.25f);
+    forms.project().setEntries({"1011", "0101", "1111"});
 
-    // While Save walks the list, every selection happens with dangluu set.
-    QList<bool> flagAtSelection;
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
-                     [&] { flagAtSelection << forms.frmmain->dangluu; });
+    // Save reads the entries from the project: the list's selection does not move.
+    auto* list = forms.findChild<QListWidget*>(QStringLiteral("List1"));
+    int selections = 0;
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [&] { ++selections; });
     const QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
-    forms.frmmain->mnusave->trigger();
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
-    QVERIFY(!forms.frmmain->dangluu);
-    QCOMPARE(flagAtSelection, (QList<bool>{true, true, true}));
-    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(selections, 0);
+    QCOMPARE(list->currentRow(), -1);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
+    // Eight columns a row: the seven properties and the colour the cell lights with, which for the cell that
+    // is off is the colour it lit with when the project was made.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxlCells(led);
-    QCOMPARE(cells.size(), 2 + 7 * 4);
+    QCOMPARE(cells.size(), 2 + 8 * 4);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, 4}));
     QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, "SAVE"})); // as the wizard wrote it
     QCOMPARE(cells[2].toArray(), (QJsonArray{2, 1, QStringLiteral("ế")}));
-    QCOMPARE(cells[2 + 7 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
-    QCOMPARE(cells[2 + 14 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
-    QCOMPARE(cells[2 + 14 + 2].toArray(), (QJsonArray{4, 3, 420}));
-    QCOMPARE(cells[2 + 14 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
-    QCOMPARE(cells[2 + 21 + 5].toArray(), (QJsonArray{5, 6, 2000}));
-    QCOMPARE(cells[2 + 21 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
+    QCOMPARE(cells[2 + 7].toArray(), (QJsonArray{2, 8, 255}));
+    QCOMPARE(cells[2 + 8 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
+    QCOMPARE(cells[2 + 8 + 7].toArray(), (QJsonArray{3, 8, 255}));
+    QCOMPARE(cells[2 + 16 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
+    QCOMPARE(cells[2 + 16 + 2].toArray(), (QJsonArray{4, 3, 420}));
+    QCOMPARE(cells[2 + 16 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
+    QCOMPARE(cells[2 + 24 + 5].toArray(), (QJsonArray{5, 6, 2000}));
+    QCOMPARE(cells[2 + 24 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
     QJsonArray script;
     const QStringList entries{"1011", "0101", "1111"};
     for (int j = 0; j < 3; ++j) {
@@ -776,7 +795,7 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     // Saving again without changes gives the same cells.
     const QStringList ledCells = cellsOf(led);
     const QStringList crpCells = cellsOf(crp);
-    forms.frmmain->Buttons(3)->trigger();
+    QVERIFY(clickToolButton(&forms, QStringLiteral("Toolbar1_Save")));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(cellsOf(led), ledCells);
     QCOMPARE(cellsOf(crp), crpCells);
@@ -791,7 +810,7 @@ void TestProjects::saveLeavesNoStaleScriptRows_data() {
 void TestProjects::saveLeavesNoStaleScriptRows() {
     QFETCH(QStringList, entries);
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("stale.led"));
     const QString crp = path(QStringLiteral("stale.crp"));
     QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
@@ -800,14 +819,12 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
     QVERIFY(writeWorkbook(crp, scriptCells({"111", "101", "011", "110"})));
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(listEntries(forms).size(), 4);
-    QListWidget* list = forms.frmtool->List1;
-    list->clear();
-    list->addItems(entries);
-    forms.frmmain->mnusave->trigger();
+    forms.project().setEntries(entries);
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
     // Exactly the entries left, each as long as it is; the rows of the old ones are gone.
     QStringList expected;
-    for (const Cell& c : scriptCells(entries)) {
+    for (const SheetCell& c : scriptCells(entries)) {
         expected << QStringLiteral("%1,%2=%3").arg(c.row).arg(c.column).arg(c.value.toString());
     }
     QCOMPARE(cellsOf(crp), expected);
@@ -832,18 +849,18 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     QFETCH(QString, fault);
     QFETCH(QString, failed);
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("fail.led"));
     const QString crp = path(QStringLiteral("fail.crp"));
     QVERIFY(createProject(forms, led, QStringLiteral("FAIL")));
-    forms.frmtool->List1->addItems({"1111", "0000"});
-    forms.frmmain->mnusave->trigger();
+    forms.project().setEntries(forms.project().entries() + QStringList{"1111", "0000"});
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
     const QByteArray ledBefore = readBytes(led);
     const QByteArray crpBefore = readBytes(crp);
 
-    forms.frmwork->lbobject(0)->setCaption(QStringLiteral("X"));
-    forms.frmtool->List1->addItem(QStringLiteral("1010"));
+    forms.project().setCaption(0, QStringLiteral("X"));
+    forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1010")});
     QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
     if (fault == QLatin1String("long caption")) {
         design.replace(QStringLiteral("[A]"),
@@ -851,23 +868,22 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     }
     if (fault == QLatin1String("gone")) {
         QVERIFY(QFile::remove(led));
-        forms.frmmain->mnusave->trigger();
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     } else if (fault == QLatin1String("no room")) {
         const FileSizeLimit limit(512);
-        forms.frmmain->mnusave->trigger();
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     } else if (fault == QLatin1String("long caption")) {
-        forms.frmwork->lbobject(1)->setCaption(QString(40000, QLatin1Char('y')));
-        forms.frmmain->mnusave->trigger();
+        forms.project().setCaption(1, QString(40000, QLatin1Char('y')));
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     } else {
         QVERIFY(QFile::remove(crp));
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("fail.crp")));
-        forms.frmmain->mnusave->trigger();
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     }
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
+    QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
-    QVERIFY(!forms.frmmain->dangluu);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
     // The failed file and every file after it stay as they were; a file saved before the failure is saved.
@@ -892,20 +908,22 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
 namespace {
 
 // The open project as Save stores it: paths, N, menus, the project's cells, how many cells show, the list.
-QString projectView(Forms& forms) {
-    frmmain& m = *forms.frmmain;
-    QStringList out{m.duongdanfile_led, m.duongdanfile_kichban, QString::number(forms.frmnew->tongsoport),
-                    QStringLiteral("menus %1%2").arg(m.mnusave->isEnabled()).arg(m.mnuaddscrip->isEnabled())};
-    for (int i = 0; i < forms.frmnew->tongsoport; ++i) {
-        const DesignObject* c = forms.frmwork->lbobject(i);
+QString projectView(MainWindow& forms) {
+    const Project& project = forms.project();
+    QStringList out{project.projectPath(), project.scriptPath(), QString::number(project.cellCount()),
+                    QStringLiteral("menus %1%2")
+                        .arg(findAction(&forms, QStringLiteral("mnusave"))->isEnabled())
+                        .arg(findAction(&forms, QStringLiteral("mnuaddscrip"))->isEnabled())};
+    for (int i = 0; i < project.cellCount(); ++i) {
+        const Cell& c = project.cell(i);
         out << QStringLiteral("[%1] %2x%3 %4 %5pt at %6,%7")
-                   .arg(c->Caption())
-                   .arg(c->Width())
-                   .arg(c->Height())
-                   .arg(c->ForeColor())
-                   .arg(c->FontSize())
-                   .arg(c->Left())
-                   .arg(c->Top());
+                   .arg(c.caption)
+                   .arg(c.width)
+                   .arg(c.height)
+                   .arg(c.colour)
+                   .arg(c.fontSize)
+                   .arg(c.left)
+                   .arg(c.top);
     }
     out << QStringLiteral("%1 shown").arg(visibleCaptions(forms).size());
     out << listEntries(forms);
@@ -916,70 +934,75 @@ QString projectView(Forms& forms) {
 
 void TestProjects::savedProjectOpensAsItWas() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("round.led"));
     QVERIFY(createProject(forms, led, QStringLiteral("Hồ 1")));
-    frmwork& work = *forms.frmwork;
-    work.lbobject(0)->setForeColor(units::rgb(0, 128, 255));
-    work.lbobject(1)->setForeColor(units::kOffColor);
-    work.lbobject(1)->setFontSize(20.5f);
-    work.lbobject(2)->setCaption(QStringLiteral("😀"));
-    work.lbobject(2)->setHeight(900);
-    work.lbobject(3)->setWidth(0.1f);
-    work.lbobject(3)->setLeft(123.5f);
-    work.lbobject(3)->setTop(-7);
-    forms.frmtool->List1->addItems({"1011", "0000", "1011", "0111"});
-    forms.frmmain->mnusave->trigger();
+    forms.project().setColour(0, units::rgb(0, 128, 255));
+    forms.project().setColour(1, kOffColour);
+    forms.project().setFontSize(1, 20.5f);
+    forms.project().setCaption(2, QStringLiteral("😀"));
+    forms.project().setHeight(2, 900);
+    forms.project().setWidth(3, 0.1f);
+    forms.project().setLeft(3, 123.5f);
+    forms.project().setTop(3, -7);
+    forms.project().setEntries(forms.project().entries() + QStringList{"1011", "0000", "1011", "0111"});
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     const QString saved = projectView(forms);
 
     // Closed, a longer project made in its place, then the saved one opened over it.
-    forms.frmmain->mnucloseproject->trigger();
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(createProject(forms, path(QStringLiteral("seven.led")), QStringLiteral("SEVENXX")));
-    forms.frmtool->List1->addItem(QStringLiteral("1111111"));
+    forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1111111")});
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(projectView(forms), saved);
-    QCOMPARE(forms.frmtool->List1->currentRow(), -1);
-    QCOMPARE(forms.frmtool->bangmau[0], units::rgb(0, 128, 255));
-    QCOMPARE(forms.frmtool->bangmau[1], units::kOffColor);
-    QCOMPARE(frameGeometry(forms.frmwork->subWindow()), units::rect(3800, 0, 11500, 10000));
-    QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
-    QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
-    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).height(), units::px(10000));
-    QCOMPARE(frameGeometry(forms.frmtool->subWindow()).width(), units::px(3800));
+    QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
+    QCOMPARE(forms.project().rememberedColour(0), units::rgb(0, 128, 255));
+    // The cell saved off keeps the colour it lights with (column 8): an entry lights it so again.
+    QCOMPARE(forms.project().cell(1).colour, kOffColour);
+    QCOMPARE(forms.project().rememberedColour(1), 255);
+    forms.player().showEntry(3); // "0111"
+    QCOMPARE(forms.project().cell(1).colour, 255);
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
+    QVERIFY(openThroughDialog(forms, led));
+    QCOMPARE(frameGeometry(forms.designFrame()), units::rect(3800, 0, 11500, 10000));
+    QVERIFY(shownInFrame(forms, forms.designFrame()));
+    QVERIFY(shownInFrame(forms, forms.toolBoxFrame()));
+    QCOMPARE(frameGeometry(forms.toolBoxFrame()).height(), units::px(10000));
+    QCOMPARE(frameGeometry(forms.toolBoxFrame()).width(), units::px(3800));
 
     // And again through the toolbar, in a fresh run.
-    Forms second;
-    second.frmmain->cmlog1.queueFileName(led);
-    second.frmmain->Buttons(2)->trigger();
+    MainWindow second;
+    dialogs::queueFileName(led);
+    QVERIFY(clickToolButton(&second, QStringLiteral("Toolbar1_Open")));
     QCOMPARE(projectView(second), saved);
     QCOMPARE(messages.count(), 0);
 }
 
 void TestProjects::openCancelledOrNeverSaved() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("kept.led")), QStringLiteral("KEPT")));
-    forms.frmtool->List1->addItems({"1010", "0101"});
+    forms.project().setEntries(forms.project().entries() + QStringList{"1010", "0101"});
     const QString before = snapshot(forms);
-    forms.frmmain->cmlog1.queueCancel();
-    forms.frmmain->mnuopen->trigger();
-    const CommonDialog& dialog = forms.frmmain->cmlog1;
-    QCOMPARE(dialog.lastShown, QStringLiteral("open"));
-    QCOMPARE(dialog.Filter, QStringLiteral("Brightwave (*.led)|*.led|Text (*.TXT)|*.TXT|All(*.*)|*.*"));
-    QCOMPARE(dialog.FilterIndex, 1);
+    dialogs::queueCancel();
+    triggerAction(&forms, QStringLiteral("mnuopen"));
+    const dialogs::Request& dialog = dialogs::lastRequest();
+    QCOMPARE(dialog.kind, QStringLiteral("open"));
+    QCOMPARE(dialog.filters, (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
+    QCOMPARE(dialog.filterIndex, 1);
     QCOMPARE(snapshot(forms), before);
 
     // A project never saved since the wizard opens with an empty script list.
     const QString fresh = path(QStringLiteral("fresh.TXT"));
     QVERIFY(createProject(forms, fresh, QStringLiteral("NEW")));
-    forms.frmmain->mnucloseproject->trigger();
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(openThroughDialog(forms, fresh));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(visibleCaptions(forms), (QStringList{"N", "E", "W"}));
-    QCOMPARE(forms.frmmain->duongdanfile_kichban, path(QStringLiteral("fresh.crp")));
-    QCOMPARE(forms.frmtool->List1->count(), 0);
-    QVERIFY(forms.frmmain->mnusave->isEnabled());
+    QCOMPARE(forms.project().scriptPath(), path(QStringLiteral("fresh.crp")));
+    QCOMPARE(forms.project().entries().size(), 0);
+    QVERIFY(findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
 }
 
 void TestProjects::openRefusesWhatIsNotAProject_data() {
@@ -1022,11 +1045,11 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     QFETCH(QString, named);
     const QString bad = path(QStringLiteral("bad.led"));
     const QString badScript = path(QStringLiteral("bad.crp"));
-    QList<Cell> cells = projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
-                                      {"B", 1215, 375, 255, 36, 1215, 375},
-                                      {"C", 1215, 375, 255, 36, 1215, 750}});
+    QList<SheetCell> cells = projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
+                                           {"B", 1215, 375, 255, 36, 1215, 375},
+                                           {"C", 1215, 375, 255, 36, 1215, 750}});
     const auto set = [&cells](int row, int column, const xl::Value& value) {
-        for (Cell& c : cells) {
+        for (SheetCell& c : cells) {
             if (c.row == row && c.column == column) {
                 c.value = value;
             }
@@ -1043,11 +1066,11 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     } else if (fault == QLatin1String("width")) {
         set(2, 3, xl::Value(std::int32_t(40000)));
     } else if (fault == QLatin1String("font size")) {
-        set(4, 5, xl::Value(std::int16_t(0)));
+        set(4, 5, xl::Value(int(0)));
     } else if (fault == QLatin1String("colour")) {
         set(2, 4, xl::Value::fromDouble(3e9));
     } else if (fault == QLatin1String("row")) {
-        cells.removeIf([](const Cell& c) { return c.row == 4; });
+        cells.removeIf([](const SheetCell& c) { return c.row == 4; });
     }
     QVERIFY(writeWorkbook(bad, cells));
     QVERIFY(writeWorkbook(badScript, scriptCells({"111"})));
@@ -1064,18 +1087,18 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     const QByteArray badScriptBytes = readBytes(badScript);
 
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString good = path(QStringLiteral("good.led"));
     QVERIFY(createProject(forms, good, QStringLiteral("GOOD")));
-    forms.frmtool->List1->addItems({"1111", "0110"});
-    forms.frmtool->setListIndex(1);
+    forms.project().setEntries(forms.project().entries() + QStringList{"1111", "0110"});
+    forms.player().showEntry(1);
     const QString before = snapshot(forms);
 
     QVERIFY(openThroughDialog(forms, fault == QLatin1String("crp chosen") ? badScript : bad));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
-    QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
+    QCOMPARE(messages.last().icon(), int(msgbox::Information));
+    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(named))), qPrintable(messages.last().text));
     QCOMPARE(snapshot(forms), before);
     // Open never writes.
@@ -1085,7 +1108,7 @@ void TestProjects::openRefusesWhatIsNotAProject() {
 
 void TestProjects::openReadsScriptRowsAsStored() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("rows.led"));
     QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
                                              {"B", 1215, 375, 255, 36, 1215, 375},
@@ -1099,8 +1122,8 @@ void TestProjects::openReadsScriptRowsAsStored() {
                            {2, 1, text("1")},
                            {2, 3, text("1")},
                            // numbers, as a spreadsheet program stores a typed 1 and 0
-                           {3, 1, xl::Value(std::int16_t(1))},
-                           {3, 2, xl::Value(std::int16_t(0))},
+                           {3, 1, xl::Value(int(1))},
+                           {3, 2, xl::Value(int(0))},
                            // longer than the project, and not only 0 and 1
                            {4, 1, text("1")},
                            {4, 2, text("x")},
@@ -1114,31 +1137,31 @@ void TestProjects::openReadsScriptRowsAsStored() {
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(listEntries(forms), (QStringList{"101", "1", "10", "1x110"}));
-    QCOMPARE(forms.frmtool->List1->currentRow(), -1);
+    QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 }
 
 void TestProjects::openCountBounds() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString none = path(QStringLiteral("none.led"));
-    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(std::int16_t(0))}}));
+    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(int(0))}}));
     QVERIFY(openThroughDialog(forms, none));
-    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(0));
+    QCOMPARE(forms.project().cellCount(), int(0));
     QVERIFY(visibleCaptions(forms).isEmpty());
-    QVERIFY(forms.frmmain->mnusave->isEnabled());
+    QVERIFY(findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
 
     QList<Object> all;
-    for (int i = 0; i < frmwork::kCells; ++i) {
+    for (int i = 0; i < Project::kCells; ++i) {
         all << Object{QString(QChar(u'A' + i % 26)), 1215, 375, 255, 36, 1215.0f * (1 + i / 10), 375.0f * (i % 10)};
     }
     const QString full = path(QStringLiteral("full.led"));
     QVERIFY(writeWorkbook(full, projectCells(all)));
     QVERIFY(openThroughDialog(forms, full));
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(forms.frmnew->tongsoport, std::int16_t(101));
+    QCOMPARE(forms.project().cellCount(), int(101));
     QCOMPARE(visibleCaptions(forms).size(), 101);
-    QVERIFY(forms.frmwork->lbobject(100)->Visible());
-    QCOMPARE(forms.frmwork->lbobject(100)->Top(), 1215.0f * 11);
+    QVERIFY(forms.project().cell(100).visible);
+    QCOMPARE(forms.project().cell(100).top, 1215.0f * 11);
 
     // Back to no cells: every element from 0 to 99 is hidden again, and element 100 is left as it was.
     QVERIFY(openThroughDialog(forms, none));
@@ -1177,18 +1200,21 @@ save(wb, sys.argv[2])
     QVERIFY2(made.exitCode == 0, made.err.constData());
 
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(visibleCaptions(forms), (QStringList{"H", "ồ", "😀"}));
-    const DesignObject* o = forms.frmwork->lbobject(1);
-    QCOMPARE(o->Height(), 1000.5f);
-    QCOMPARE(o->Width(), 400.0f);
-    QCOMPARE(o->ForeColor(), 65280);
-    QCOMPARE(o->FontSize(), 24.75f);
-    QCOMPARE(forms.frmwork->lbobject(2)->Top(), 2430.25f);
-    QCOMPARE(forms.frmwork->lbobject(2)->Left(), -15.0f);
-    QCOMPARE(forms.frmwork->lbobject(2)->ForeColor(), units::kOffColor);
+    const Cell& o = forms.project().cell(1);
+    QCOMPARE(o.height, 1000.5f);
+    QCOMPARE(o.width, 400.0f);
+    QCOMPARE(o.colour, 65280);
+    QCOMPARE(o.fontSize, 24.75f);
+    QCOMPARE(forms.project().cell(2).top, 2430.25f);
+    QCOMPARE(forms.project().cell(2).left, -15.0f);
+    QCOMPARE(forms.project().cell(2).colour, kOffColour);
+    // Without column 8 a cell lights with its column 4 colour, as before.
+    QCOMPARE(forms.project().rememberedColour(1), 65280);
+    QCOMPARE(forms.project().rememberedColour(2), kOffColour);
     QCOMPARE(listEntries(forms), (QStringList{"101", "011"}));
 }
 
@@ -1242,10 +1268,10 @@ save(wb, sys.argv[2])
     QVERIFY2(before.exitCode == 0, before.err.constData());
 
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     QVERIFY(openThroughDialog(forms, led));
-    forms.frmwork->lbobject(0)->setCaption(QStringLiteral("Ồ"));
-    forms.frmmain->mnusave->trigger();
+    forms.project().setCaption(0, QStringLiteral("Ồ"));
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
 
     // The caption cell holds the new caption in bold; the formula, width, pane and other sheets are as before.
@@ -1260,7 +1286,7 @@ save(wb, sys.argv[2])
 
 void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     MsgBoxRecorder messages;
-    Forms forms;
+    MainWindow forms;
     const QString led = path(QStringLiteral("alone.led"));
     const QString crp = path(QStringLiteral("alone.crp"));
     QVERIFY(
@@ -1268,10 +1294,10 @@ void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(visibleCaptions(forms), (QStringList{"A", "B"}));
-    QCOMPARE(forms.frmtool->List1->count(), 0);
+    QCOMPARE(forms.project().entries().size(), 0);
     QVERIFY(!QFileInfo::exists(crp));
-    forms.frmtool->List1->addItem(QStringLiteral("10"));
-    forms.frmmain->mnusave->trigger();
+    forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("10")});
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(cellsOf(crp), (QStringList{"1,1=1", "1,2=0"}));
 }
@@ -1283,24 +1309,24 @@ void TestProjects::pathGivenAtStartOpens() {
     const QString led = path(QStringLiteral("start.led"));
     QString saved;
     {
-        Forms maker;
+        MainWindow maker;
         QVERIFY(createProject(maker, led, QStringLiteral("START")));
-        maker.frmtool->List1->addItems({"10101", "01010"});
-        maker.frmmain->mnusave->trigger();
+        maker.project().setEntries(maker.project().entries() + QStringList{"10101", "01010"});
+        QVERIFY(triggerAction(&maker, QStringLiteral("mnusave")));
         saved = projectView(maker);
     }
 
     // Named relative to the working folder, as a shell passes it.
     {
-        Forms forms;
+        MainWindow forms;
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir_->path());
-        openFromArguments(forms, {QStringLiteral("brightwave"), QStringLiteral("start.led")});
+        forms.openFromArguments({QStringLiteral("brightwave"), QStringLiteral("start.led")});
         QDir::setCurrent(previous);
         QCOMPARE(projectView(forms), saved);
-        QVERIFY(shownInFrame(forms, forms.frmwork->subWindow()));
-        QVERIFY(shownInFrame(forms, forms.frmtool->subWindow()));
-        QVERIFY(forms.frmmain->mnucloseproject->isEnabled());
+        QVERIFY(shownInFrame(forms, forms.designFrame()));
+        QVERIFY(shownInFrame(forms, forms.toolBoxFrame()));
+        QVERIFY(findAction(&forms, QStringLiteral("mnucloseproject"))->isEnabled());
     }
     QCOMPARE(messages.count(), 0);
 
@@ -1308,29 +1334,29 @@ void TestProjects::pathGivenAtStartOpens() {
     const QString damaged = path(QStringLiteral("damaged.led"));
     QVERIFY(writeBytes(damaged, QByteArray("PK\x03\x04", 4) + QByteArray(100, '?')));
     {
-        Forms viaOpen;
+        MainWindow viaOpen;
         QVERIFY(openThroughDialog(viaOpen, damaged));
     }
     QCOMPARE(messages.count(), 1);
     const msgbox::Call openMessage = messages.last();
     {
-        Forms forms;
-        openFromArguments(forms, {QStringLiteral("brightwave"), damaged});
+        MainWindow forms;
+        forms.openFromArguments({QStringLiteral("brightwave"), damaged});
         QCOMPARE(messages.count(), 2);
         QCOMPARE(messages.last().text, openMessage.text);
         QCOMPARE(messages.last().title, openMessage.title);
         QCOMPARE(messages.last().style, openMessage.style);
-        QVERIFY(forms.frmmain->mdiArea()->subWindowList().isEmpty());
-        QVERIFY(!forms.frmmain->mnusave->isEnabled());
-        QVERIFY(forms.frmmain->duongdanfile_led.isEmpty());
+        QVERIFY(forms.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(!findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
+        QVERIFY(forms.project().projectPath().isEmpty());
     }
 
     // No argument: the start as before.
-    Forms plain;
-    openFromArguments(plain, {QStringLiteral("brightwave")});
+    MainWindow plain;
+    plain.openFromArguments({QStringLiteral("brightwave")});
     QCOMPARE(messages.count(), 2);
-    QVERIFY(plain.frmmain->mdiArea()->subWindowList().isEmpty());
-    QVERIFY(!plain.frmmain->mnusave->isEnabled());
+    QVERIFY(plain.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!findAction(&plain, QStringLiteral("mnusave"))->isEnabled());
 }
 
 QTEST_MAIN(TestProjects)

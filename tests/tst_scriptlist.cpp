@@ -2,24 +2,21 @@
 // Delete removes one and leaves the script workbook holding exactly the entries left, as openpyxl reads it.
 #include "core/twips.h"
 #include "msgboxrecorder.h"
-#include "python.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "openpyxl.h"
+#include "ui/cellwidget.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "uitest.h"
 
+#include "testfiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -28,39 +25,14 @@ constexpr std::int32_t kRed = units::rgb(255, 0, 0);
 constexpr std::int32_t kGreen = units::rgb(0, 160, 0);
 constexpr std::int32_t kBlue = units::rgb(0, 0, 255);
 constexpr std::int32_t kYellow = units::rgb(230, 200, 0);
-constexpr std::int32_t kGrey = units::kOffColor;
+constexpr std::int32_t kGrey = kOffColour;
 
-// Every non-empty cell of the first sheet as [row, column, type, value], as openpyxl reads it.
-const char* const kDumpCells = R"PY(
-import json, sys, openpyxl
-# From an open file: openpyxl goes by the name's extension otherwise, and .crp is not one it knows.
-ws = openpyxl.load_workbook(open(sys.argv[1], "rb")).worksheets[0]
-cells = []
-for row in ws.iter_rows():
-    for cell in row:
-        if cell.value is not None:
-            cells.append([cell.row, cell.column, type(cell.value).__name__, cell.value])
-print(json.dumps(cells))
-)PY";
-
-// Writes [row, column, value] cells given as JSON (argv[2]) into a new workbook at argv[1].
-const char* const kWriteCells = R"PY(
-import json, sys, openpyxl
-wb = openpyxl.Workbook()
-for r, c, v in json.loads(sys.argv[2]):
-    wb.active.cell(row=r, column=c, value=v)
-wb.save(sys.argv[1])
-)PY";
-
-// The script rows as openpyxl sees them: one string per row of text cells from column 1, and any cell
-// that is not such a text (a gap, a number, a stray cell) makes the result say so.
+// The script rows as openpyxl sees them: one string per row of text cells from column 1, and any cell that
+// is not such a text (a gap, a number, a stray cell) makes the result say so.
 QStringList scriptRows(const QString& path) {
-    const python::Result result = python::run(QString::fromLatin1(kDumpCells), {path});
-    if (result.exitCode != 0) {
-        return {QStringLiteral("openpyxl failed: ") + QString::fromUtf8(result.err)};
-    }
     QStringList rows;
-    for (const QJsonValue& v : QJsonDocument::fromJson(result.out).array()) {
+    QList<int> columns;
+    for (const QJsonValue& v : openpyxl::typedCells(path)) {
         const QJsonArray cell = v.toArray();
         const int row = cell.at(0).toInt();
         const int column = cell.at(1).toInt();
@@ -69,23 +41,28 @@ QStringList scriptRows(const QString& path) {
         }
         while (rows.size() < row) {
             rows.append(QString());
+            columns.append(0);
         }
-        QString& text = rows[row - 1];
-        if (text.size() != column - 1) {
+        if (columns[row - 1] != column - 1) {
             return {QStringLiteral("gap before %1,%2").arg(row).arg(column)};
         }
-        text += cell.at(3).toString();
+        rows[row - 1] += cell.at(3).toString();
+        ++columns[row - 1];
     }
     return rows;
 }
 
-bool writeCells(const QString& path, const QJsonArray& cells) {
-    const python::Result result =
-        python::run(QString::fromLatin1(kWriteCells), {path, QString::fromUtf8(QJsonDocument(cells).toJson())});
-    if (result.exitCode != 0) {
-        qWarning("openpyxl failed: %s", result.err.constData());
+// The number of cells in each script row, as openpyxl reads them.
+QList<int> cellsPerRow(const QString& path) {
+    QList<int> counts;
+    for (const QJsonValue& v : openpyxl::typedCells(path)) {
+        const int row = v.toArray().at(0).toInt();
+        while (counts.size() < row) {
+            counts.append(0);
+        }
+        ++counts[row - 1];
     }
-    return result.exitCode == 0;
+    return counts;
 }
 
 // [row, column, character] for each character of the entries, the first on row `row`.
@@ -100,78 +77,13 @@ QJsonArray rowCells(int row, const QStringList& entries) {
     return cells;
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+QString scriptPath(ProjectOnScreen& p) {
+    return p.project().scriptPath();
 }
 
-// An open project of a few cells, shown in a real main window, with its pair of files in a temporary folder.
-struct Project {
-    Forms forms;
-    QTemporaryDir dir;
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-
-    explicit Project(const QList<std::int32_t>& colours) {
-        forms.frmmain->load();
-        forms.frmmain->mainWindow()->resize(1200, 900);
-        forms.frmmain->mainWindow()->show();
-        forms.frmnew->tongsoport = static_cast<std::int16_t>(colours.size());
-        for (int i = 0; i < colours.size(); ++i) {
-            DesignObject* cell = surface.lbobject(i);
-            cell->setCaption(QString(QChar(u'A' + i)));
-            cell->setLeft(static_cast<float>(375 * i));
-            cell->setTop(1215);
-            cell->setForeColor(colours[i]);
-            cell->setVisible(true);
-        }
-        surface.Show();
-        surface.Move(3800, 0, 11500, 10000);
-        tool.Show();
-        tool.Move(0, 0, -1, 10000);
-        forms.frmmain->chophepmenu();
-        forms.frmmain->duongdanfile_led = dir.filePath(QStringLiteral("shop.led"));
-        forms.frmmain->duongdanfile_kichban = dir.filePath(QStringLiteral("shop.crp"));
-        QFile(forms.frmmain->duongdanfile_led).open(QIODevice::WriteOnly);
-        QFile(forms.frmmain->duongdanfile_kichban).open(QIODevice::WriteOnly);
-    }
-
-    QString scriptPath() const { return forms.frmmain->duongdanfile_kichban; }
-
-    QList<std::int32_t> colours() {
-        QList<std::int32_t> c;
-        for (int i = 0; i < forms.frmnew->tongsoport; ++i) {
-            c.append(surface.lbobject(i)->ForeColor());
-        }
-        return c;
-    }
-
-    QStringList lines() const {
-        QStringList l;
-        for (int i = 0; i < tool.List1->count(); ++i) {
-            l.append(tool.List1->item(i)->text());
-        }
-        return l;
-    }
-
-    // As Open fills the list: no line selected and nothing shown.
-    void setLines(const QStringList& entries) {
-        tool.List1->blockSignals(true);
-        tool.List1->clear();
-        tool.List1->addItems(entries);
-        tool.List1->blockSignals(false);
-    }
-
-    void clickLine(int row, Qt::KeyboardModifiers modifiers = {}) {
-        QListWidget* list = tool.List1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
-    }
-
-    int selected() const {
-        const QListWidgetItem* item = tool.List1->currentItem();
-        return item && item->isSelected() ? tool.List1->currentRow() : -1;
-    }
-};
+QPushButton* button(ProjectOnScreen& p, const char* name) {
+    return p.find<QPushButton>(QString::fromLatin1(name));
+}
 
 } // namespace
 
@@ -185,11 +97,13 @@ private slots:
     void clickShowsTheEntry_data();
     void clickShowsTheEntry();
     void clickOnTheSelectedLineShowsItAgain();
-    void selectingDuringSaveLeavesTheSurface();
+    void saveLeavesTheSelectionAndTheSurface();
     void deleteWithNothingSelected();
     void deleteLeavesExactlyTheRemainingEntries_data();
     void deleteLeavesExactlyTheRemainingEntries();
     void deleteThatCannotWriteSaysSoAndKeepsTheFile();
+    void deleteMakesAMissingScriptFile();
+    void deleteWritesWholeCharacters();
 };
 
 void TestScriptList::addInsertsBelowTheSelection_data() {
@@ -208,29 +122,29 @@ void TestScriptList::addInsertsBelowTheSelection() {
     QFETCH(int, select);
     QFETCH(QStringList, expected);
     QFETCH(int, expectedSelection);
-    Project p({kRed, kGrey, kGreen, kBlue});
-    p.setLines({"1", "0", "00"});
+    ProjectOnScreen p({kRed, kGrey, kGreen, kBlue}, {"1", "0", "00"});
     if (select >= 0) {
         p.clickLine(select);
     }
-    QTest::mouseClick(p.tool.Command2, Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command2"), Qt::LeftButton);
     QCOMPARE(p.lines(), expected);
     QCOMPARE(p.selected(), expectedSelection);
-    QCOMPARE(p.tool.solanlaptam, expectedSelection);
-    QCOMPARE(p.tool.Slider1->value(), expectedSelection);
+    QCOMPARE(p.player().position(), expectedSelection);
+    QCOMPARE(p.find<QSlider>(QStringLiteral("Slider1"))->value(), expectedSelection);
 }
 
-// The swatch changes a cell's colour but not the tool box's memory of it: showing the new entry relights
-// the cell as it was designed. The entry is added through the menu, as Ctrl+A does.
+// The swatch changes a cell's colour but not the remembered one: showing the new entry relights the cell as it
+// was designed. The entry is added through the menu, as Ctrl+A does.
 void TestScriptList::addRelightsTheRememberedColour() {
-    Project p({kRed, kGrey, kGreen, kBlue});
-    QTest::mouseClick(p.surface.lbobject(0), Qt::LeftButton);
-    QVERIFY(p.surface.chophepsua);
-    p.tool.cd1.queueColor(kYellow);
-    QTest::mouseClick(p.tool.lbcolor, Qt::LeftButton);
-    QCOMPARE(p.surface.lbobject(0)->ForeColor(), kYellow);
+    ProjectOnScreen p({kRed, kGrey, kGreen, kBlue}, {});
+    QTest::mouseClick(p.cell(0), Qt::LeftButton);
+    QVERIFY(p.project().isEditing());
+    dialogs::clearQueue();
+    dialogs::queueColour(kYellow);
+    QTest::mouseClick(p.find<QWidget>(QStringLiteral("lbcolor")), Qt::LeftButton);
+    QCOMPARE(p.project().cell(0).colour, kYellow);
 
-    p.forms.frmmain->mnuaddscrip->trigger();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
     QCOMPARE(p.lines(), QStringList{"1011"});
     QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGrey, kGreen, kBlue}));
 }
@@ -248,76 +162,76 @@ void TestScriptList::clickShowsTheEntry_data() {
 void TestScriptList::clickShowsTheEntry() {
     QFETCH(QString, entry);
     QFETCH(QList<std::int32_t>, expected);
-    Project p({kRed, kGreen, kBlue, kYellow});
-    p.setLines({"1111", entry});
+    ProjectOnScreen p({kRed, kGreen, kBlue, kYellow}, {"1111", entry});
     p.clickLine(1);
     QCOMPARE(p.colours(), expected);
-    QCOMPARE(p.tool.solanlaptam, 1);
-    QCOMPARE(p.tool.Slider1->value(), 1);
+    QCOMPARE(p.player().position(), 1);
+    QCOMPARE(p.find<QSlider>(QStringLiteral("Slider1"))->value(), 1);
     // Only the colours change.
     for (int i = 0; i < 4; ++i) {
-        const DesignObject* cell = p.surface.lbobject(i);
-        QCOMPARE(cell->Caption(), QString(QChar(u'A' + i)));
-        QCOMPARE(cell->Left(), static_cast<float>(375 * i));
-        QCOMPARE(cell->Top(), 1215.0f);
-        QCOMPARE(cell->Width(), 375.0f);
-        QCOMPARE(cell->Height(), 1215.0f);
-        QCOMPARE(cell->FontSize(), 36.0f);
+        const Cell& cell = p.project().cell(i);
+        QCOMPARE(cell.caption, QString(QChar(u'A' + i)));
+        QCOMPARE(cell.left, static_cast<float>(375 * i));
+        QCOMPARE(cell.top, 1215.0f);
+        QCOMPARE(cell.width, 375.0f);
+        QCOMPARE(cell.height, 1215.0f);
+        QCOMPARE(cell.fontSize, 36.0f);
     }
 }
 
 // After a cell was switched off by hand, clicking the line that is still selected shows its entry again.
 void TestScriptList::clickOnTheSelectedLineShowsItAgain() {
-    Project p({kRed, kGreen});
-    p.setLines({"11", "10"});
+    ProjectOnScreen p({kRed, kGreen}, {"11", "10"});
     p.clickLine(0);
-    QTest::mouseClick(p.surface.lbobject(1), Qt::LeftButton);
-    QTest::mouseClick(p.tool.Command3, Qt::LeftButton);
-    QCOMPARE(p.surface.lbobject(1)->ForeColor(), kGrey);
+    QTest::mouseClick(p.cell(1), Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command3"), Qt::LeftButton);
+    QCOMPARE(p.project().cell(1).colour, kGrey);
     p.clickLine(0);
     QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGreen}));
     QCOMPARE(p.selected(), 0);
 }
 
-void TestScriptList::selectingDuringSaveLeavesTheSurface() {
-    Project p({kRed, kGreen});
-    p.setLines({"00", "01"});
-    p.tool.solanlaptam = 5;
-    p.forms.frmmain->dangluu = true;
-    p.tool.setListIndex(0);
-    p.tool.setListIndex(1);
+// Save reads the entries from the project: no line is selected for it, so the surface, the position and the
+// slider stay as they were.
+void TestScriptList::saveLeavesTheSelectionAndTheSurface() {
+    ProjectOnScreen p({kRed, kGreen}, {"00", "01"});
+    MsgBoxRecorder messages;
+    p.player().setPosition(5);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 0);
     QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGreen}));
-    QCOMPARE(p.tool.solanlaptam, 5);
-    QCOMPARE(p.tool.Slider1->value(), 0);
-    p.forms.frmmain->dangluu = false;
-    p.tool.setListIndex(0);
+    QCOMPARE(p.player().position(), 5);
+    QCOMPARE(p.find<QSlider>(QStringLiteral("Slider1"))->value(), 0);
+    QCOMPARE(p.selected(), -1);
+    QCOMPARE(p.list()->currentRow(), -1);
+    p.clickLine(0);
     QCOMPARE(p.colours(), (QList<std::int32_t>{kGrey, kGrey}));
+    QCOMPARE(scriptRows(scriptPath(p)), (QStringList{"00", "01"}));
 }
 
 // Nothing selected, also after the user took the selection away with Ctrl+click: the message, and neither
 // the list nor the file changes.
 void TestScriptList::deleteWithNothingSelected() {
-    Project p({kRed, kGreen});
-    QVERIFY(writeCells(p.scriptPath(), rowCells(1, {"10", "01"})));
-    const QByteArray before = bytesOf(p.scriptPath());
-    p.setLines({"10", "01"});
+    ProjectOnScreen p({kRed, kGreen}, {"10", "01"});
+    QVERIFY(openpyxl::writeCells(scriptPath(p), rowCells(1, {"10", "01"})));
+    const QByteArray before = readBytes(scriptPath(p));
     MsgBoxRecorder messages;
 
-    QTest::mouseClick(p.tool.Command6, Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
     p.clickLine(1);
     p.clickLine(1, Qt::ControlModifier);
     QCOMPARE(p.selected(), -1);
-    p.forms.frmmain->mnudeletescrip->trigger();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
 
     QCOMPARE(messages.count(), 2);
     for (const msgbox::Call& call : messages.calls) {
         QCOMPARE(call.text, QStringLiteral("Ban chua chon muc de xoa!"));
         QCOMPARE(call.title, QStringLiteral("Info"));
-        QCOMPARE(call.icon(), int(msgbox::vbInformation));
-        QCOMPARE(call.buttons(), int(msgbox::vbOKOnly));
+        QCOMPARE(call.icon(), int(msgbox::Information));
+        QCOMPARE(call.buttons(), int(msgbox::OkOnly));
     }
     QCOMPARE(p.lines(), (QStringList{"10", "01"}));
-    QCOMPARE(bytesOf(p.scriptPath()), before);
+    QCOMPARE(readBytes(scriptPath(p)), before);
 }
 
 void TestScriptList::deleteLeavesExactlyTheRemainingEntries_data() {
@@ -336,36 +250,34 @@ void TestScriptList::deleteLeavesExactlyTheRemainingEntries() {
     QFETCH(QStringList, lines);
     QFETCH(int, remove);
     QFETCH(QStringList, remaining);
-    Project p({kRed, kGreen, kBlue, kYellow});
+    ProjectOnScreen p({kRed, kGreen, kBlue, kYellow}, lines);
     QJsonArray stale = rowCells(1, {"1111", "", "0000", "1000"});
     stale.append(QJsonArray{1, 60, QStringLiteral("1")});
-    QVERIFY(writeCells(p.scriptPath(), stale));
-    p.setLines(lines);
+    QVERIFY(openpyxl::writeCells(scriptPath(p), stale));
     p.clickLine(remove);
     const QList<std::int32_t> shown = p.colours();
     MsgBoxRecorder messages;
 
-    QTest::mouseClick(p.tool.Command6, Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
 
     QCOMPARE(messages.count(), 0);
     QCOMPARE(p.lines(), remaining);
     QCOMPARE(p.selected(), -1);
-    QCOMPARE(p.tool.List1->currentRow(), -1);
+    QCOMPARE(p.list()->currentRow(), -1);
     QCOMPARE(p.colours(), shown);
-    QCOMPARE(p.tool.solanlaptam, remove);
-    QCOMPARE(scriptRows(p.scriptPath()), remaining);
+    QCOMPARE(p.player().position(), remove);
+    QCOMPARE(scriptRows(scriptPath(p)), remaining);
 }
 
 void TestScriptList::deleteThatCannotWriteSaysSoAndKeepsTheFile() {
-    Project p({kRed, kGreen});
+    ProjectOnScreen p({kRed, kGreen}, {"10", "01"});
     MsgBoxRecorder messages;
 
     // The script workbook cannot be opened: the line stays, selected.
-    QVERIFY(QFile::remove(p.scriptPath()));
-    QVERIFY(QDir().mkdir(p.scriptPath()));
-    p.setLines({"10", "01"});
+    QVERIFY(QFile::remove(scriptPath(p)));
+    QVERIFY(QDir().mkdir(scriptPath(p)));
     p.clickLine(0);
-    QTest::mouseClick(p.tool.Command6, Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.startsWith(QStringLiteral("Khong ghi duoc file kich ban!")),
              qPrintable(messages.last().text));
@@ -375,18 +287,48 @@ void TestScriptList::deleteThatCannotWriteSaysSoAndKeepsTheFile() {
     QCOMPARE(p.selected(), 0);
 
     // An entry the sheet cannot hold (wider than its last column): the line is gone, the file as it was.
-    QVERIFY(QDir().rmdir(p.scriptPath()));
-    QVERIFY(writeCells(p.scriptPath(), rowCells(1, {"10", "01"})));
-    const QByteArray before = bytesOf(p.scriptPath());
-    p.setLines({"10", QString(16385, u'1'), "01"});
+    QVERIFY(QDir().rmdir(scriptPath(p)));
+    QVERIFY(openpyxl::writeCells(scriptPath(p), rowCells(1, {"10", "01"})));
+    const QByteArray before = readBytes(scriptPath(p));
+    p.project().setEntries({"10", QString(16385, u'1'), "01"});
     p.clickLine(0);
-    QTest::mouseClick(p.tool.Command6, Qt::LeftButton);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
     QCOMPARE(messages.count(), 2);
     QVERIFY2(messages.last().text.startsWith(QStringLiteral("Khong ghi duoc file kich ban!")),
              qPrintable(messages.last().text));
     QCOMPARE(p.lines().size(), 2);
     QCOMPARE(p.lines().constLast(), QStringLiteral("01"));
-    QCOMPARE(bytesOf(p.scriptPath()), before);
+    QCOMPARE(readBytes(scriptPath(p)), before);
+}
+
+// Open takes a project without its script file as one without entries; Delete then makes the file, as Save
+// does, instead of refusing.
+void TestScriptList::deleteMakesAMissingScriptFile() {
+    ProjectOnScreen p({kRed, kGreen}, {"10", "01", "11"});
+    QVERIFY(QFile::remove(scriptPath(p)));
+    MsgBoxRecorder messages;
+    p.clickLine(1);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(p.lines(), (QStringList{"10", "11"}));
+    QVERIFY(QFileInfo(scriptPath(p)).isFile());
+    QCOMPARE(scriptRows(scriptPath(p)), (QStringList{"10", "11"}));
+}
+
+// A character beyond the Basic Multilingual Plane is one cell, as Save writes it.
+void TestScriptList::deleteWritesWholeCharacters() {
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const QStringList entries{QStringLiteral("1") + emoji + QStringLiteral("0"), QStringLiteral("11"), emoji + emoji};
+    ProjectOnScreen p({kRed, kGreen, kBlue}, entries);
+    MsgBoxRecorder messages;
+    p.clickLine(1);
+    QTest::mouseClick(button(p, "Command6"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(cellsPerRow(scriptPath(p)), (QList<int>{3, 2}));
+    const QList<int> afterDelete = cellsPerRow(scriptPath(p));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QCOMPARE(cellsPerRow(scriptPath(p)), afterDelete);
+    QCOMPARE(messages.count(), 0);
 }
 
 QTEST_MAIN(TestScriptList)

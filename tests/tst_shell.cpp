@@ -1,28 +1,26 @@
-// The application shell: the main window's menus and toolbar, which commands are available when,
-// routing, the caption toggles, the Run menu states, the splash, Exit, and the form lifecycle.
+// The application shell: the main window's menus and toolbar, which commands are available when, the
+// toolbar's buttons, the caption toggles, the Run menu states, the splash, Exit, and the project's windows.
+#include "core/twips.h"
 #include "msgboxrecorder.h"
-#include "ui/commondialog.h"
-#include "ui/forms.h"
-#include "ui/frmflash.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
-#include "ui/shape.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/runningindicator.h"
+#include "ui/splashscreen.h"
+#include "uitest.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -66,18 +64,24 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave",        "mnucloseproject", "mnugriddisplay",
-                                     "mnuoff",         "mnucopyformat",   "mnuaddscrip",
-                                     "mnudeletescrip", "Toolbar1_Save",   "Toolbar1_Download"};
+const QStringList projectCommands = {"mnusave",       "mnucloseproject", "mnugriddisplay", "mnuoff",
+                                     "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
+const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
-QAction* action(QMainWindow* w, const QString& name) {
-    for (QAction* a : w->findChildren<QAction*>(name)) {
-        return a;
+void openSmallProject(MainWindow& window, int cells = 3) {
+    ProjectContents contents;
+    contents.count = cells;
+    for (int i = 0; i < cells; ++i) {
+        StoredCell stored;
+        stored.cell.left = 375.0f * static_cast<float>(i);
+        stored.rememberedColour = stored.cell.colour;
+        contents.cells.push_back(stored);
     }
-    for (QMenu* m : w->findChildren<QMenu*>(name)) {
-        return m->menuAction();
-    }
-    return nullptr;
+    openContents(window, QStringLiteral("/nowhere/small.led"), contents);
+}
+
+QToolButton* button(MainWindow& window, const QString& name) {
+    return window.findChild<QToolButton*>(name);
 }
 
 } // namespace
@@ -89,8 +93,8 @@ private slots:
     void toolbar();
     void availabilityInBothStates();
     void closeProjectReturnsToNoProject();
-    void toolbarRouting_data();
-    void toolbarRouting();
+    void toolbarButtons_data();
+    void toolbarButtons();
     void captionToggles();
     void runMenuStates();
     void userGuideMessage();
@@ -98,16 +102,15 @@ private slots:
     void shortcutsWinOverTextBoxes();
     void exitAndCloseEndTheProcess();
     void splashAnimation();
-    void formLifecycleKeepsVariables();
-    void commonDialogSeam();
+    void projectWindowsComeAndGoWithTheProject();
+    void dialogSeam();
 };
 
 void TestShell::menuTreeAfterStartUp() {
-    Forms forms;
-    QMainWindow* w = forms.frmmain->mainWindow();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Brightwave Ver 1.0"));
+    MainWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Brightwave Ver 1.0"));
 
-    const QList<QAction*> top = w->menuBar()->actions();
+    const QList<QAction*> top = w.menuBar()->actions();
     QCOMPARE(top.size(), menuTree().size());
     for (int m = 0; m < menuTree().size(); ++m) {
         const QList<MenuRow>& rows = menuTree()[m];
@@ -122,219 +125,248 @@ void TestShell::menuTreeAfterStartUp() {
             QCOMPARE(item->isSeparator(), QByteArray(row.caption).isEmpty());
             if (!item->isSeparator()) {
                 QCOMPARE(item->text(), QString::fromLatin1(row.caption));
+                QVERIFY(!item->isIconVisibleInMenu() || item->icon().isNull());
             }
             QCOMPARE(item->shortcut(), row.shortcut);
             QVERIFY2(item->isEnabled() == row.enabledAtStart, row.name);
         }
     }
-    QVERIFY(forms.frmmain->mnugriddisplay->isCheckable());
-    QVERIFY(!forms.frmmain->mnugriddisplay->isChecked());
+    QAction* grid = findAction(&w, QStringLiteral("mnugriddisplay"));
+    QVERIFY(grid->isCheckable());
+    QVERIFY(!grid->isChecked());
     // The start shows no child window.
-    QVERIFY(forms.frmmain->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(w.mdiArea()->subWindowList().isEmpty());
 }
 
 void TestShell::toolbar() {
-    Forms forms;
+    MainWindow w;
     struct Button {
-        const char* key;
+        const char* name;
+        const char* command;
         const char* tooltip;
         bool enabledAtStart;
     };
-    const Button expected[] = {{"New", "New", true},
-                               {"Open", "Open", true},
-                               {"Save", "Save", false},
-                               {"Download", "Download Firmware", false},
-                               {"Check Com", "Check Com", true}};
-    QCOMPARE(forms.frmmain->Toolbar1->actions().size(), 5);
-    for (int position = 1; position <= 5; ++position) {
-        QAction* button = forms.frmmain->Buttons(position);
-        const Button& b = expected[position - 1];
-        QCOMPARE(button->data().toString(), QString::fromLatin1(b.key));
-        QCOMPARE(button->toolTip(), QString::fromLatin1(b.tooltip));
-        QCOMPARE(button->isEnabled(), b.enabledAtStart);
-        QVERIFY(!button->icon().pixmap(24, 24).isNull());
+    const Button expected[] = {{"Toolbar1_New", "mnunew", "New", true},
+                               {"Toolbar1_Open", "mnuopen", "Open", true},
+                               {"Toolbar1_Save", "mnusave", "Save", false},
+                               {"Toolbar1_Download", "mnudownload", "Download Firmware", false},
+                               {"Toolbar1_CheckCom", "mnucheckcom", "Check Com", true}};
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(bar);
+    QCOMPARE(bar->actions().size(), 5);
+    for (int position = 0; position < 5; ++position) {
+        const Button& b = expected[position];
+        QToolButton* tool = button(w, QString::fromLatin1(b.name));
+        QVERIFY2(tool, b.name);
+        // One action per command: the button is the menu item's own action.
+        QCOMPARE(bar->actions().at(position), findAction(&w, QString::fromLatin1(b.command)));
+        QCOMPARE(tool->defaultAction(), bar->actions().at(position));
+        QCOMPARE(tool->toolTip(), QString::fromLatin1(b.tooltip));
+        QCOMPARE(tool->isEnabled(), b.enabledAtStart);
+        QVERIFY(!tool->icon().pixmap(24, 24).isNull());
     }
-    QCOMPARE(forms.frmmain->Buttons(0), nullptr);
-    QCOMPARE(forms.frmmain->Buttons(6), nullptr);
 }
 
 void TestShell::availabilityInBothStates() {
-    Forms forms;
-    QMainWindow* w = forms.frmmain->mainWindow();
+    MainWindow w;
     QHash<QString, bool> before;
-    for (QAction* a : w->findChildren<QAction*>()) {
+    for (QAction* a : w.findChildren<QAction*>()) {
         if (!a->objectName().isEmpty()) {
             before[a->objectName()] = a->isEnabled();
         }
     }
-    forms.frmmain->chophepmenu();
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const bool expected = projectCommands.contains(it.key()) ? true : it.value();
-        QVERIFY2(action(w, it.key())->isEnabled() == expected, qPrintable(it.key()));
+    for (const QString& name : projectButtons) {
+        before[name] = button(w, name)->isEnabled();
     }
-    forms.frmmain->mnugriddisplay->setChecked(true);
-    forms.frmmain->mnuoff->setText(QStringLiteral("On"));
-    forms.frmmain->khongchophepmenu();
+    openSmallProject(w);
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        QVERIFY2(action(w, it.key())->isEnabled() == it.value(), qPrintable(it.key()));
+        const bool expected = projectCommands.contains(it.key()) || projectButtons.contains(it.key()) || it.value();
+        const bool enabled = it.key().startsWith(QLatin1String("Toolbar1_")) ? button(w, it.key())->isEnabled()
+                                                                             : findAction(&w, it.key())->isEnabled();
+        QVERIFY2(enabled == expected, qPrintable(it.key()));
+    }
+    findAction(&w, QStringLiteral("mnugriddisplay"))->setChecked(true);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuoff")));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const bool enabled = it.key().startsWith(QLatin1String("Toolbar1_")) ? button(w, it.key())->isEnabled()
+                                                                             : findAction(&w, it.key())->isEnabled();
+        QVERIFY2(enabled == it.value(), qPrintable(it.key()));
     }
     // Only availability changes: check mark and captions stay.
-    QVERIFY(forms.frmmain->mnugriddisplay->isChecked());
-    QCOMPARE(forms.frmmain->mnuoff->text(), QStringLiteral("On"));
+    QVERIFY(findAction(&w, QStringLiteral("mnugriddisplay"))->isChecked());
+    QCOMPARE(findAction(&w, QStringLiteral("mnuoff"))->text(), QStringLiteral("On"));
 }
 
 void TestShell::closeProjectReturnsToNoProject() {
-    Forms forms;
-    forms.frmmain->load();
-    forms.frmnew->tongsoport = 3;
-    forms.frmwork->Show();
-    forms.frmtool->Show();
-    forms.frmmain->chophepmenu();
-    forms.frmwork->chophepsua = true;
-    forms.frmtool->solanlaptam = 2;
+    MainWindow w;
+    openSmallProject(w);
+    w.project().select(1);
+    w.player().setPosition(2);
+    QVERIFY(w.designSurface() && w.toolBox());
 
-    forms.frmmain->mnucloseproject->trigger();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
 
-    QCOMPARE(forms.frmnew->tongsoport, 0);
-    QVERIFY(!forms.frmwork->isLoaded());
-    QVERIFY(!forms.frmtool->isLoaded());
-    QVERIFY(!forms.frmnew->isLoaded());
-    QVERIFY(!forms.frmmain->mnusave->isEnabled());
-    QVERIFY(!forms.frmmain->mnucloseproject->isEnabled());
-    // The forms' variables outlive their windows.
-    QVERIFY(forms.frmwork->chophepsua);
-    QCOMPARE(forms.frmtool->solanlaptam, 2);
+    QCOMPARE(w.project().cellCount(), 0);
+    QVERIFY(!w.project().isOpen());
+    QVERIFY(!w.designSurface());
+    QVERIFY(!w.toolBox());
+    QVERIFY(!w.wizard());
+    QVERIFY(!findAction(&w, QStringLiteral("mnusave"))->isEnabled());
+    QVERIFY(!findAction(&w, QStringLiteral("mnucloseproject"))->isEnabled());
+    // The selection and the playback position outlive the project's windows.
+    QVERIFY(w.project().isEditing());
+    QCOMPARE(w.player().position(), 2);
 }
 
-void TestShell::toolbarRouting_data() {
-    QTest::addColumn<QString>("key");
+void TestShell::toolbarButtons_data() {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("modal");
-    QTest::newRow("New shows the wizard") << "New"
-                                          << "frmnew";
-    QTest::newRow("Check Com shows the detection window") << "Check Com"
-                                                          << "frmcheckcom";
-    QTest::newRow("Download does nothing") << "Download"
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("New shows the wizard") << "Toolbar1_New"
+                                          << "frmnew"
+                                          << "";
+    QTest::newRow("Check Com shows the detection window") << "Toolbar1_CheckCom"
+                                                          << "frmcheckcom"
+                                                          << "";
+    QTest::newRow("Open asks for a file") << "Toolbar1_Open"
+                                          << ""
+                                          << "open";
+    QTest::newRow("Download does nothing") << "Toolbar1_Download"
+                                           << ""
                                            << "";
-    QTest::newRow("an unknown key does nothing") << "Print"
-                                                 << "";
-    QTest::newRow("keys are case-sensitive") << "new"
-                                             << "";
+    QTest::newRow("Save does nothing without a project") << "Toolbar1_Save"
+                                                         << ""
+                                                         << "";
 }
 
-void TestShell::toolbarRouting() {
-    QFETCH(QString, key);
+void TestShell::toolbarButtons() {
+    QFETCH(QString, button);
     QFETCH(QString, modal);
-    Forms forms;
-    forms.frmmain->load();
+    QFETCH(QString, dialog);
+    MainWindow w;
+    w.show();
+    const bool withProject = button == QLatin1String("Toolbar1_Download");
+    if (withProject) {
+        openSmallProject(w);
+    }
     MsgBoxRecorder messages;
+    dialogs::clearQueue();
+    dialogs::queueCancel();
     QString seen;
     QTimer::singleShot(0, [&seen] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            seen = w->objectName();
-            w->hide();
+        if (QWidget* modalWidget = QApplication::activeModalWidget()) {
+            seen = modalWidget->objectName();
+            modalWidget->hide();
         }
     });
-    forms.frmmain->Toolbar1_ButtonClick(key);
+    const bool clicked = clickToolButton(&w, button);
+    QCOMPARE(clicked, button != QLatin1String("Toolbar1_Save"));
     QCoreApplication::processEvents();
     QCOMPARE(seen, modal);
+    QCOMPARE(dialogs::hasQueuedAnswer(), dialog.isEmpty());
+    if (!dialog.isEmpty()) {
+        QCOMPARE(dialogs::lastRequest().kind, dialog);
+    }
     QCOMPARE(messages.count(), 0);
+    QCOMPARE(w.project().isOpen(), withProject);
+    dialogs::clearQueue();
 }
 
 void TestShell::captionToggles() {
-    Forms forms;
-    forms.frmmain->load();
-    forms.frmmain->chophepmenu();
-    QAction* off = forms.frmmain->mnuoff;
-    QAction* copy = forms.frmmain->mnucopyformat;
+    MainWindow w;
+    openSmallProject(w);
+    QAction* off = findAction(&w, QStringLiteral("mnuoff"));
+    QAction* copy = findAction(&w, QStringLiteral("mnucopyformat"));
     const QStringList offCaptions = {"On", "Off", "On"};
     const QStringList copyCaptions = {"Paste Format", "Copy Format", "Paste Format"};
     for (int i = 0; i < 3; ++i) {
-        off->trigger();
+        QVERIFY(triggerAction(&w, QStringLiteral("mnuoff")));
         QCOMPARE(off->text(), offCaptions[i]);
-        copy->trigger();
+        QVERIFY(triggerAction(&w, QStringLiteral("mnucopyformat")));
         QCOMPARE(copy->text(), copyCaptions[i]);
     }
     // Close Project keeps them.
-    forms.frmmain->mnucloseproject_Click();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     QCOMPARE(off->text(), QStringLiteral("On"));
     QCOMPARE(copy->text(), QStringLiteral("Paste Format"));
 }
 
 void TestShell::runMenuStates() {
-    Forms forms;
-    frmmain& m = *forms.frmmain;
-    m.load();
-    auto state = [&m] {
-        return QString("%1%2%3").arg(m.mnugo->isEnabled()).arg(m.mnustop->isEnabled()).arg(m.mnupause->isEnabled());
+    MainWindow w;
+    auto state = [&w] {
+        return QString("%1%2%3")
+            .arg(findAction(&w, QStringLiteral("mnugo"))->isEnabled())
+            .arg(findAction(&w, QStringLiteral("mnustop"))->isEnabled())
+            .arg(findAction(&w, QStringLiteral("mnupause"))->isEnabled());
     };
     QCOMPARE(state(), QStringLiteral("100"));
-    m.mnugo->trigger();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnugo")));
     QCOMPARE(state(), QStringLiteral("011"));
-    QVERIFY(!m.mnugo->isEnabled());
-    m.mnupause->trigger();
+    QVERIFY(!triggerAction(&w, QStringLiteral("mnugo")));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnupause")));
     QCOMPARE(state(), QStringLiteral("011"));
-    // Close Project does not touch the Run menu.
-    m.chophepmenu();
-    m.mnucloseproject->trigger();
+    // Opening and closing a project does not touch the Run menu.
+    openSmallProject(w);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     QCOMPARE(state(), QStringLiteral("011"));
-    m.mnustop->trigger();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnustop")));
     QCOMPARE(state(), QStringLiteral("100"));
 }
 
 void TestShell::userGuideMessage() {
-    Forms forms;
-    forms.frmmain->load();
+    MainWindow w;
     MsgBoxRecorder messages;
-    forms.frmmain->mnuhuongdan->trigger();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuhuongdan")));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("Chua co file huong dan"));
-    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
-    QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
+    QCOMPARE(messages.last().icon(), int(msgbox::Information));
+    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
     QCOMPARE(messages.last().title, msgbox::applicationTitle());
 }
 
 void TestShell::downloadDoesNothing() {
-    Forms forms;
-    forms.frmmain->load();
-    forms.frmmain->chophepmenu();
+    MainWindow w;
+    w.show();
+    openSmallProject(w);
     MsgBoxRecorder messages;
-    QSignalSpy spy(forms.frmmain->mnudownload, &QAction::triggered);
-    forms.frmmain->mnudownload->trigger();
-    forms.frmmain->Buttons(4)->trigger();
+    QSignalSpy spy(findAction(&w, QStringLiteral("mnudownload")), &QAction::triggered);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnudownload")));
+    QVERIFY(clickToolButton(&w, QStringLiteral("Toolbar1_Download")));
     QCoreApplication::processEvents();
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 2);
     QCOMPARE(messages.count(), 0);
-    QVERIFY(forms.frmmain->mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(w.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestShell::shortcutsWinOverTextBoxes() {
-    Forms forms;
-    QMainWindow* w = forms.frmmain->mainWindow();
-    forms.frmmain->chophepmenu();
+    MainWindow w;
+    openSmallProject(w);
     // A focused text box inside the main window, as the tool box's editors are.
     auto* editor = new QLineEdit;
-    forms.frmmain->Toolbar1->addWidget(editor);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    w.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addWidget(editor);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     editor->setFocus();
     editor->setText(QStringLiteral("abc"));
 
     struct Case {
         QKeyCombination key;
-        QAction* target;
+        const char* target;
     };
-    const Case cases[] = {{Qt::CTRL | Qt::Key_Z, forms.frmmain->mnurefresh},
-                          {Qt::CTRL | Qt::Key_A, forms.frmmain->mnuaddscrip},
-                          {QKeyCombination(Qt::Key_F1), forms.frmmain->mnuoff},
-                          {QKeyCombination(Qt::Key_F2), forms.frmmain->mnucopyformat},
-                          {Qt::CTRL | Qt::Key_P, forms.frmmain->mnupause}};
+    const Case cases[] = {{Qt::CTRL | Qt::Key_Z, "mnurefresh"},
+                          {Qt::CTRL | Qt::Key_A, "mnuaddscrip"},
+                          {QKeyCombination(Qt::Key_F1), "mnuoff"},
+                          {QKeyCombination(Qt::Key_F2), "mnucopyformat"},
+                          {Qt::CTRL | Qt::Key_P, "mnupause"}};
     for (const Case& c : cases) {
-        c.target->setEnabled(true);
-        QSignalSpy spy(c.target, &QAction::triggered);
+        QAction* target = findAction(&w, QString::fromLatin1(c.target));
+        target->setEnabled(true);
+        QSignalSpy spy(target, &QAction::triggered);
         QTest::keyClick(editor, c.key.key(), c.key.keyboardModifiers());
-        QVERIFY2(spy.count() == 1, qPrintable(c.target->objectName()));
+        QVERIFY2(spy.count() == 1, c.target);
     }
     // The editor did not undo or select: the keys went to the menu.
     QCOMPARE(editor->text(), QStringLiteral("abc"));
@@ -343,97 +375,100 @@ void TestShell::shortcutsWinOverTextBoxes() {
 
 void TestShell::exitAndCloseEndTheProcess() {
     QList<int> codes;
-    {
-        Forms forms;
-        forms.endProcess = [&codes](int code) { codes << code; };
-        forms.frmmain->load();
-        forms.frmmain->chophepmenu();
-        MsgBoxRecorder messages;
-        forms.frmmain->mnuexit->trigger();
-        QCOMPARE(codes, QList<int>{0});
-        forms.frmmain->mainWindow()->show();
-        QVERIFY(forms.frmmain->mainWindow()->close());
-        QCOMPARE(codes, (QList<int>{0, 0}));
-        QCOMPARE(messages.count(), 0); // no question
-    }
+    MainWindow w;
+    w.endProcess = [&codes](int code) { codes << code; };
+    openSmallProject(w);
+    MsgBoxRecorder messages;
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
+    QCOMPARE(codes, QList<int>{0});
+    w.show();
+    QVERIFY(w.close());
+    QCOMPARE(codes, (QList<int>{0, 0}));
+    QCOMPARE(messages.count(), 0); // no question
 }
 
 void TestShell::splashAnimation() {
-    Forms forms;
-    frmflash& splash = *forms.frmflash;
-    splash.load();
-    auto dark = [&splash] {
+    SplashScreen splash;
+    const auto* circles = splash.findChild<RunningIndicator*>(QStringLiteral("Shape1"));
+    QVERIFY(circles);
+    auto dark = [circles] {
         QString s;
-        for (Shape* c : splash.Shape1) {
-            s += c->FillColor() == frmflash::kDarkGreen ? QLatin1Char('D') : QLatin1Char('b');
+        for (int i = 0; i < RunningIndicator::circleCount; ++i) {
+            s += i == circles->litCircle() ? QLatin1Char('D') : QLatin1Char('b');
         }
         return s;
     };
     QCOMPARE(dark(), QStringLiteral("Dbbbb"));
-    QVERIFY(splash.Timer1->isActive());
-    QCOMPARE(splash.Timer1->interval(), 100);
+    QVERIFY(splash.timer().isActive());
+    QCOMPARE(splash.timer().interval(), 100);
     const QStringList order = {"Dbbbb", "bDbbb", "bbDbb", "bbbDb", "bbbbD", "Dbbbb", "bDbbb"};
     for (const QString& expected : order) {
-        splash.Timer1_Timer();
+        splash.advance();
         QCOMPARE(dark(), expected);
     }
     // The real timer drives it too.
     QTRY_COMPARE_WITH_TIMEOUT(dark(), QStringLiteral("bbDbb"), 2000);
-    QCOMPARE(splash.Label1->text(), QStringLiteral("Brightwave VER1.0"));
-    QCOMPARE(splash.Label3->text(), QStringLiteral("Đang tải chương trình..."));
-    QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Brightwave VER1.0"));
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Đang tải chương trình..."));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    // The circles are drawn dark and bright green where they always stood.
+    QCOMPARE(circles->geometry(), QRect(units::px(3480), units::px(3120), units::px(4 * 360 + 375), units::px(255)));
+    splash.timer().stop();
+    const int lit = circles->litCircle();
+    const QImage image = splash.grab().toImage();
+    const QPoint at = circles->geometry().topLeft();
+    QCOMPARE(image.pixelColor(at + circles->circleRect(lit).center()), QColor(0, 192, 0));
+    QCOMPARE(image.pixelColor(at + circles->circleRect((lit + 1) % 5).center()), QColor(0, 255, 0));
 
-    // Start-up shows and unloads it within the main window's load.
-    Forms fresh;
-    fresh.frmmain->load();
-    QVERIFY(!fresh.frmflash->isLoaded());
+    // Start-up shows it and takes it away within the main window's construction.
+    MainWindow fresh;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        QVERIFY(top == &splash || top->objectName() != QLatin1String("frmflash"));
+    }
 }
 
-void TestShell::formLifecycleKeepsVariables() {
-    Forms forms;
-    forms.frmmain->load();
-    frmtool& tool = *forms.frmtool;
-    tool.solanlaptam = 7;
-    QWidget* first = tool.window();
-    QVERIFY(tool.isLoaded());
-    QVERIFY(forms.frmmain->mdiArea()->subWindowList().contains(tool.subWindow()));
-    tool.Unload();
-    QVERIFY(!tool.isLoaded());
-    QCOMPARE(tool.solanlaptam, 7);
-    QWidget* second = tool.window();
-    QVERIFY(second != first);
-    QCOMPARE(forms.frmmain->mdiArea()->subWindowList().size(), 1);
+void TestShell::projectWindowsComeAndGoWithTheProject() {
+    MainWindow w;
+    openSmallProject(w);
+    w.player().setPosition(7);
+    ToolBox* first = w.toolBox();
+    QVERIFY(first);
+    QVERIFY(w.mdiArea()->subWindowList().contains(w.toolBoxFrame()));
+    QCOMPARE(w.toolBoxFrame()->objectName(), QStringLiteral("frmtool_frame"));
+    QCOMPARE(w.designFrame()->objectName(), QStringLiteral("frmwork_frame"));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+    QVERIFY(!w.toolBox());
+    QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(w.player().position(), 7);
+    QCoreApplication::processEvents();
+    openSmallProject(w);
+    QVERIFY(w.toolBox());
+    QCOMPARE(w.mdiArea()->subWindowList().size(), 2);
 
-    // Placement is in twips, frame included.
-    tool.Move(0, 0, 3780, 10000);
-    QCOMPARE(tool.subWindow()->geometry(), QRect(0, 0, 252, 667));
+    // Placed in twips, frame included: the tool box as tall as the surface and as wide as the surface's left.
+    QCOMPARE(w.toolBoxFrame()->geometry(), QRect(0, 0, 253, 667));
 }
 
-void TestShell::commonDialogSeam() {
-    CommonDialog d;
-    d.Filter = QStringLiteral("Brightwave (*.led)|*.led|");
-    d.Filter = d.Filter + QStringLiteral("Text (*.TXT)|*.TXT|");
-    d.Filter = d.Filter + QStringLiteral("All(*.*)|*.*");
-    QCOMPARE(d.nameFilters(), (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
-    d.queueFileName(QStringLiteral("/tmp/a.led"));
-    d.queueCancel();
-    d.ShowSave();
-    QCOMPARE(d.FileName, QStringLiteral("/tmp/a.led"));
-    QCOMPARE(d.lastShown, QStringLiteral("save"));
-    d.ShowOpen();
-    QCOMPARE(d.FileName, QString());
-    QCOMPARE(d.lastShown, QStringLiteral("open"));
+void TestShell::dialogSeam() {
+    dialogs::clearQueue();
+    QCOMPARE(dialogs::projectFilters(), (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
+    dialogs::queueFileName(QStringLiteral("/tmp/a.led"));
+    dialogs::queueCancel();
+    QCOMPARE(dialogs::saveFileName(nullptr, dialogs::projectFilters(), 1, true), QStringLiteral("/tmp/a.led"));
+    QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("save"));
+    QVERIFY(dialogs::lastRequest().confirmOverwrite);
+    QCOMPARE(dialogs::openFileName(nullptr, dialogs::projectFilters(), 1), QString());
+    QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("open"));
+    QCOMPARE(dialogs::lastRequest().filterIndex, 1);
 
-    // A cancelled colour dialog keeps the previous colour: black at the first use.
-    d.queueCancel();
-    d.ShowColor();
-    QCOMPARE(d.Color, 0);
-    d.queueColor(0x00FF00);
-    d.ShowColor();
-    QCOMPARE(d.Color, 0x00FF00);
-    d.queueCancel();
-    d.ShowColor();
-    QCOMPARE(d.Color, 0x00FF00);
+    // A cancelled colour dialog gives no colour; the initial colour it was asked with is recorded.
+    dialogs::queueCancel();
+    QCOMPARE(dialogs::chooseColour(nullptr, 0x123456), std::nullopt);
+    QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("colour"));
+    QCOMPARE(dialogs::lastRequest().initialColour, 0x123456);
+    dialogs::queueColour(0x00FF00);
+    QCOMPARE(dialogs::chooseColour(nullptr, 0), std::optional<std::int32_t>(0x00FF00));
+    QVERIFY(!dialogs::hasQueuedAnswer());
 }
 
 QTEST_MAIN(TestShell)

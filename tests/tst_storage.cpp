@@ -1,12 +1,9 @@
-// Project storage: the spreadsheet component (workbooks on disk, read back by openpyxl), the text file class
-// and the storage procedures of the main window.
+// Project storage: the spreadsheet component (workbooks on disk, read back by openpyxl) and the project
+// layout.
 #include "core/runtimeerror.h"
 #include "msgboxrecorder.h"
 #include "project/projectlayout.h"
 #include "python.h"
-#include "ui/file.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
 #include "workbook/spreadsheet.h"
 #include "workbook/xlsxreader.h"
 #include "workbook/xlsxsheetscanner.h"
@@ -197,17 +194,6 @@ private slots:
     // Project layout.
     void scriptPathRule_data();
     void scriptPathRule();
-
-    // Text file class.
-    void fileMode_data();
-    void fileMode();
-    void fileWriteAndRead_data();
-    void fileWriteAndRead();
-    void fileFailures();
-
-    // Storage procedures.
-    void storageProcedures();
-    void storageProceduresIgnoreFailures();
 
 private:
     QTemporaryDir dir_;
@@ -569,16 +555,17 @@ void TestStorage::zeroLengthAndTextFiles() {
 void TestStorage::failedSaveKeepsOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("rows"); // written with 7 cells each, so that the new file is larger than the old
+    QTest::addColumn<int>("rows"); // rows of seven cells the failing save writes
     QTest::newRow("xlsx, no room") << "keep.led"
                                    << "no room" << 400;
     QTest::newRow("text, no room part way") << "keep.txt"
                                             << "no room" << 400;
-    // Small enough to go to disk in one piece at the end, where a short write must still be seen.
-    QTest::newRow("xlsx, small, no room") << "keep.led"
-                                          << "no room" << 12;
-    QTest::newRow("text, small, no room") << "keep.txt"
-                                          << "no room" << 12;
+    // Small enough to wait in the file's write buffer until the last flush.
+    QTest::newRow("text, no room at the last flush") << "keep.txt"
+                                                     << "no room" << 20;
+    // A patched workbook is written in one piece too, with no scratch files of the writer before it.
+    QTest::newRow("xlsx, no room at the last flush") << "keep.led"
+                                                     << "no room" << 12;
     QTest::newRow("folder gone") << "keep.led"
                                  << "folder gone" << 400;
     QTest::newRow("folder is a file") << "keep.led"
@@ -603,7 +590,7 @@ void TestStorage::failedSaveKeepsOldFile() {
     QVERIFY(!before.isEmpty());
 
     Step step(file);
-    // More than the old file holds, so that the new one is cut off part way.
+    // Far more than the old file holds, so that the new one is cut off part way.
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= 7; ++c) {
             step.ws->Cells(r, c) = QStringLiteral("value %1 %2 with some length").arg(r).arg(c);
@@ -749,12 +736,11 @@ void TestStorage::fastReaderAgreesWithReference_data() {
         << QByteArray(
                R"(<sheetData><row r="9"><c r="C9"><v>1</v></c><c r="A9"><v>2</v></c></row><row r="2"><c r="B2"><v>3</v></c><c r="B2"><v>4</v></c></row></sheetData>)")
         << true;
-    QTest::newRow("empty sheet data") << QByteArray("<sheetData/>") << true;
-    // openpyxl saves a formula with an empty value until a spreadsheet program calculates it.
-    QTest::newRow("formulas never calculated")
+    QTest::newRow("formulas with and without values")
         << QByteArray(
-               R"(<sheetData><row r="1"><c r="A1"><f>SUM(C1)</f><v></v></c><c r="B1"><f>1</f><v> </v></c><c r="C1"><v>2</v></c></row></sheetData>)")
+               R"(<sheetData><row r="1"><c r="A1"><f>SUM(B1:B2)</f><v></v></c><c r="B1"><f>1+1</f></c><c r="C1" t="str"><f>""</f><v></v></c><c r="D1" t="n"><f t="shared" si="0"/><v/></c><c r="E1"><f>2*3</f><v>6</v></c></row></sheetData>)")
         << true;
+    QTest::newRow("empty sheet data") << QByteArray("<sheetData/>") << true;
     QTest::newRow("comment") << QByteArray(
                                     R"(<sheetData><!-- note --><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)")
                              << false;
@@ -821,10 +807,6 @@ void TestStorage::fastReaderAgreesWithReference() {
     const auto referenceError =
         errorOf([&] { referenceBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Reference); });
     QCOMPARE(fastError, referenceError);
-    if (QByteArray(QTest::currentDataTag()) == "formulas never calculated") {
-        QCOMPARE(referenceError.first, 0);
-        QCOMPARE(fastBook.sheets[0].cells.size(), 1);
-    }
     if (referenceError.first != 0) {
         return;
     }
@@ -837,9 +819,21 @@ void TestStorage::fastReaderAgreesWithReference() {
         QCOMPARE(f->second.size(), r->second.size());
         for (size_t i = 0; i < f->second.size(); ++i) {
             QCOMPARE(f->second[i].column, r->second[i].column);
-            QCOMPARE(f->second[i].value.toString(), r->second[i].value.toString());
             QCOMPARE(f->second[i].value.type(), r->second[i].value.type());
+            QCOMPARE(f->second[i].value.number(), r->second[i].value.number());
+            QCOMPARE(f->second[i].value.text(), r->second[i].value.text());
+            QCOMPARE(f->second[i].value.formula(), r->second[i].value.formula());
         }
+    }
+    if (QByteArray(QTest::currentDataTag()) == "formulas with and without values") {
+        // A formula's value counts when it has one; the text formula's empty value is the empty text it gave.
+        const xl::detail::CellMap& cells = fastBook.sheets[0].cells;
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(*cells.find(1, 1), xl::Value::uncomputedFormula(QStringLiteral("SUM(B1:B2)")));
+        QCOMPARE(*cells.find(1, 2), xl::Value::uncomputedFormula(QStringLiteral("1+1")));
+        QVERIFY(!cells.find(1, 3));
+        QCOMPARE(*cells.find(1, 4), xl::Value::uncomputedFormula(QString()));
+        QCOMPARE(*cells.find(1, 5), xl::Value(std::int32_t(6)));
     }
     if (QByteArray(QTest::currentDataTag()) == "references and line ends") {
         QCOMPARE(fastBook.sheets[0].cells.find(1, 1)->toString(), QStringLiteral("a<b&\r😀\nc\nd\"'>"));
@@ -934,272 +928,6 @@ void TestStorage::scriptPathRule() {
     QFETCH(QString, project);
     QFETCH(QString, script);
     QCOMPARE(projectlayout::scriptPath(project), script);
-}
-
-// --- Text file class --------------------------------------------------------------------------------------
-
-void TestStorage::fileMode_data() {
-    QTest::addColumn<QString>("set");
-    QTest::addColumn<QString>("got");
-    QTest::newRow("read") << "read"
-                          << "read";
-    QTest::newRow("write") << "write"
-                           << "write";
-    QTest::newRow("capital Read") << "Read"
-                                  << "write";
-    QTest::newRow("other") << "append"
-                           << "write";
-    QTest::newRow("empty") << ""
-                           << "write";
-}
-
-void TestStorage::fileMode() {
-    QFETCH(QString, set);
-    QFETCH(QString, got);
-    file f;
-    QCOMPARE(f.Mode(), QStringLiteral("read"));
-    f.Mode(set);
-    QCOMPARE(f.Mode(), got);
-}
-
-void TestStorage::fileWriteAndRead_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("appended");
-    QTest::newRow("two lines") << QByteArray("ab\r\nc") << "ab\r\nc\r\n";
-    QTest::newRow("ending in a line break") << QByteArray("ab\r\nc\r\n") << "ab\r\nc\r\n";
-    QTest::newRow("CR alone ends a line") << QByteArray("ab\rc\r") << "ab\r\nc\r\n";
-    QTest::newRow("LF alone does not") << QByteArray("ab\nc") << "ab\nc\r\n";
-    QTest::newRow("an empty line") << QByteArray("\r\n") << "\r\n";
-    QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("UTF-8") << QByteArray("Vi\xE1\xBB\x87t") << "Việt\r\n";
-}
-
-void TestStorage::fileWriteAndRead() {
-    QFETCH(QByteArray, content);
-    QFETCH(QString, appended);
-    MsgBoxRecorder messages;
-    const QString name = path(QStringLiteral("text.txt"));
-    QVERIFY(writeBytes(name, "an older and longer content"));
-
-    file out;
-    out.FileName = name;
-    out.Mode(QStringLiteral("write"));
-    out.OpenFile();
-    QCOMPARE(QFileInfo(name).size(), 0); // opening for writing empties the file
-    QString text = QString::fromUtf8(content);
-    out.WriteAll(text);
-    out.CloseFile();
-    QCOMPARE(readBytes(name), content);
-
-    file in;
-    in.FileName = name;
-    in.Mode(QStringLiteral("read"));
-    in.OpenFile();
-    QString buffer = QStringLiteral("kept:");
-    in.ReadAll(buffer);
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
-    in.CloseFile();
-    in.ReadAll(buffer); // closed: nothing happens
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
-    QCOMPARE(messages.count(), 0);
-}
-
-void TestStorage::fileFailures() {
-    MsgBoxRecorder messages;
-    const QString title = msgbox::applicationTitle();
-
-    // A missing file in read mode.
-    file missing;
-    missing.FileName = path(QStringLiteral("missing.txt"));
-    missing.Mode(QStringLiteral("read"));
-    missing.OpenFile();
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().text, QStringLiteral("Not found this file, please choose again! "));
-    QCOMPARE(messages.last().icon(), int(msgbox::vbInformation));
-    QCOMPARE(messages.last().buttons(), int(msgbox::vbOKOnly));
-    QCOMPARE(messages.last().title, title);
-    QString buffer = QStringLiteral("x");
-    missing.ReadAll(buffer);
-    QCOMPARE(buffer, QStringLiteral("x"));
-    QCOMPARE(messages.count(), 1);
-
-    // A file that cannot be created, then written: the open message, then the write message.
-    const QString blocker = path(QStringLiteral("plain-file"));
-    QVERIFY(writeBytes(blocker, "x"));
-    file blocked;
-    blocked.FileName = blocker + QStringLiteral("/inside.txt");
-    blocked.Mode(QStringLiteral("write"));
-    blocked.OpenFile();
-    QString text = QStringLiteral("lost");
-    blocked.WriteAll(text);
-    QCOMPARE(messages.count(), 3);
-    QCOMPARE(messages.calls[1].text, QStringLiteral("Not found this file, please choose again! "));
-    QCOMPARE(messages.calls[2].text, QStringLiteral("WriteAll()- Error writing text to file. "));
-    QCOMPARE(messages.calls[2].icon(), 0);
-    QCOMPARE(messages.calls[2].title, title);
-    blocked.CloseFile();
-
-    // A write that fails on the disk: the message carries the error's description.
-    const QString name = path(QStringLiteral("full.txt"));
-    file full;
-    full.FileName = name;
-    full.Mode(QStringLiteral("write"));
-    full.OpenFile();
-    QString big(100000, QLatin1Char('z'));
-    {
-        const FileSizeLimit limit(1000);
-        full.WriteAll(big);
-        QCOMPARE(messages.count(), 4);
-        QVERIFY(messages.last().text.startsWith(QStringLiteral("WriteAll()- Error writing text to file. ")));
-        QVERIFY(messages.last().text.size() > QStringLiteral("WriteAll()- Error writing text to file. ").size());
-        full.WriteAll(big); // closed by the failure: the message comes once more, and no write is tried
-        QCOMPARE(messages.count(), 5);
-        QCOMPARE(messages.last().text, QStringLiteral("WriteAll()- Error writing text to file. "));
-        errorOf([&] { full.CloseFile(); }); // its error, if any, goes to the caller
-    }
-    QVERIFY(QFileInfo(name).size() <= 1000);
-
-    // A read that fails in the middle: the kernel refuses to read the unmapped start of the process memory.
-    file unreadable;
-    unreadable.FileName = QStringLiteral("/proc/self/mem");
-    unreadable.Mode(QStringLiteral("read"));
-    unreadable.OpenFile();
-    QCOMPARE(messages.count(), 5);
-    buffer = QStringLiteral("y");
-    unreadable.ReadAll(buffer);
-    QCOMPARE(buffer, QStringLiteral("y"));
-    QCOMPARE(messages.count(), 6);
-    QVERIFY(messages.last().text.startsWith(QStringLiteral("ReadAll()- Error reading file. ")));
-    QVERIFY(messages.last().text.size() > QStringLiteral("ReadAll()- Error reading file. ").size());
-    QCOMPARE(messages.last().icon(), 0);
-    unreadable.CloseFile();
-}
-
-// --- Storage procedures -----------------------------------------------------------------------------------
-
-void TestStorage::storageProcedures() {
-    MsgBoxRecorder messages;
-    Forms forms;
-    frmmain& main = *forms.frmmain;
-    QString led = path(QStringLiteral("shop.led"));
-    QString crp = projectlayout::scriptPath(led);
-    QVERIFY(writeBytes(led, "an old project that is emptied"));
-
-    // Creation: both files empty, and each opens as an empty workbook.
-    main.KhoiTaoDuongDanFile(led);
-    main.KhoiTaoDuongDanFile(crp);
-    QCOMPARE(QFileInfo(led).size(), 0);
-    QCOMPARE(QFileInfo(crp).size(), 0);
-
-    // The largest project: 101 objects and 1,000 script entries of 101 characters.
-    const int n = projectlayout::kMaxObjects;
-    main.KhoiTaoCell(led);
-    QVERIFY(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).value().isEmpty());
-    main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn) = std::int16_t(n);
-    main.ws->Cells(projectlayout::kDisplayStringRow, projectlayout::kDisplayStringColumn) = QStringLiteral("Bánh mì");
-    for (int i = 0; i < n; ++i) {
-        const int row = projectlayout::objectRow(i);
-        main.ws->Cells(row, projectlayout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
-        main.ws->Cells(row, projectlayout::kHeightColumn) = float(375);
-        main.ws->Cells(row, projectlayout::kWidthColumn) = float(9.75f + i);
-        main.ws->Cells(row, projectlayout::kForeColorColumn) = std::int32_t(i % 2 ? 12632256 : 255);
-        main.ws->Cells(row, projectlayout::kFontSizeColumn) = float(8.25f);
-        main.ws->Cells(row, projectlayout::kTopColumn) = float(1215.5f);
-        main.ws->Cells(row, projectlayout::kLeftColumn) = float(100000);
-    }
-    main.KetThucLuu(led);
-    main.KhoiTaoCell(crp);
-    for (int j = 0; j < 1000; ++j) {
-        for (int k = 0; k < n; ++k) {
-            main.ws->Cells(projectlayout::scriptRow(j), projectlayout::scriptColumn(k)) =
-                QString((j + k) % 3 ? QLatin1Char('1') : QLatin1Char('0'));
-        }
-    }
-    main.KetThucLuu(crp);
-    QVERIFY2(!main.storageErrors.failed(), qPrintable(main.storageErrors.firstError()));
-    QVERIFY(main.xlApp && main.Wb && main.ws); // kept after the step, though closed
-    QVERIFY(errorOf([&] { main.ws->Cells(1, 1).value(); }).first != 0);
-
-    // Opening and closing without saving leaves the file byte for byte, whatever was written between.
-    const QByteArray saved = readBytes(led);
-    main.KhoiTaoCell(led);
-    QCOMPARE(main.ws->Cells(projectlayout::kCountRow, projectlayout::kCountColumn).toInteger(), std::int16_t(n));
-    QCOMPARE(main.ws->Cells(projectlayout::objectRow(n - 1), projectlayout::kCaptionColumn).toString(),
-             QStringLiteral("W"));
-    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kWidthColumn).toSingle(), 12.75f);
-    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kForeColorColumn).toLong(), 12632256);
-    QCOMPARE(main.ws->Cells(projectlayout::objectRow(3), projectlayout::kLeftColumn).toString(),
-             QStringLiteral("100000"));
-    QVERIFY(main.ws->Cells(projectlayout::objectRow(n), projectlayout::kCaptionColumn).value().isEmpty());
-    main.ws->Cells(1, 1) = QStringLiteral("not saved");
-    main.KetThucMo(led);
-    QCOMPARE(readBytes(led), saved);
-
-    main.KhoiTaoCell(crp);
-    QCOMPARE(main.ws->Cells(1000, 100).toString(), QStringLiteral("0"));
-    QCOMPARE(main.ws->Cells(1000, 101).toString(), QStringLiteral("1"));
-    QCOMPARE(main.ws->Cells(1, 2).toString(), QStringLiteral("1"));
-    QVERIFY(main.ws->Cells(1001, 1).value().isEmpty());
-    QVERIFY(main.ws->Cells(1, 102).value().isEmpty());
-    main.KetThucMo(crp);
-    QVERIFY2(!main.storageErrors.failed(), qPrintable(main.storageErrors.firstError()));
-    QCOMPARE(messages.count(), 0);
-
-    // openpyxl reads the project workbook cell for cell.
-    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
-    const QJsonArray cells = dumpWithOpenpyxl(led).value(QLatin1String("cells")).toArray();
-    QCOMPARE(cells.size(), 2 + 7 * n);
-    QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, QStringLiteral("num"), n}));
-    QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, QStringLiteral("str"), QStringLiteral("Bánh mì")}));
-    QCOMPARE(cells[2 + 7 * 3 + 2].toArray(), (QJsonArray{5, 3, QStringLiteral("num"), 12.75}));
-    QCOMPARE(cells[2 + 7 * 3 + 4].toArray(), (QJsonArray{5, 5, QStringLiteral("num"), 8.25}));
-}
-
-void TestStorage::storageProceduresIgnoreFailures() {
-    MsgBoxRecorder messages;
-    Forms forms;
-    frmmain& main = *forms.frmmain;
-
-    // Ending a step that never began is skipped statement by statement.
-    QString nowhere = path(QStringLiteral("never.led"));
-    main.KetThucLuu(nowhere);
-    main.KetThucMo(nowhere);
-    QVERIFY(main.storageErrors.failed());
-    QVERIFY(!QFile::exists(nowhere));
-    main.storageErrors.reset();
-
-    // A good step first, so that a failed open cannot fall back on its workbook.
-    QString good = path(QStringLiteral("good.led"));
-    main.KhoiTaoDuongDanFile(good);
-    main.KhoiTaoCell(good);
-    main.ws->Cells(1, 1) = std::int16_t(5);
-    main.KetThucLuu(good);
-    QVERIFY(!main.storageErrors.failed());
-    const QByteArray goodBytes = readBytes(good);
-
-    QString missing = path(QStringLiteral("gone/missing.led"));
-    main.KhoiTaoCell(missing);
-    QVERIFY(main.storageErrors.failed());
-    QVERIFY2(main.storageErrors.firstError().contains(QDir::toNativeSeparators(missing)),
-             qPrintable(main.storageErrors.firstError()));
-    ResumeNext caller; // the caller's own cell writes fail one by one and are skipped
-    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1) = std::int16_t(9); }));
-    QVERIFY(!caller.run([&] { main.ws->Cells(1, 1).toInteger(); }));
-    QCOMPARE(caller.failures(), 2);
-    main.KetThucLuu(missing);
-    QVERIFY(!QFile::exists(missing));
-    QCOMPARE(readBytes(good), goodBytes);
-    QCOMPARE(messages.count(), 0); // no message of their own
-
-    // A file that cannot be created: the text file class shows its messages, and the caller learns of it.
-    main.storageErrors.reset();
-    QString blocked = good + QStringLiteral("/inside.led");
-    main.KhoiTaoDuongDanFile(blocked);
-    QCOMPARE(messages.count(), 2);
-    QCOMPARE(messages.calls[0].text, QStringLiteral("Not found this file, please choose again! "));
-    QCOMPARE(messages.calls[1].text, QStringLiteral("WriteAll()- Error writing text to file. "));
-    QVERIFY(main.storageErrors.failed());
-    QVERIFY(main.storageErrors.firstError().contains(blocked));
 }
 
 QTEST_MAIN(TestStorage)

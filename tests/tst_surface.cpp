@@ -1,16 +1,13 @@
-// The design surface: the cell array's design values, selecting and deselecting with the mouse, moving a
-// cell by double click, the View menu's Grid Display and Refresh, and what a person sees of the cells.
+// The design surface: the cells' design values, selecting and deselecting with the mouse, moving a cell by
+// double click, the View menu's Grid Display and Refresh, and what a person sees of the cells.
 #include "core/twips.h"
-#include "projectfixture.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "ui/celldrawing.h"
+#include "ui/cellwidget.h"
+#include "ui/designsurface.h"
+#include "ui/mainwindow.h"
+#include "uitest.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -22,23 +19,15 @@
 
 namespace {
 
-// The events a real double click gives a widget: press, release, press, double click, release.
-void doubleClick(QWidget* w, QPoint at = {}) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-    QTest::mousePress(w, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-}
-
 // Moves the pointer (no button) to a point of a widget; the platform delivers it to whatever is under it.
 void hover(QWidget* w, QPoint at) {
     QTest::mouseMove(w, at);
 }
 
-QString border(frmwork& surface, int n) {
+QString border(const ProjectOnScreen& p, int n) {
     QString s;
     for (int i = 0; i < n; ++i) {
-        s += QString::number(surface.lbobject(i)->BorderStyle());
+        s += p.cell(i)->isFramed() ? u'1' : u'0';
     }
     return s;
 }
@@ -53,12 +42,16 @@ int countPixels(const QImage& image, QRect area, QRgb colour) {
     return n;
 }
 
+QAction* grid(ProjectOnScreen& p) {
+    return findAction(&p.window, QStringLiteral("mnugriddisplay"));
+}
+
 } // namespace
 
 class TestSurface : public QObject {
     Q_OBJECT
 private slots:
-    void designValuesComeBackWithEveryLoad();
+    void designValuesComeBackWithEveryProject();
     void clickSelectsAndFillsThePanel();
     void deselection_data();
     void deselection();
@@ -74,68 +67,67 @@ private slots:
     void stateSurvivesCloseProject();
     void pixels();
     void wideGlyphsFitTheirCell();
+    void projectPaintsOffscreen();
 };
 
-void TestSurface::designValuesComeBackWithEveryLoad() {
-    Forms forms;
-    frmwork& surface = *forms.frmwork;
+void TestSurface::designValuesComeBackWithEveryProject() {
+    ProjectOnScreen p{QString()};
     for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < frmwork::kCells; ++i) {
-            const DesignObject* c = surface.lbobject(i);
-            QCOMPARE(c->Caption(), QStringLiteral("8"));
-            QVERIFY(!c->Visible());
-            QCOMPARE(c->Left(), i == 99 ? 2640.0f : 0.0f);
-            QCOMPARE(c->Top(), i == 99 ? 480.0f : 0.0f);
-            QCOMPARE(c->Width(), 375.0f);
-            QCOMPARE(c->Height(), 1215.0f);
-            QCOMPARE(c->ForeColor(), 255);
-            QCOMPARE(c->FontSize(), 36.0f);
-            QCOMPARE(c->BorderStyle(), 0);
-            QCOMPARE(c->BackColor(), i == 99 ? DesignObject::kSystemButtonHighlight : DesignObject::kSystemWindow);
+        for (int i = 0; i < Project::kCells; ++i) {
+            const Cell& c = p.project().cell(i);
+            QCOMPARE(c.caption, QStringLiteral("8"));
+            QVERIFY(!c.visible);
+            QVERIFY(p.cell(i)->isHidden());
+            QCOMPARE(c.left, i == 99 ? 2640.0f : 0.0f);
+            QCOMPARE(c.top, i == 99 ? 480.0f : 0.0f);
+            QCOMPARE(c.width, 375.0f);
+            QCOMPARE(c.height, 1215.0f);
+            QCOMPARE(c.colour, 255);
+            QCOMPARE(c.fontSize, 36.0f);
+            QVERIFY(!p.cell(i)->isFramed());
+            QCOMPARE(p.cell(i)->backColour(), i == 99 ? CellWidget::kSystemButtonHighlight : CellWidget::kSystemWindow);
         }
-        DesignObject* c = surface.lbobject(7);
-        c->setCaption(QStringLiteral("X"));
-        c->Move(10, 20, 30, 40);
-        c->setForeColor(0x123456);
-        c->setFontSize(9.75f);
-        c->setBorderStyle(1);
-        c->setVisible(true);
-        surface.index_object = 7;
-        surface.chophepsua = true;
-        surface.Unload();
-        // The variables belong to the form, not its window.
-        QCOMPARE(surface.index_object, 7);
-        QVERIFY(surface.chophepsua);
-        surface.chophepsua = false;
+        Project& project = p.project();
+        project.setCaption(7, QStringLiteral("X"));
+        project.place(7, 10, 20, 30, 40);
+        project.setColour(7, 0x123456);
+        project.setFontSize(7, 9.75f);
+        project.setVisible(7, true);
+        p.cell(7)->setFramed(true);
+        project.select(7);
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+        // The selection belongs to the run, not to the project's windows.
+        QCOMPARE(project.selectedCell(), 7);
+        QVERIFY(project.isEditing());
+        project.endEditing();
+        openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), {});
     }
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, surface.lbobject(101));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, p.project().cell(101));
 }
 
 void TestSurface::clickSelectsAndFillsThePanel() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    QVERIFY(!tool.frthuoctinh->isEnabled());
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    auto* panel = p.find<QGroupBox>(QStringLiteral("frthuoctinh"));
+    QVERIFY(!panel->isEnabled());
 
-    QTest::mouseClick(surface.lbobject(3), Qt::LeftButton);
+    QTest::mouseClick(p.cell(3), Qt::LeftButton);
 
-    QCOMPARE(surface.index_object, 3);
-    QVERIFY(surface.chophepsua);
-    QCOMPARE(border(surface, 10), QStringLiteral("0001000000"));
-    QVERIFY(tool.frthuoctinh->isEnabled());
-    QCOMPARE(tool.lbid->text(), QStringLiteral("3"));
-    QCOMPARE(tool.Command3->text(), QStringLiteral("On"));
-    QCOMPARE(surface.bienmautam, 255);
-    QCOMPARE(tool.lbcolor->BackColor(), 255);
-    QCOMPARE(tool.txtwidth->text(), QStringLiteral("375"));
-    QCOMPARE(tool.txtheight->text(), QStringLiteral("1215"));
-    QCOMPARE(tool.txtkichthuocchu->text(), QStringLiteral("36"));
-    QCOMPARE(tool.txttext->text(), QStringLiteral("G"));
-    QCOMPARE(tool.VSwidth->value(), 375);
-    QCOMPARE(tool.VSheight->value(), 1215);
-    QCOMPARE(tool.VSfontsize->value(), 36);
-    QTRY_VERIFY(tool.txttext->hasFocus());
+    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(p.project().isEditing());
+    QCOMPARE(border(p, 10), QStringLiteral("0001000000"));
+    QVERIFY(panel->isEnabled());
+    QCOMPARE(p.find<QLabel>(QStringLiteral("lbid"))->text(), QStringLiteral("3"));
+    QCOMPARE(p.find<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("On"));
+    QCOMPARE(p.project().lastLitColour(), 255);
+    QCOMPARE(p.find<ColourSwatch>(QStringLiteral("lbcolor"))->colour(), 255);
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtwidth"))->text(), QStringLiteral("375"));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtheight"))->text(), QStringLiteral("1215"));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtkichthuocchu"))->text(), QStringLiteral("36"));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txttext"))->text(), QStringLiteral("G"));
+    QCOMPARE(p.find<QScrollBar>(QStringLiteral("VSwidth"))->value(), 375);
+    QCOMPARE(p.find<QScrollBar>(QStringLiteral("VSheight"))->value(), 1215);
+    QCOMPARE(p.find<QScrollBar>(QStringLiteral("VSfontsize"))->value(), 36);
+    QTRY_VERIFY(p.find<QLineEdit>(QStringLiteral("txttext"))->hasFocus());
 }
 
 void TestSurface::deselection_data() {
@@ -147,121 +139,109 @@ void TestSurface::deselection_data() {
 
 void TestSurface::deselection() {
     QFETCH(int, second);
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    QTest::mouseClick(surface.lbobject(3), Qt::LeftButton);
-    QWidget* target = second < 0 ? surface.window() : surface.lbobject(second);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    QTest::mouseClick(p.cell(3), Qt::LeftButton);
+    QWidget* target = second < 0 ? static_cast<QWidget*>(p.surface()) : p.cell(second);
     QTest::mouseClick(target, Qt::LeftButton, {}, second < 0 ? QPoint(600, 500) : QPoint());
 
-    QVERIFY(!surface.chophepsua);
-    QVERIFY(!forms.frmtool->frthuoctinh->isEnabled());
-    QCOMPARE(border(surface, 10), QStringLiteral("0000000000"));
-    QCOMPARE(surface.index_object, 3);
+    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh"))->isEnabled());
+    QCOMPARE(border(p, 10), QStringLiteral("0000000000"));
+    QCOMPARE(p.project().selectedCell(), 3);
     // A click on the bare surface with nothing selected does nothing.
-    QTest::mouseClick(surface.window(), Qt::LeftButton, {}, QPoint(600, 500));
-    QVERIFY(!surface.chophepsua);
-    QCOMPARE(surface.index_object, 3);
+    QTest::mouseClick(p.surface(), Qt::LeftButton, {}, QPoint(600, 500));
+    QVERIFY(!p.project().isEditing());
+    QCOMPARE(p.project().selectedCell(), 3);
 }
 
 void TestSurface::selectingAnOffCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    surface.lbobject(1)->setForeColor(0x00FF00);
-    surface.lbobject(2)->setForeColor(units::kOffColor);
-    QTest::mouseClick(surface.lbobject(1), Qt::LeftButton);
-    QTest::mouseClick(surface.lbobject(1), Qt::LeftButton);
-    QTest::mouseClick(surface.lbobject(2), Qt::LeftButton);
-    QCOMPARE(forms.frmtool->Command3->text(), QStringLiteral("Off"));
-    QCOMPARE(surface.bienmautam, 0x00FF00); // kept from the lit cell before
-    QCOMPARE(forms.frmtool->lbcolor->BackColor(), units::kOffColor);
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    p.project().setColour(1, 0x00FF00);
+    p.project().setColour(2, kOffColour);
+    QTest::mouseClick(p.cell(1), Qt::LeftButton);
+    QTest::mouseClick(p.cell(1), Qt::LeftButton);
+    QTest::mouseClick(p.cell(2), Qt::LeftButton);
+    QCOMPARE(p.find<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Off"));
+    QCOMPARE(p.project().lastLitColour(), 0x00FF00); // kept from the lit cell before
+    QCOMPARE(p.find<ColourSwatch>(QStringLiteral("lbcolor"))->colour(), kOffColour);
 }
 
 void TestSurface::doubleClickMovesACell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    QAction* grid = forms.frmmain->mnugriddisplay;
-    DesignObject* five = surface.lbobject(5);
-    QWidget* bare = surface.window();
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    CellWidget* five = p.cell(5);
+    QWidget* bare = p.surface();
+    const Cell& moved = p.project().cell(5);
 
     // The grab point is where the pointer last was over a cell before the move.
     hover(five, QPoint(10, 30));
     doubleClick(five, QPoint(10, 30)); // the click selects, the double click starts the move
-    QCOMPARE(surface.index_object, 5);
-    QVERIFY(surface.chophepsua);
-    QVERIFY(surface.chophepdichuyen);
-    QVERIFY(grid->isChecked());
-    QCOMPARE(border(surface, 10), QStringLiteral("1111111111"));
+    QCOMPARE(p.project().selectedCell(), 5);
+    QVERIFY(p.project().isEditing());
+    QVERIFY(p.project().isMoving());
+    QVERIFY(grid(p)->isChecked());
+    QCOMPARE(border(p, 10), QStringLiteral("1111111111"));
 
     hover(bare, QPoint(400, 300));
-    QCOMPARE(five->Left(), float(units::twips(400 - 10)));
-    QCOMPARE(five->Top(), float(units::twips(300 - 30)));
+    QCOMPARE(moved.left, float(units::twips(400 - 10)));
+    QCOMPARE(moved.top, float(units::twips(300 - 30)));
     QCOMPARE(five->geometry().topLeft(), QPoint(390, 270));
     // Over another cell the moving cell still follows the pointer, grab point under it.
-    DesignObject* zero = surface.lbobject(0);
+    CellWidget* zero = p.cell(0);
     hover(zero, QPoint(20, 40));
-    QCOMPARE(five->Left(), float(units::twips(20 - 10)));
-    QCOMPARE(five->Top(), float(units::twips(zero->geometry().top() + 40 - 30)));
+    QCOMPARE(moved.left, float(units::twips(20 - 10)));
+    QCOMPARE(moved.top, float(units::twips(zero->geometry().top() + 40 - 30)));
     // Over itself too.
     hover(five, QPoint(12, 31));
-    QCOMPARE(five->Left(), float(units::twips(20 - 10 + 2)));
+    QCOMPARE(moved.left, float(units::twips(20 - 10 + 2)));
 
     doubleClick(five, QPoint(10, 30)); // the click deselects, the double click ends the move
-    QVERIFY(!surface.chophepsua);
-    QVERIFY(!surface.chophepdichuyen);
-    QVERIFY(!grid->isChecked()); // flipped twice by one move
-    QCOMPARE(border(surface, 10), QStringLiteral("0000000000"));
-    const float left = five->Left();
+    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.project().isMoving());
+    QVERIFY(!grid(p)->isChecked()); // flipped twice by one move
+    QCOMPARE(border(p, 10), QStringLiteral("0000000000"));
+    const float left = moved.left;
     hover(bare, QPoint(600, 500));
-    QCOMPARE(five->Left(), left);
-    QCOMPARE(five->Width(), 375.0f);
-    QCOMPARE(five->Height(), 1215.0f);
+    QCOMPARE(moved.left, left);
+    QCOMPARE(moved.width, 375.0f);
+    QCOMPARE(moved.height, 1215.0f);
 }
 
 void TestSurface::doubleClickMovesTheSelectedCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    QTest::mouseClick(surface.lbobject(2), Qt::LeftButton);
-    doubleClick(surface.lbobject(5));
-    QVERIFY(!surface.chophepsua);
-    QVERIFY(surface.chophepdichuyen);
-    QCOMPARE(surface.index_object, 2);
-    QCOMPARE(surface.lbobject(2)->BorderStyle(), 1);
-    hover(surface.window(), QPoint(500, 400));
-    QVERIFY(surface.lbobject(2)->Left() > 5000);
-    QCOMPARE(surface.lbobject(5)->Left(), 1875.0f);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    QTest::mouseClick(p.cell(2), Qt::LeftButton);
+    doubleClick(p.cell(5));
+    QVERIFY(!p.project().isEditing());
+    QVERIFY(p.project().isMoving());
+    QCOMPARE(p.project().selectedCell(), 2);
+    QVERIFY(p.cell(2)->isFramed());
+    hover(p.surface(), QPoint(500, 400));
+    QVERIFY(p.project().cell(2).left > 5000);
+    QCOMPARE(p.project().cell(5).left, 1875.0f);
 }
 
 void TestSurface::clickWhileMovingDeselectsButKeepsMoving() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    DesignObject* one = surface.lbobject(1);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    CellWidget* one = p.cell(1);
     hover(one, QPoint(5, 5));
     doubleClick(one, QPoint(5, 5));
     QTest::mouseClick(one, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!surface.chophepsua);
-    QVERIFY(surface.chophepdichuyen);
-    hover(surface.window(), QPoint(300, 400));
+    QVERIFY(!p.project().isEditing());
+    QVERIFY(p.project().isMoving());
+    hover(p.surface(), QPoint(300, 400));
     QCOMPARE(one->geometry().topLeft(), QPoint(295, 395));
 }
 
 void TestSurface::trackingRecordsTheSelectedCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    surface.lbobject(0)->Move(750.6f, 1215, 375, 1215);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    p.project().place(0, 750.6f, 1215, 375, 1215);
     // Before any selection the cell is 0, whichever cell the pointer is over.
-    hover(surface.lbobject(7), QPoint(4, 6));
-    QCOMPARE(surface.dx_object, 751);
-    QCOMPARE(surface.dy_object, 1215);
-    QTest::mouseClick(surface.lbobject(7), Qt::LeftButton);
-    hover(surface.lbobject(2), QPoint(3, 3));
-    QCOMPARE(surface.dx_object, 2625);
-    QCOMPARE(surface.dy_object, 1215);
+    hover(p.cell(7), QPoint(4, 6));
+    QCOMPARE(p.project().returnLeft(), 751);
+    QCOMPARE(p.project().returnTop(), 1215);
+    QTest::mouseClick(p.cell(7), Qt::LeftButton);
+    hover(p.cell(2), QPoint(3, 3));
+    QCOMPARE(p.project().returnLeft(), 2625);
+    QCOMPARE(p.project().returnTop(), 1215);
 }
 
 void TestSurface::refresh_data() {
@@ -272,110 +252,115 @@ void TestSurface::refresh_data() {
 
 void TestSurface::refresh() {
     QFETCH(bool, moving);
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    DesignObject* four = surface.lbobject(4);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    CellWidget* four = p.cell(4);
+    const Cell& cell = p.project().cell(4);
     QTest::mouseClick(four, Qt::LeftButton);
     QTest::mouseClick(four, Qt::LeftButton);
     hover(four, QPoint(8, 8));
     if (moving) {
         doubleClick(four, QPoint(8, 8));
-        hover(surface.window(), QPoint(500, 500));
+        hover(p.surface(), QPoint(500, 500));
         QCOMPARE(four->geometry().topLeft(), QPoint(492, 492));
     }
-    const bool gridBefore = forms.frmmain->mnugriddisplay->isChecked();
+    const bool gridBefore = grid(p)->isChecked();
 
-    forms.frmmain->mnurefresh->trigger();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnurefresh")));
 
-    QCOMPARE(four->Left(), 1500.0f);
-    QCOMPARE(four->Top(), 1215.0f);
-    QCOMPARE(surface.chophepdichuyen, !moving);
-    QCOMPARE(forms.frmmain->mnugriddisplay->isChecked(), !gridBefore);
-    QCOMPARE(four->BorderStyle(), moving ? 0 : 1);
-    hover(surface.window(), QPoint(300, 300));
-    QCOMPARE(four->Left() == 1500.0f, moving); // outside a move, Refresh started one
+    QCOMPARE(cell.left, 1500.0f);
+    QCOMPARE(cell.top, 1215.0f);
+    QCOMPARE(p.project().isMoving(), !moving);
+    QCOMPARE(grid(p)->isChecked(), !gridBefore);
+    QCOMPARE(four->isFramed(), !moving);
+    hover(p.surface(), QPoint(300, 300));
+    QCOMPARE(cell.left == 1500.0f, moving); // outside a move, Refresh started one
 }
 
 void TestSurface::refreshWithNoProject() {
-    Forms forms;
-    forms.frmmain->mnurefresh->trigger();
-    QVERIFY(!forms.frmwork->isLoaded());
-    QVERIFY(forms.frmmain->mdiArea()->subWindowList().isEmpty());
-    QVERIFY(!forms.frmwork->chophepdichuyen);
+    MainWindow w;
+    QVERIFY(triggerAction(&w, QStringLiteral("mnurefresh")));
+    QVERIFY(!w.designSurface());
+    QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!w.project().isMoving());
 }
 
 void TestSurface::gridDisplay() {
-    Forms forms;
-    QAction* grid = forms.frmmain->mnugriddisplay;
-    // With no cells only the mark changes, and no surface is loaded for it.
-    grid->setEnabled(true);
-    grid->trigger();
-    QVERIFY(grid->isChecked());
-    grid->trigger();
-    QVERIFY(!grid->isChecked());
-    QVERIFY(!forms.frmwork->isLoaded());
+    MainWindow w;
+    QAction* mark = findAction(&w, QStringLiteral("mnugriddisplay"));
+    // With no cells only the mark changes, and no surface is made for it.
+    mark->setEnabled(true);
+    mark->trigger();
+    QVERIFY(mark->isChecked());
+    mark->trigger();
+    QVERIFY(!mark->isChecked());
+    QVERIFY(!w.designSurface());
 
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE!!"));
-    frmwork& surface = *forms.frmwork;
-    QTest::mouseClick(surface.lbobject(2), Qt::LeftButton);
-    grid->trigger();
-    QVERIFY(grid->isChecked());
-    QCOMPARE(border(surface, 14), QStringLiteral("11111111111100"));
-    grid->trigger();
-    QVERIFY(!grid->isChecked());
-    QCOMPARE(border(surface, 14), QStringLiteral("00000000000000")); // the selection frame goes too
-    grid->trigger();
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE!!"));
+    QTest::mouseClick(p.cell(2), Qt::LeftButton);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
+    QVERIFY(grid(p)->isChecked());
+    QCOMPARE(border(p, 14), QStringLiteral("11111111111100"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
+    QVERIFY(!grid(p)->isChecked());
+    QCOMPARE(border(p, 14), QStringLiteral("00000000000000")); // the selection frame goes too
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
 
     // The mark outlives the project; the next project's cells start unframed.
-    forms.frmmain->mnucloseproject->trigger();
-    QVERIFY(grid->isChecked());
-    openTestProject(forms, QStringLiteral("ABC"));
-    QCOMPARE(border(surface, 3), QStringLiteral("000"));
-    grid->trigger();
-    QCOMPARE(border(surface, 3), QStringLiteral("000"));
-    grid->trigger();
-    QCOMPARE(border(surface, 3), QStringLiteral("111"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(grid(p)->isChecked());
+    ProjectContents abc;
+    abc.count = 3;
+    abc.cells.resize(3);
+    openContents(p.window, p.dir.filePath(QStringLiteral("abc.led")), abc);
+    QCOMPARE(border(p, 3), QStringLiteral("000"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
+    QCOMPARE(border(p, 3), QStringLiteral("000"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
+    QCOMPARE(border(p, 3), QStringLiteral("111"));
 }
 
 void TestSurface::stateSurvivesCloseProject() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmwork& surface = *forms.frmwork;
-    QTest::mouseClick(surface.lbobject(3), Qt::LeftButton);
-    forms.frmmain->mnucloseproject->trigger();
-    QVERIFY(surface.chophepsua);
-    QCOMPARE(surface.index_object, 3);
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    ProjectContents again;
+    again.count = 10;
+    for (int i = 0; i < 10; ++i) {
+        StoredCell stored;
+        stored.cell.left = 375.0f * static_cast<float>(i);
+        stored.cell.top = 1215;
+        again.cells.push_back(stored);
+    }
+    QTest::mouseClick(p.cell(3), Qt::LeftButton);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(p.project().isEditing());
+    QCOMPARE(p.project().selectedCell(), 3);
 
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    QTest::mouseClick(surface.lbobject(5), Qt::LeftButton); // deselects what the last project left
-    QVERIFY(!surface.chophepsua);
-    QVERIFY(!forms.frmtool->frthuoctinh->isEnabled());
-    QTest::mouseClick(surface.lbobject(5), Qt::LeftButton);
-    QVERIFY(surface.chophepsua);
-    QCOMPARE(surface.index_object, 5);
+    openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), again);
+    QTest::mouseClick(p.cell(5), Qt::LeftButton); // deselects what the last project left
+    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh"))->isEnabled());
+    QTest::mouseClick(p.cell(5), Qt::LeftButton);
+    QVERIFY(p.project().isEditing());
+    QCOMPARE(p.project().selectedCell(), 5);
 
-    // A project closed in move mode leaves the next one moving cell index_object, with its grab point.
-    hover(surface.lbobject(5), QPoint(12, 40));
-    doubleClick(surface.lbobject(5), QPoint(12, 40));
-    QVERIFY(surface.chophepdichuyen);
-    forms.frmmain->mnucloseproject->trigger();
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    hover(surface.window(), QPoint(400, 400));
-    QCOMPARE(surface.lbobject(5)->geometry().topLeft(), QPoint(400, 400) - QPoint(12, 40));
+    // A project closed in move mode leaves the next one moving the selected cell, with its grab point.
+    hover(p.cell(5), QPoint(12, 40));
+    doubleClick(p.cell(5), QPoint(12, 40));
+    QVERIFY(p.project().isMoving());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), again);
+    hover(p.surface(), QPoint(400, 400));
+    QCOMPARE(p.cell(5)->geometry().topLeft(), QPoint(400, 400) - QPoint(12, 40));
 }
 
 void TestSurface::pixels() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("8888\u00f1\u0111"));
-    frmwork& surface = *forms.frmwork;
-    surface.lbobject(0)->setForeColor(units::rgb(0, 0, 255));
-    surface.lbobject(1)->setForeColor(units::kOffColor);
-    surface.lbobject(2)->setBorderStyle(1);
-    surface.lbobject(3)->setVisible(false);
+    ProjectOnScreen p(QStringLiteral("8888\u00f1\u0111"));
+    p.project().setColour(0, units::rgb(0, 0, 255));
+    p.project().setColour(1, kOffColour);
+    p.cell(2)->setFramed(true);
+    p.project().setVisible(3, false);
 
-    const QImage image = surface.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    auto area = [&](int i) { return surface.lbobject(i)->geometry(); };
+    const QImage image = p.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto area = [&](int i) { return p.cell(i)->geometry(); };
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb red = qRgb(255, 0, 0);
     const QRgb grey = qRgb(192, 192, 192);
@@ -405,13 +390,11 @@ void TestSurface::pixels() {
 }
 
 void TestSurface::wideGlyphsFitTheirCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("WMI"));
-    frmwork& surface = *forms.frmwork;
-    const QImage image = surface.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ProjectOnScreen p(QStringLiteral("WMI"));
+    const QImage image = p.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb red = qRgb(255, 0, 0);
     for (int i : {0, 1}) {
-        const QRect cell = surface.lbobject(i)->geometry();
+        const QRect cell = p.cell(i)->geometry();
         // The glyph spans most of its cell but stops short of the right edge: narrowed, not cut off.
         int rightmost = -1;
         for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -423,10 +406,23 @@ void TestSurface::wideGlyphsFitTheirCell() {
         QVERIFY2(rightmost < cell.right(), "glyph not cut at the edge");
     }
     // Narrowing follows the cell: a wider cell shows the glyph wider.
-    const int before = countPixels(image, surface.lbobject(0)->geometry(), red);
-    surface.lbobject(0)->setWidth(1200);
-    const QImage wider = surface.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(countPixels(wider, surface.lbobject(0)->geometry(), red) > before);
+    const int before = countPixels(image, p.cell(0)->geometry(), red);
+    p.project().setWidth(0, 1200);
+    const QImage wider = p.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(countPixels(wider, p.cell(0)->geometry(), red) > before);
+}
+
+// The surface's drawing, reused away from the screen: the same glyph pixels as the window shows.
+void TestSurface::projectPaintsOffscreen() {
+    ProjectOnScreen p(QStringLiteral("HI"));
+    p.project().setColour(1, kOffColour);
+    const QImage window = p.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = paintProject(p.project(), p.surface()->size());
+    for (int i : {0, 1}) {
+        const QRect area = p.cell(i)->geometry();
+        QCOMPARE(picture.copy(area), window.copy(area));
+    }
+    QVERIFY(countPixels(picture, p.cell(0)->geometry(), qRgb(255, 0, 0)) > 100);
 }
 
 QTEST_MAIN(TestSurface)

@@ -1,32 +1,27 @@
 // The tool box: its layout and design state, the properties panel's editors and spin bars, the caption
 // typed one key behind, the On/Off button, the colour swatch, format copy, and what Close Project keeps.
 #include "core/twips.h"
-#include "core/vni.h"
 #include "msgboxrecorder.h"
-#include "projectfixture.h"
+#include "ui/cellwidget.h"
 #include "ui/colours.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "ui/designsurface.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/toolbox.h"
+#include "uitest.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyle>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -52,30 +47,54 @@ struct Format {
     float fontSize;
 };
 
-void giveFormat(DesignObject* cell, const Format& f) {
-    cell->setHeight(f.height);
-    cell->setWidth(f.width);
-    cell->setForeColor(f.colour);
-    cell->setFontSize(f.fontSize);
+void giveFormat(Project& project, int index, const Format& f) {
+    project.setHeight(index, f.height);
+    project.setWidth(index, f.width);
+    project.setColour(index, f.colour);
+    project.setFontSize(index, f.fontSize);
 }
 
-QString formatOf(const DesignObject* cell) {
+QString formatOf(const Cell& cell) {
     return QStringLiteral("%1/%2/%3/%4")
-        .arg(cell->Height())
-        .arg(cell->Width())
-        .arg(cell->ForeColor(), 6, 16, QLatin1Char('0'))
-        .arg(cell->FontSize());
+        .arg(cell.height)
+        .arg(cell.width)
+        .arg(cell.colour, 6, 16, QLatin1Char('0'))
+        .arg(cell.fontSize);
 }
 
-QString panelOf(const frmtool& tool) {
-    return QStringLiteral("%1/%2/%3/%4")
-        .arg(tool.txtheight->text(), tool.txtwidth->text())
-        .arg(tool.lbcolor->BackColor(), 6, 16, QLatin1Char('0'))
-        .arg(tool.txtkichthuocchu->text());
-}
+// The tool box's controls, found by their names.
+struct Panel {
+    const ProjectOnScreen& p;
+    QLineEdit* box(const char* name) const { return p.find<QLineEdit>(QString::fromLatin1(name)); }
+    QScrollBar* bar(const char* name) const { return p.find<QScrollBar>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) const { return p.find<QPushButton>(QString::fromLatin1(name)); }
+    QLabel* label(const char* name) const { return p.find<QLabel>(QString::fromLatin1(name)); }
+    QGroupBox* frame(const char* name) const { return p.find<QGroupBox>(QString::fromLatin1(name)); }
+    ColourSwatch* swatch() const { return p.find<ColourSwatch>(QStringLiteral("lbcolor")); }
+    QString shown() const {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(box("txtheight")->text(), box("txtwidth")->text())
+            .arg(swatch()->colour(), 6, 16, QLatin1Char('0'))
+            .arg(box("txtkichthuocchu")->text());
+    }
+};
 
-const QString kCopy = vni(u"Cheùp ñònh daïng");
-const QString kPaste = vni(u"Daùn ñònh daïng");
+const QString kCopy = QStringLiteral("&Chép định dạng");
+const QString kPaste = QStringLiteral("Dán định dạng");
+
+ProjectContents cellsOf(const QString& text) {
+    ProjectContents contents;
+    contents.count = static_cast<int>(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        StoredCell stored;
+        stored.cell.caption = text.mid(i, 1);
+        stored.cell.left = 375.0f * static_cast<float>(i);
+        stored.cell.top = 1215;
+        stored.rememberedColour = stored.cell.colour;
+        contents.cells.push_back(stored);
+    }
+    return contents;
+}
 
 } // namespace
 
@@ -94,7 +113,7 @@ private slots:
     void captionIsOneKeyBehind();
     void onOffButton();
     void colourSwatch();
-    void bangmauAndDocmauled();
+    void rememberedColours();
     void formatCopyAndPaste();
     void formatCopyOfAnOffCell();
     void pasteThroughTheMenuWithNothingSelected();
@@ -103,10 +122,8 @@ private slots:
 };
 
 void TestToolbox::layout() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("BRIGHTWAVE"));
-    frmtool& tool = *forms.frmtool;
-    QWidget* box = tool.window();
+    ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+    QWidget* box = p.toolBox();
 
     struct Row {
         const char* name;
@@ -150,7 +167,7 @@ void TestToolbox::layout() {
             // A frame gives up to the window's border what the design width cannot keep.
             QCOMPARE(w->geometry().adjusted(0, 0, want.width() - w->width(), 0), want);
             QVERIFY(w->width() >= want.width() - 6);
-        } else if (qobject_cast<QLabel*>(w) && w != tool.lbcolor) {
+        } else if (qobject_cast<QLabel*>(w) && !qobject_cast<ColourSwatch*>(w)) {
             // A label grows to a line of its font, and rightwards no further than the boxes.
             QCOMPARE(w->pos(), want.topLeft());
             QVERIFY(w->height() >= want.height());
@@ -163,7 +180,9 @@ void TestToolbox::layout() {
     }
 
     // No two controls of one container overlap.
-    for (QWidget* container : {box, static_cast<QWidget*>(tool.frthuoctinh), static_cast<QWidget*>(tool.Frame1)}) {
+    const Panel panel{p};
+    for (QWidget* container :
+         {box, static_cast<QWidget*>(panel.frame("frthuoctinh")), static_cast<QWidget*>(panel.frame("Frame1"))}) {
         const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : children) {
             for (QWidget* b : children) {
@@ -198,62 +217,62 @@ void TestToolbox::layout() {
     }
 
     // Placed as a project places them, the tool box and the surface meet without overlapping.
-    const QRect toolFrame = tool.subWindow()->geometry();
-    const QRect surfaceFrame = forms.frmwork->subWindow()->geometry();
+    const QRect toolFrame = p.window.toolBoxFrame()->geometry();
+    const QRect surfaceFrame = p.window.designFrame()->geometry();
     QCOMPARE(toolFrame.topLeft(), QPoint(0, 0));
     QCOMPARE(toolFrame.height(), units::px(10000));
     QCOMPARE(surfaceFrame, units::rect(3800, 0, 11500, 10000));
     QCOMPARE(toolFrame.right() + 1, surfaceFrame.left());
-    QVERIFY(!(tool.subWindow()->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(p.window.toolBoxFrame()->windowFlags() & Qt::WindowCloseButtonHint));
 
     const QString shot = qEnvironmentVariable("BRIGHTWAVE_SCREENSHOT");
     if (!shot.isEmpty()) {
-        QMainWindow* main = forms.frmmain->mainWindow();
-        main->setGeometry(main->screen()->availableGeometry());
-        QTest::mouseClick(forms.frmwork->lbobject(3), Qt::LeftButton);
-        forms.frmwork->lbobject(1)->setForeColor(units::kOffColor);
+        p.window.setGeometry(p.window.screen()->availableGeometry());
+        QTest::mouseClick(p.cell(3), Qt::LeftButton);
+        p.project().setColour(1, kOffColour);
         QTest::qWait(500);
-        QVERIFY(main->screen()->grabWindow(0).save(shot));
+        QVERIFY(p.window.screen()->grabWindow(0).save(shot));
     }
 }
 
 void TestToolbox::designState() {
-    Forms forms;
-    frmtool& tool = *forms.frmtool;
-    tool.load();
-    QCOMPARE(tool.window()->windowTitle(), QStringLiteral("Tool Box"));
-    QVERIFY(!tool.frthuoctinh->isEnabled());
-    QCOMPARE(tool.frthuoctinh->title(), QStringLiteral("Thuộc tính"));
-    QCOMPARE(tool.Frame1->title(), QStringLiteral("Kịch bản"));
+    ProjectOnScreen p{QString()};
+    const Panel panel{p};
+    QCOMPARE(p.toolBox()->windowTitle(), QStringLiteral("Tool Box"));
+    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
+    QCOMPARE(panel.frame("frthuoctinh")->title(), QStringLiteral("Thuộc tính"));
+    QCOMPARE(panel.frame("Frame1")->title(), QStringLiteral("Kịch bản"));
     const QStringList labels = {"Chữ", "Chiều cao", "Chiều rộng", "Màu ", "Kích thước chữ"};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(tool.Label1[static_cast<std::size_t>(i)]->text(), labels[i]);
+        QCOMPARE(p.find<QLabel>(QStringLiteral("Label1_%1").arg(i))->text(), labels[i]);
     }
-    QCOMPARE(tool.Label2->text(), QStringLiteral("Index:"));
-    QCOMPARE(tool.Command1->text(), QStringLiteral("&Chép định dạng"));
-    QCOMPARE(tool.Command3->text(), QStringLiteral("On"));
-    QCOMPARE(tool.Command6->text(), QStringLiteral("&Xóa"));
-    QCOMPARE(tool.Command2->text(), QStringLiteral("&Thêm"));
-    QCOMPARE(tool.Command6->palette().color(QPalette::Button), QColor(255, 128, 128));
-    QCOMPARE(tool.lbcolor->BackColor(), 0x0000FF);
-    QCOMPARE(tool.lbcolor->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QCOMPARE(tool.List1->count(), 0);
-    QVERIFY(!tool.Timer1->isActive());
-    QCOMPARE(tool.Timer1->interval(), 100);
-    QCOMPARE(tool.Slider1->minimum(), 0);
-    QCOMPARE(tool.Slider1->maximum(), 10);
-    QVERIFY(tool.Command4->isEnabled());
-    QVERIFY(!tool.Command7->isEnabled());
-    QVERIFY(!tool.Command5->isEnabled());
-    QVERIFY(tool.Command6->isEnabled() && tool.Command2->isEnabled());
+    QCOMPARE(panel.label("Label2")->text(), QStringLiteral("Index:"));
+    QCOMPARE(panel.button("Command1")->text(), QStringLiteral("&Chép định dạng"));
+    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
+    QCOMPARE(panel.button("Command6")->text(), QStringLiteral("&Xóa"));
+    QCOMPARE(panel.button("Command2")->text(), QStringLiteral("&Thêm"));
+    QCOMPARE(panel.button("Command6")->palette().color(QPalette::Button), QColor(255, 128, 128));
+    QCOMPARE(panel.swatch()->colour(), 0x0000FF);
+    QCOMPARE(panel.swatch()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(!p.player().timer().isActive());
+    QCOMPARE(p.player().timer().interval(), 100);
+    QCOMPARE(p.player().timer().objectName(), QStringLiteral("Timer1"));
+    auto* slider = p.find<QSlider>(QStringLiteral("Slider1"));
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 10);
+    QVERIFY(panel.button("Command4")->isEnabled());
+    QVERIFY(!panel.button("Command7")->isEnabled());
+    QVERIFY(!panel.button("Command5")->isEnabled());
+    QVERIFY(panel.button("Command6")->isEnabled() && panel.button("Command2")->isEnabled());
     // Every whole-number size a cell takes is on its bar.
-    QCOMPARE(tool.VSheight->minimum(), 0);
-    QCOMPARE(tool.VSheight->maximum(), int(DesignObject::kMaxSize));
-    QCOMPARE(tool.VSwidth->maximum(), int(DesignObject::kMaxSize));
-    QCOMPARE(tool.VSfontsize->minimum(), 1);
-    QCOMPARE(tool.VSfontsize->maximum(), int(DesignObject::kMaxFontSize));
-    QCOMPARE(tool.VSheight->orientation(), Qt::Vertical);
-    QCOMPARE(tool.VSwidth->orientation(), Qt::Horizontal);
+    QCOMPARE(panel.bar("VSheight")->minimum(), 0);
+    QCOMPARE(panel.bar("VSheight")->maximum(), int(Cell::kMaxSize));
+    QCOMPARE(panel.bar("VSwidth")->maximum(), int(Cell::kMaxSize));
+    QCOMPARE(panel.bar("VSfontsize")->minimum(), 1);
+    QCOMPARE(panel.bar("VSfontsize")->maximum(), int(Cell::kMaxFontSize));
+    QCOMPARE(panel.bar("VSheight")->orientation(), Qt::Vertical);
+    QCOMPARE(panel.bar("VSwidth")->orientation(), Qt::Horizontal);
 }
 
 void TestToolbox::editorsChangeTheSelectedCell_data() {
@@ -300,30 +319,28 @@ void TestToolbox::editorsChangeTheSelectedCell() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, format);
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    click(forms.frmwork->lbobject(1));
-    auto* editor = forms.frmtool->window()->findChild<QLineEdit*>(box);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    click(p.cell(1));
+    auto* editor = p.find<QLineEdit>(box);
     retype(editor, typed);
-    QCOMPARE(formatOf(forms.frmwork->lbobject(1)), format);
+    QCOMPARE(formatOf(p.project().cell(1)), format);
     QCOMPARE(editor->text(), typed); // the text stays as typed, accepted or not
-    QCOMPARE(formatOf(forms.frmwork->lbobject(0)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(formatOf(p.project().cell(0)), QStringLiteral("1215/375/0000ff/36"));
 }
 
 void TestToolbox::nothingSelectedChangesNoCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    frmtool& tool = *forms.frmtool;
-    click(forms.frmwork->lbobject(1));
-    click(forms.frmwork->lbobject(1));
-    // The frame is disabled now; the handlers still run when code sets the values.
-    tool.txtheight->setText(QStringLiteral("99"));
-    tool.VSwidth->setValue(700);
-    tool.txtkichthuocchu->setText(QStringLiteral("8"));
-    QTest::keyClick(tool.txttext, Qt::Key_Z);
-    QCOMPARE(tool.txtwidth->text(), QStringLiteral("700"));
-    QCOMPARE(formatOf(forms.frmwork->lbobject(1)), QStringLiteral("1215/375/0000ff/36"));
-    QCOMPARE(forms.frmwork->lbobject(1)->Caption(), QStringLiteral("B"));
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    click(p.cell(1));
+    click(p.cell(1));
+    // The frame is disabled now; the handlers still run when the values change.
+    panel.box("txtheight")->setText(QStringLiteral("99"));
+    panel.bar("VSwidth")->setValue(700);
+    panel.box("txtkichthuocchu")->setText(QStringLiteral("8"));
+    QTest::keyClick(panel.box("txttext"), Qt::Key_Z);
+    QCOMPARE(panel.box("txtwidth")->text(), QStringLiteral("700"));
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(p.project().cell(1).caption, QStringLiteral("B"));
 }
 
 void TestToolbox::spinBars_data() {
@@ -342,16 +359,15 @@ void TestToolbox::spinBars() {
     QFETCH(QString, bar);
     QFETCH(QString, box);
     QFETCH(int, step);
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    click(forms.frmwork->lbobject(0));
-    auto* spin = forms.frmtool->window()->findChild<QScrollBar*>(bar);
-    auto* editor = forms.frmtool->window()->findChild<QLineEdit*>(box);
-    DesignObject* cell = forms.frmwork->lbobject(0);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    click(p.cell(0));
+    auto* spin = p.find<QScrollBar>(bar);
+    auto* editor = p.find<QLineEdit>(box);
+    const Cell& cell = p.project().cell(0);
     auto property = [&] {
-        return box == QLatin1String("txtheight")  ? cell->Height()
-               : box == QLatin1String("txtwidth") ? cell->Width()
-                                                  : cell->FontSize();
+        return box == QLatin1String("txtheight")  ? cell.height
+               : box == QLatin1String("txtwidth") ? cell.width
+                                                  : cell.fontSize;
     };
     const float before = property();
     const int start = spin->value();
@@ -374,61 +390,58 @@ void TestToolbox::spinBars() {
 }
 
 void TestToolbox::selectionRoundsThroughTheBars() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    surface.lbobject(1)->setFontSize(9.75f);
-    surface.lbobject(1)->setHeight(1000.4f);
-    surface.lbobject(2)->setFontSize(9.75f);
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    Project& project = p.project();
+    project.setFontSize(1, 9.75f);
+    project.setHeight(1, 1000.4f);
+    project.setFontSize(2, 9.75f);
     // After a cell of 36 the font-size bar moves, and its handler writes the rounded size back.
-    click(surface.lbobject(0));
-    click(surface.lbobject(0));
-    click(surface.lbobject(1));
-    QCOMPARE(surface.lbobject(1)->FontSize(), 10.0f);
-    QCOMPARE(tool.txtkichthuocchu->text(), QStringLiteral("10"));
-    QCOMPARE(surface.lbobject(1)->Height(), 1000.0f);
-    QCOMPARE(tool.txtheight->text(), QStringLiteral("1000"));
+    click(p.cell(0));
+    click(p.cell(0));
+    click(p.cell(1));
+    QCOMPARE(project.cell(1).fontSize, 10.0f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("10"));
+    QCOMPARE(project.cell(1).height, 1000.0f);
+    QCOMPARE(panel.box("txtheight")->text(), QStringLiteral("1000"));
     // Right after a cell of 10 the bar does not move, so 9.75 stays.
-    click(surface.lbobject(1));
-    click(surface.lbobject(2));
-    QCOMPARE(surface.lbobject(2)->FontSize(), 9.75f);
-    QCOMPARE(tool.txtkichthuocchu->text(), QStringLiteral("9.75"));
-    QCOMPARE(tool.VSfontsize->value(), 10);
+    click(p.cell(1));
+    click(p.cell(2));
+    QCOMPARE(project.cell(2).fontSize, 9.75f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("9.75"));
+    QCOMPARE(panel.bar("VSfontsize")->value(), 10);
 }
 
 void TestToolbox::valuesBeyondTheBars() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    surface.lbobject(1)->setFontSize(0.25f); // a size whose whole number no bar position shows
-    click(surface.lbobject(1));
-    QCOMPARE(tool.VSfontsize->value(), tool.VSfontsize->minimum());
-    QCOMPARE(tool.txtkichthuocchu->text(), QStringLiteral("0.25"));
-    QCOMPARE(surface.lbobject(1)->FontSize(), 0.25f);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    QScrollBar* bar = panel.bar("VSfontsize");
+    p.project().setFontSize(1, 0.25f); // a size whose whole number no bar position shows
+    click(p.cell(1));
+    QCOMPARE(bar->value(), bar->minimum());
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("0.25"));
+    QCOMPARE(p.project().cell(1).fontSize, 0.25f);
     // The bar still spins from its end.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-        QTest::keyClick(tool.VSfontsize, key);
-        if (tool.VSfontsize->value() != tool.VSfontsize->minimum()) {
+        QTest::keyClick(bar, key);
+        if (bar->value() != bar->minimum()) {
             break;
         }
     }
-    QCOMPARE(tool.VSfontsize->value(), 2);
-    QCOMPARE(surface.lbobject(1)->FontSize(), 2.0f);
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(p.project().cell(1).fontSize, 2.0f);
 }
 
 void TestToolbox::captionIsOneKeyBehind() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("XY"));
-    frmtool& tool = *forms.frmtool;
-    DesignObject* cell = forms.frmwork->lbobject(1);
-    click(cell);
-    QCOMPARE(tool.txttext->text(), QStringLiteral("Y"));
-    QTest::keyClick(tool.txttext, Qt::Key_End);
-    QTest::keyClick(tool.txttext, Qt::Key_Backspace);
-    QCOMPARE(cell->Caption(), QStringLiteral("Y")); // the text before the Backspace
-    QCOMPARE(tool.txttext->text(), QString());
+    ProjectOnScreen p(QStringLiteral("XY"));
+    QLineEdit* box = p.find<QLineEdit>(QStringLiteral("txttext"));
+    const Cell& cell = p.project().cell(1);
+    click(p.cell(1));
+    QCOMPARE(box->text(), QStringLiteral("Y"));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(cell.caption, QStringLiteral("Y")); // the text before the Backspace
+    QCOMPARE(box->text(), QString());
 
     const struct {
         char key;
@@ -436,263 +449,274 @@ void TestToolbox::captionIsOneKeyBehind() {
         const char* box;
     } keys[] = {{'A', "", "A"}, {'B', "A", "AB"}, {'\r', "AB", "AB"}};
     for (const auto& k : keys) {
-        QTest::keyClick(tool.txttext, k.key);
-        QCOMPARE(cell->Caption(), QString::fromLatin1(k.caption));
-        QCOMPARE(tool.txttext->text(), QString::fromLatin1(k.box));
+        QTest::keyClick(box, k.key);
+        QCOMPARE(cell.caption, QString::fromLatin1(k.caption));
+        QCOMPARE(box->text(), QString::fromLatin1(k.box));
     }
     // Keys that type nothing (arrows) do not run the handler.
-    cell->setCaption(QStringLiteral("Q"));
-    QTest::keyClick(tool.txttext, Qt::Key_Left);
-    QCOMPARE(cell->Caption(), QStringLiteral("Q"));
+    p.project().setCaption(1, QStringLiteral("Q"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(cell.caption, QStringLiteral("Q"));
     // Vietnamese letters come from an input method, and count as a key each, taken as typed.
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("Ẩ"));
-    QCoreApplication::sendEvent(tool.txttext, &commit);
-    QCOMPARE(cell->Caption(), QStringLiteral("AB"));
-    QCOMPARE(tool.txttext->text(), QStringLiteral("AẨB"));
-    QTest::keyClick(tool.txttext, Qt::Key_Return);
-    QCOMPARE(cell->Caption(), QStringLiteral("AẨB"));
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(cell.caption, QStringLiteral("AB"));
+    QCOMPARE(box->text(), QStringLiteral("AẨB"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(cell.caption, QStringLiteral("AẨB"));
 }
 
 void TestToolbox::onOffButton() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    surface.lbobject(0)->setForeColor(0x00AA00);
-    surface.lbobject(2)->setForeColor(units::kOffColor);
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    Project& project = p.project();
+    QPushButton* onOff = p.find<QPushButton>(QStringLiteral("Command3"));
+    project.setColour(0, 0x00AA00);
+    project.setColour(2, kOffColour);
 
-    click(surface.lbobject(0));
-    click(tool.Command3);
-    QCOMPARE(tool.Command3->text(), QStringLiteral("Off"));
-    QCOMPARE(surface.lbobject(0)->ForeColor(), units::kOffColor);
-    click(tool.Command3);
-    QCOMPARE(tool.Command3->text(), QStringLiteral("On"));
-    QCOMPARE(surface.lbobject(0)->ForeColor(), 0x00AA00);
+    click(p.cell(0));
+    click(onOff);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    QCOMPARE(project.cell(0).colour, kOffColour);
+    click(onOff);
+    QCOMPARE(onOff->text(), QStringLiteral("On"));
+    QCOMPARE(project.cell(0).colour, 0x00AA00);
 
     // An off cell switched on takes the colour of the last lit cell selected.
-    click(surface.lbobject(0));
-    click(surface.lbobject(2));
-    QCOMPARE(tool.Command3->text(), QStringLiteral("Off"));
-    click(tool.Command3);
-    QCOMPARE(surface.lbobject(2)->ForeColor(), 0x00AA00);
-    QCOMPARE(surface.bienmautam, 0x00AA00);
+    click(p.cell(0));
+    click(p.cell(2));
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    click(onOff);
+    QCOMPARE(project.cell(2).colour, 0x00AA00);
+    QCOMPARE(project.lastLitColour(), 0x00AA00);
 
     // The menu does the same, and flips its own caption whether or not a cell changed.
-    QAction* off = forms.frmmain->mnuoff;
-    off->trigger();
-    QCOMPARE(surface.lbobject(2)->ForeColor(), units::kOffColor);
+    QAction* off = findAction(&p.window, QStringLiteral("mnuoff"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
+    QCOMPARE(project.cell(2).colour, kOffColour);
     QCOMPARE(off->text(), QStringLiteral("On"));
-    click(surface.lbobject(2));
-    off->trigger();
-    QCOMPARE(surface.lbobject(2)->ForeColor(), units::kOffColor);
-    QCOMPARE(tool.Command3->text(), QStringLiteral("Off"));
+    click(p.cell(2));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
+    QCOMPARE(project.cell(2).colour, kOffColour);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
     QCOMPARE(off->text(), QStringLiteral("Off"));
 }
 
 void TestToolbox::colourSwatch() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    const auto bangmau = tool.bangmau;
-    click(surface.lbobject(1));
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    ColourSwatch* swatch = p.find<ColourSwatch>(QStringLiteral("lbcolor"));
+    const std::int32_t remembered = p.project().rememberedColour(1);
+    click(p.cell(1));
 
     struct Pick {
         bool cancel;
         int colour;
         int expected;
+        int initial; // what the dialog opens on
     };
     // A cancel gives the colour of the dialog's previous use: black at the first.
-    const Pick picks[] = {
-        {true, 0, 0}, {false, 0x00FF00, 0x00FF00}, {true, 0, 0x00FF00}, {false, units::kOffColor, units::kOffColor}};
-    for (const Pick& p : picks) {
-        if (p.cancel) {
-            tool.cd1.queueCancel();
+    const Pick picks[] = {{true, 0, 0, 0},
+                          {false, 0x00FF00, 0x00FF00, 0},
+                          {true, 0, 0x00FF00, 0x00FF00},
+                          {false, kOffColour, kOffColour, 0x00FF00}};
+    dialogs::clearQueue();
+    for (const Pick& pick : picks) {
+        if (pick.cancel) {
+            dialogs::queueCancel();
         } else {
-            tool.cd1.queueColor(p.colour);
+            dialogs::queueColour(pick.colour);
         }
-        click(tool.lbcolor);
-        QCOMPARE(tool.cd1.lastShown, QStringLiteral("color"));
-        QCOMPARE(tool.cd1.Flags, 3);
-        QCOMPARE(surface.lbobject(1)->ForeColor(), p.expected);
-        QCOMPARE(tool.lbcolor->BackColor(), p.expected);
-        QCOMPARE(tool.lbcolor->palette().color(QPalette::Window), units::color(p.expected));
+        click(swatch);
+        QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("colour"));
+        QCOMPARE(dialogs::lastRequest().initialColour, pick.initial);
+        QCOMPARE(p.project().cell(1).colour, pick.expected);
+        QCOMPARE(swatch->colour(), pick.expected);
+        QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
     }
-    QVERIFY(!tool.cd1.hasQueuedAnswer());
-    QCOMPARE(surface.bienmautam, 255);
-    QVERIFY(tool.bangmau == bangmau);
+    QVERIFY(!dialogs::hasQueuedAnswer());
+    QCOMPARE(p.project().lastLitColour(), 255);
+    QCOMPARE(p.project().rememberedColour(1), remembered);
 }
 
-void TestToolbox::bangmauAndDocmauled() {
-    Forms forms;
-    forms.frmmain->load();
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    forms.frmnew->tongsoport = 101;
-    for (int i = 0; i < frmwork::kCells; ++i) {
-        surface.lbobject(i)->setForeColor(1000 + i);
+// The colours a played entry lights cells with are taken when a project opens, for its own cells only.
+void TestToolbox::rememberedColours() {
+    MainWindow w;
+    Project& project = w.project();
+    ProjectContents all;
+    all.count = Project::kCells;
+    for (int i = 0; i < Project::kCells; ++i) {
+        StoredCell stored;
+        stored.cell.colour = 1000 + i;
+        stored.rememberedColour = 1000 + i;
+        all.cells.push_back(stored);
     }
-    tool.load(); // the load takes every cell's colour
-    QCOMPARE(tool.bangmau[0], 1000);
-    QCOMPARE(tool.bangmau[100], 1100);
+    openContents(w, QStringLiteral("/nowhere/all.led"), all);
+    QCOMPARE(project.rememberedColour(0), 1000);
+    QCOMPARE(project.rememberedColour(100), 1100);
 
-    forms.frmnew->tongsoport = 2;
-    surface.lbobject(0)->setForeColor(7);
-    surface.lbobject(1)->setForeColor(8);
-    surface.lbobject(2)->setForeColor(9);
-    tool.docmauled();
-    QCOMPARE(tool.bangmau[0], 7);
-    QCOMPARE(tool.bangmau[1], 8);
-    QCOMPARE(tool.bangmau[2], 1002); // beyond the project's cells
-    // A count beyond the array reads what there is and no more.
-    forms.frmnew->tongsoport = 500;
-    tool.docmauled();
-    QCOMPARE(tool.bangmau[2], 9);
+    ProjectContents two = all;
+    two.count = 2;
+    two.cells.resize(2);
+    two.cells[0].rememberedColour = 7;
+    two.cells[1].rememberedColour = 8;
+    openContents(w, QStringLiteral("/nowhere/two.led"), two);
+    QCOMPARE(project.rememberedColour(0), 7);
+    QCOMPARE(project.rememberedColour(1), 8);
+    QCOMPARE(project.rememberedColour(2), 1002); // beyond the project's cells
+    // Taking the cells' colours as they are now reads the project's cells and no more.
+    project.setColour(0, 9);
+    project.setColour(2, 10);
+    project.rememberColours();
+    QCOMPARE(project.rememberedColour(0), 9);
+    QCOMPARE(project.rememberedColour(2), 1002);
 }
 
 void TestToolbox::formatCopyAndPaste() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    Project& project = p.project();
+    FormatClipboard& clipboard = p.window.formatClipboard();
+    QPushButton* format = panel.button("Command1");
     MsgBoxRecorder messages;
-    giveFormat(surface.lbobject(1), {800, 500, 0x00FF00, 20});
+    giveFormat(project, 1, {800, 500, 0x00FF00, 20});
 
-    click(surface.lbobject(0));
-    click(tool.Command1);
-    QVERIFY(tool.chophepchepdinhdang);
-    QCOMPARE(tool.Command1->text(), kPaste);
-    click(surface.lbobject(0));
-    click(surface.lbobject(1));
-    QCOMPARE(panelOf(tool), QStringLiteral("800/500/00ff00/20"));
-    click(tool.Command1);
-    QCOMPARE(formatOf(surface.lbobject(1)), QStringLiteral("1215/375/0000ff/36"));
-    QCOMPARE(panelOf(tool), QStringLiteral("1215/375/0000ff/36"));
-    QVERIFY(!tool.chophepchepdinhdang);
-    QCOMPARE(tool.Command1->text(), kCopy);
+    click(p.cell(0));
+    click(format);
+    QVERIFY(clipboard.isHolding());
+    QCOMPARE(format->text(), kPaste);
+    click(p.cell(0));
+    click(p.cell(1));
+    QCOMPARE(panel.shown(), QStringLiteral("800/500/00ff00/20"));
+    click(format);
+    QCOMPARE(formatOf(project.cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(panel.shown(), QStringLiteral("1215/375/0000ff/36"));
+    QVERIFY(!clipboard.isHolding());
+    QCOMPARE(format->text(), kCopy);
 
     // The copy takes what the panel shows: a typed 9.75 is held, and pasted, as 10.
-    retype(tool.txtkichthuocchu, QStringLiteral("9.75"));
-    QCOMPARE(surface.lbobject(1)->FontSize(), 9.75f);
-    click(tool.Command1);
-    QCOMPARE(tool.dinhdangkichthuocchu, 10);
-    QCOMPARE(tool.Command1->text(), kPaste);
-    click(surface.lbobject(1));
-    click(surface.lbobject(2));
-    click(tool.Command1);
-    QCOMPARE(surface.lbobject(2)->FontSize(), 10.0f);
-    QCOMPARE(tool.txtkichthuocchu->text(), QStringLiteral("10"));
+    retype(panel.box("txtkichthuocchu"), QStringLiteral("9.75"));
+    QCOMPARE(project.cell(1).fontSize, 9.75f);
+    click(format);
+    QCOMPARE(clipboard.held().fontSize, 10);
+    QCOMPARE(format->text(), kPaste);
+    click(p.cell(1));
+    click(p.cell(2));
+    click(format);
+    QCOMPARE(project.cell(2).fontSize, 10.0f);
+    QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("10"));
 
     // A text that is not a number holds nothing: the button stays a copy button.
-    retype(tool.txtheight, QStringLiteral("tall"));
-    click(tool.Command1);
-    QVERIFY(!tool.chophepchepdinhdang);
-    QCOMPARE(tool.Command1->text(), kCopy);
+    retype(panel.box("txtheight"), QStringLiteral("tall"));
+    click(format);
+    QVERIFY(!clipboard.isHolding());
+    QCOMPARE(format->text(), kCopy);
     QCOMPARE(messages.count(), 0);
-    retype(tool.txtheight, QStringLiteral("600"));
-    click(tool.Command1);
-    QCOMPARE(tool.dinhdangchieucao, 600);
-    QCOMPARE(tool.Command1->text(), kPaste);
+    retype(panel.box("txtheight"), QStringLiteral("600"));
+    click(format);
+    QCOMPARE(clipboard.held().height, 600);
+    QCOMPARE(format->text(), kPaste);
 }
 
 void TestToolbox::formatCopyOfAnOffCell() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    surface.lbobject(0)->setForeColor(units::kOffColor);
-    click(surface.lbobject(0));
-    QCOMPARE(tool.lbcolor->BackColor(), units::kOffColor);
-    click(tool.Command1);
-    QCOMPARE(tool.dinhdangmau, units::kOffColor);
-    click(surface.lbobject(0));
-    click(surface.lbobject(1));
-    click(tool.Command1);
-    QCOMPARE(surface.lbobject(1)->ForeColor(), units::kOffColor);
+    ProjectOnScreen p(QStringLiteral("AB"));
+    const Panel panel{p};
+    p.project().setColour(0, kOffColour);
+    click(p.cell(0));
+    QCOMPARE(panel.swatch()->colour(), kOffColour);
+    click(panel.button("Command1"));
+    QCOMPARE(p.window.formatClipboard().held().colour, kOffColour);
+    click(p.cell(0));
+    click(p.cell(1));
+    click(panel.button("Command1"));
+    QCOMPARE(p.project().cell(1).colour, kOffColour);
 }
 
 void TestToolbox::pasteThroughTheMenuWithNothingSelected() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    QAction* menu = forms.frmmain->mnucopyformat;
-    giveFormat(surface.lbobject(0), {900, 600, 0x00FF00, 20});
-    click(surface.lbobject(0));
-    click(tool.Command1); // copied with the button; the menu still reads Copy Format
-    click(surface.lbobject(0));
-    click(surface.lbobject(2));
-    click(surface.lbobject(2)); // cell 2 was selected last
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    const Panel panel{p};
+    QAction* menu = findAction(&p.window, QStringLiteral("mnucopyformat"));
+    giveFormat(p.project(), 0, {900, 600, 0x00FF00, 20});
+    click(p.cell(0));
+    click(panel.button("Command1")); // copied with the button; the menu still reads Copy Format
+    click(p.cell(0));
+    click(p.cell(2));
+    click(p.cell(2)); // cell 2 was selected last
     QCOMPARE(menu->text(), QStringLiteral("Copy Format"));
 
-    menu->trigger();
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucopyformat")));
 
     QCOMPARE(menu->text(), QStringLiteral("Paste Format"));
-    QVERIFY(!tool.chophepchepdinhdang);
-    QCOMPARE(tool.Command1->text(), kCopy);
-    QCOMPARE(formatOf(surface.lbobject(2)), QStringLiteral("1215/375/00ff00/36"));
-    QCOMPARE(formatOf(surface.lbobject(1)), QStringLiteral("1215/375/0000ff/36"));
-    QCOMPARE(panelOf(tool), QStringLiteral("900/600/00ff00/20"));
+    QVERIFY(!p.window.formatClipboard().isHolding());
+    QCOMPARE(panel.button("Command1")->text(), kCopy);
+    QCOMPARE(formatOf(p.project().cell(2)), QStringLiteral("1215/375/00ff00/36"));
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("1215/375/0000ff/36"));
+    QCOMPARE(panel.shown(), QStringLiteral("900/600/00ff00/20"));
 }
 
 void TestToolbox::formatKeptAcrossCloseProject() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("AB"));
-    giveFormat(forms.frmwork->lbobject(0), {900, 600, 0x00FF00, 20});
-    click(forms.frmwork->lbobject(0));
-    click(forms.frmtool->Command1);
-    click(forms.frmwork->lbobject(0));
-    forms.frmmain->mnucloseproject->trigger();
+    ProjectOnScreen p(QStringLiteral("AB"));
+    giveFormat(p.project(), 0, {900, 600, 0x00FF00, 20});
+    click(p.cell(0));
+    click(p.find<QPushButton>(QStringLiteral("Command1")));
+    click(p.cell(0));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
 
-    openTestProject(forms, QStringLiteral("CD"));
-    frmtool& tool = *forms.frmtool;
-    QCOMPARE(tool.Command1->text(), QStringLiteral("&Chép định dạng"));
-    click(forms.frmwork->lbobject(1));
-    click(tool.Command1);
-    QCOMPARE(formatOf(forms.frmwork->lbobject(1)), QStringLiteral("900/600/00ff00/20"));
-    QCOMPARE(tool.Command1->text(), kCopy);
+    openContents(p.window, p.dir.filePath(QStringLiteral("cd.led")), cellsOf(QStringLiteral("CD")));
+    QPushButton* format = p.find<QPushButton>(QStringLiteral("Command1"));
+    QCOMPARE(format->text(), QStringLiteral("&Chép định dạng"));
+    click(p.cell(1));
+    click(format);
+    QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("900/600/00ff00/20"));
+    QCOMPARE(format->text(), kCopy);
 }
 
 void TestToolbox::closeProjectResetsTheControls() {
-    Forms forms;
-    openTestProject(forms, QStringLiteral("ABC"));
-    frmwork& surface = *forms.frmwork;
-    frmtool& tool = *forms.frmtool;
-    surface.lbobject(1)->setForeColor(0x00FF00);
-    click(surface.lbobject(1));
-    click(tool.Command3);
-    tool.cd1.queueColor(0x112233);
-    click(tool.lbcolor);
-    tool.List1->addItem(QStringLiteral("101"));
-    tool.Command4->setEnabled(false);
-    tool.Timer1->start();
-    tool.solanlaptam = 4;
-    tool.bangmau[1] = 0x777;
-    tool.bangmau[50] = 0x888;
+    ProjectOnScreen p(QStringLiteral("ABC"));
+    Project& project = p.project();
+    {
+        const Panel panel{p};
+        project.setColour(1, 0x00FF00);
+        click(p.cell(1));
+        click(panel.button("Command3"));
+        dialogs::clearQueue();
+        dialogs::queueColour(0x112233);
+        click(panel.swatch());
+        project.setEntries({QStringLiteral("101")});
+        p.player().timer().start();
+        p.player().setPosition(4);
+        project.setRememberedColour(1, 0x777);
+        project.setRememberedColour(50, 0x888);
+    }
 
-    forms.frmmain->mnucloseproject->trigger();
-    QVERIFY(!tool.isLoaded());
-    QVERIFY(tool.frthuoctinh == nullptr && tool.List1 == nullptr);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(!p.toolBox());
+    QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh")));
+    QVERIFY(!p.player().timer().isActive());
     QCoreApplication::processEvents();
 
-    openTestProject(forms, QStringLiteral("ABC"));
-    QVERIFY(!tool.frthuoctinh->isEnabled());
-    QCOMPARE(tool.Command3->text(), QStringLiteral("On"));
-    QCOMPARE(tool.lbcolor->BackColor(), 0x0000FF);
-    QCOMPARE(tool.txttext->text(), QString());
-    QCOMPARE(tool.List1->count(), 0);
-    QVERIFY(tool.Command4->isEnabled());
-    QVERIFY(!tool.Timer1->isActive());
-    QCOMPARE(tool.cd1.Color, 0);
-    // The variables stay: the selection flag, the kept colour, the position; the colours are read anew.
-    QVERIFY(surface.chophepsua);
-    QCOMPARE(surface.index_object, 1);
-    QCOMPARE(surface.bienmautam, 0x00FF00);
-    QCOMPARE(tool.solanlaptam, 4);
-    QCOMPARE(tool.bangmau[1], 255);
-    QCOMPARE(tool.bangmau[50], 0x888);
-    QCOMPARE(forms.frmmain->mdiArea()->subWindowList().size(), 2);
+    openContents(p.window, p.dir.filePath(QStringLiteral("abc.led")), cellsOf(QStringLiteral("ABC")));
+    const Panel panel{p};
+    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
+    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
+    QCOMPARE(panel.swatch()->colour(), 0x0000FF);
+    QCOMPARE(panel.box("txttext")->text(), QString());
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(panel.button("Command4")->isEnabled());
+    QVERIFY(!p.player().timer().isActive());
+    // The run keeps the selection, the kept colour and the position; the colours are taken anew.
+    QVERIFY(project.isEditing());
+    QCOMPARE(project.selectedCell(), 1);
+    QCOMPARE(project.lastLitColour(), 0x00FF00);
+    QCOMPARE(p.player().position(), 4);
+    QCOMPARE(project.rememberedColour(1), 255);
+    QCOMPARE(project.rememberedColour(50), 0x888);
+    QCOMPARE(p.window.mdiArea()->subWindowList().size(), 2);
+    // The colour dialog opens on black again.
+    dialogs::queueCancel();
+    click(p.cell(1));
+    click(p.cell(1));
+    click(panel.swatch());
+    QCOMPARE(dialogs::lastRequest().initialColour, 0);
 }
 
 QTEST_MAIN(TestToolbox)

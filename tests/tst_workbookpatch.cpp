@@ -210,8 +210,12 @@ bool parseRef(const QString& ref, int& row, int& column) {
     return ok && column > 0;
 }
 
-// A value for a cell from JSON: a number, a text, or null to empty the cell.
+// A value for a cell from JSON: a number, a text, {"formula": text} for a formula without a value, or null to
+// empty the cell.
 xl::Value valueOf(const QJsonValue& v) {
+    if (v.isObject()) {
+        return xl::Value::uncomputedFormula(v[QLatin1String("formula")].toString());
+    }
     if (v.isDouble()) {
         return xl::Value::fromDouble(v.toDouble());
     }
@@ -502,6 +506,12 @@ void TestWorkbookPatch::sheetMarkup_data() {
         << QByteArray() << QByteArray(R"([["B1", 1], ["A1", "y"]])")
         << QByteArray(
                R"(<sheetData><!-- kept --><row r="1"><?pi kept?><c r="A1" t="inlineStr"><is><t>y</t></is></c><c r="B1"><v>1</v></c></row></sheetData>)")
+        << QByteArray();
+    QTest::newRow("a formula without a value")
+        << QByteArray(R"(<sheetData><row r="1"><c r="A1"><f>B1&gt;1</f><v></v></c></row></sheetData>)") << QByteArray()
+        << QByteArray(R"([["A2", {"formula": "A1&\"x\""}], ["B1", 2]])")
+        << QByteArray(
+               R"(<sheetData><row r="1"><c r="A1"><f>B1&gt;1</f><v></v></c><c r="B1"><v>2</v></c></row><row r="2"><c r="A2"><f>A1&amp;"x"</f></c></row></sheetData>)")
         << QByteArray();
     QTest::newRow("texts inline")
         << QByteArray(R"(<sheetData/>)") << QByteArray()

@@ -1,17 +1,13 @@
 // Walks the application through every window and state a user meets and saves a screenshot of each, for a
 // look at the layout and for the README. Run it through scripts/screenshots.sh, which gives it a virtual
 // screen with a window manager: screenshots OUTDIR
+#include "ui/cellwidget.h"
+#include "ui/designsurface.h"
+#include "ui/mainwindow.h"
 #include "ui/msgbox.h"
-#include "core/twips.h"
-#include "ui/frmcheckcom.h"
-#include "ui/frmoption.h"
-#include "ui/forms.h"
-#include "ui/frmflash.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/designobject.h"
-#include "ui/frmwork.h"
-#include "ui/frmtool.h"
+#include "ui/newprojectwizard.h"
+#include "ui/splashscreen.h"
+#include "ui/toolbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +17,10 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,12 +50,11 @@ int photographMessage(const msgbox::Call& call, const QString& name) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(call.text);
     box.setWindowTitle(call.title);
-    box.setIcon(call.icon() == msgbox::vbInformation ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.setStandardButtons(call.buttons() == msgbox::vbYesNo ? QMessageBox::Yes | QMessageBox::No
-                                                             : QMessageBox::Ok);
+    box.setIcon(call.icon() == msgbox::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.setStandardButtons(call.buttons() == msgbox::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.show();
     shoot(name);
-    return call.buttons() == msgbox::vbYesNo ? msgbox::vbYes : msgbox::vbOK;
+    return call.buttons() == msgbox::YesNo ? msgbox::Yes : msgbox::Ok;
 }
 
 // Runs a modal window: photographs it after `delayMs`, then closes it unless it closes itself.
@@ -86,95 +83,105 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(g_out);
     QTemporaryDir work;
 
-    Forms forms;
-    forms.endProcess = [](int) {};
+    MainWindow window;
+    window.endProcess = [](int) {};
     QString messageName = QStringLiteral("message");
-    msgbox::ScopedHandler messages([&messageName](const msgbox::Call& call) {
-        return photographMessage(call, messageName);
-    });
+    msgbox::ScopedHandler messages(
+        [&messageName](const msgbox::Call& call) { return photographMessage(call, messageName); });
+    const auto trigger = [&window](const char* name) {
+        window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    };
+    const auto click = [](QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at); };
+    const auto cell = [&window](int i) { return window.designSurface()->cellWidget(i); };
+    const auto button = [&window](const char* name) {
+        return window.toolBox()->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
 
-    // The splash, on its own (at start it is up only while the main window loads).
-    forms.frmflash->Show();
-    forms.frmflash->window()->move(400, 250);
-    forms.frmflash->Timer1_Timer();
-    forms.frmflash->Timer1_Timer();
-    shoot(QStringLiteral("01-splash"));
-    forms.frmflash->Unload();
+    // The splash, on its own (at start it is up only while the main window is made).
+    {
+        SplashScreen splash;
+        splash.show();
+        splash.move(400, 250);
+        splash.advance();
+        splash.advance();
+        shoot(QStringLiteral("01-splash"));
+    }
 
-    QMainWindow* main = forms.frmmain->mainWindow();
-    main->showMaximized();
+    window.showMaximized();
     shoot(QStringLiteral("02-main-empty"));
 
     // The wizard, filled in, then OK.
     const QString project = work.filePath(QStringLiteral("shop.led"));
     QTimer::singleShot(300, [&] {
-        forms.frmnew->Text1->setText(project);
-        forms.frmnew->txttext->setText(QStringLiteral("SALE 50% HÔM NAY"));
+        NewProjectWizard* wizard = window.wizard();
+        wizard->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(project);
+        wizard->findChild<QLineEdit*>(QStringLiteral("txttext"))->setText(QStringLiteral("SALE 50% HÔM NAY"));
         shoot(QStringLiteral("03-wizard"));
-        forms.frmnew->Command1_Click();
+        wizard->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
-    forms.frmmain->mnunew->trigger();
+    trigger("mnunew");
     shoot(QStringLiteral("04-project"));
 
     // A cell selected, some cells switched off.
-    frmwork& surface = *forms.frmwork;
     for (int i : {5, 6, 7}) {
-        surface.lbobject_Click(i);
-        forms.frmtool->Command3_Click();
-        surface.lbobject_Click(i);
+        click(cell(i));
+        button("Command3")->click();
+        click(cell(i));
     }
-    surface.lbobject_Click(0);
+    click(cell(0));
     shoot(QStringLiteral("05-cell-selected"));
 
     // Script entries, one shown.
-    surface.lbobject_Click(0);
-    forms.frmtool->Command2_Click();
+    click(cell(0));
+    button("Command2")->click();
     for (int i = 0; i < 4; ++i) {
-        surface.lbobject_Click(i);
-        forms.frmtool->Command3_Click();
-        surface.lbobject_Click(i);
+        click(cell(i));
+        button("Command3")->click();
+        click(cell(i));
     }
-    forms.frmtool->Command2_Click();
+    button("Command2")->click();
     shoot(QStringLiteral("06-script"));
 
     // Move mode with the grid shown: the cell follows the mouse.
-    surface.lbobject_Click(12);
-    surface.lbobject_DblClick(12);
-    DesignObject* moving = surface.lbobject(12);
-    surface.lbobject_MouseMove(12, 0, 0, 100, 100);
-    surface.Form_MouseMove(0, 0, moving->Left() + 2500, moving->Top() + 1800);
+    click(cell(12));
+    QTest::mouseMove(cell(12), QPoint(6, 6));
+    QTest::mouseDClick(cell(12), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseMove(window.designSurface(), cell(12)->geometry().topLeft() + QPoint(170, 120));
     shoot(QStringLiteral("07-move-mode-grid"));
-    forms.frmmain->mnurefresh->trigger();
+    trigger("mnurefresh");
 
     // Playback.
-    forms.frmmain->mnugo->trigger();
+    trigger("mnugo");
     settle(550);
     shoot(QStringLiteral("08-playback"));
-    forms.frmmain->mnustop->trigger();
+    trigger("mnustop");
 
     // Check COM, mid-scan, then its result.
     messageName = QStringLiteral("10-check-com-result");
-    photographModal([&] { forms.frmmain->mnucheckcom->trigger(); }, QStringLiteral("09-check-com"), 1200, false);
+    photographModal([&] { trigger("mnucheckcom"); }, QStringLiteral("09-check-com"), 1200, false);
 
-    photographModal([&] { forms.frmmain->mnuoption->trigger(); }, QStringLiteral("11-option"), 400);
+    photographModal([&] { trigger("mnuoption"); }, QStringLiteral("11-option"), 400);
 
     messageName = QStringLiteral("12-message-help");
-    forms.frmmain->mnuhuongdan->trigger();
+    trigger("mnuhuongdan");
     messageName = QStringLiteral("13-message-delete");
-    forms.frmtool->List1->setCurrentRow(-1);
-    forms.frmtool->Command6_Click();
+    window.project().selectEntry(-1);
+    button("Command6")->click();
     messageName = QStringLiteral("14-message-wizard");
-    forms.frmnew->Show();
-    forms.frmnew->Text1->clear();
-    forms.frmnew->Command1_Click();
-    forms.frmnew->Command2_Click();
+    QTimer::singleShot(300, [&] {
+        NewProjectWizard* wizard = window.wizard();
+        wizard->findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+        wizard->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        wizard->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    trigger("mnunew");
 
     // The README's picture: a project with a cell selected.
-    if (surface.chophepsua) {
-        surface.Form_Click();
+    if (window.project().isEditing()) {
+        click(window.designSurface(), QPoint(700, 600));
     }
-    forms.frmtool->setListIndex(0);
-    surface.lbobject_Click(9);
+    window.player().showEntry(0);
+    click(cell(9));
     shoot(QStringLiteral("readme"));
     return 0;
 }

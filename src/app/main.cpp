@@ -1,9 +1,6 @@
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/openproject.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 namespace {
@@ -30,13 +27,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
 
-    Forms forms;
+    MainWindow window;
     // The start-up benchmark measures the way to the first painted main window.
     if (qEnvironmentVariableIsSet("BRIGHTWAVE_QUIT_WHEN_SHOWN")) {
-        forms.frmmain->mainWindow()->installEventFilter(new QuitOnFirstPaint(&app));
+        window.installEventFilter(new QuitOnFirstPaint(&app));
     }
-    forms.frmmain->mainWindow()->showMaximized();
+    window.showMaximized();
     // "brightwave PATH" opens that project, as File > Open would.
-    openFromArguments(forms, QCoreApplication::arguments());
+    window.openFromArguments(QCoreApplication::arguments());
     return QApplication::exec();
 }

@@ -6,19 +6,19 @@
 // Rows and columns count from 1, as the spreadsheet component's Cells(row, column) does.
 namespace projectlayout {
 
-// Project workbook, row 1: N, the number of design objects (an Integer), and the display string as the
+// Project workbook, row 1: N, the number of cells (an Integer), and the display string as the
 // user typed it (a String, written by the wizard only and never read back).
 inline constexpr int kCountRow = 1;
 inline constexpr int kCountColumn = 1;
 inline constexpr int kDisplayStringRow = 1;
 inline constexpr int kDisplayStringColumn = 2;
 
-// Project workbook, one row per design object: object i (from 0) is on row i + 2.
+// Project workbook, one row per cell: cell i (from 0) is on row i + 2.
 constexpr int objectRow(int index) {
     return index + 2;
 }
 
-// The seven stored properties of a design object, in column order, with the type each is written as.
+// The seven stored properties of a cell, in column order, with the type each is written as.
 inline constexpr int kCaptionColumn = 1;   // String, one character
 inline constexpr int kHeightColumn = 2;    // Single, twips
 inline constexpr int kWidthColumn = 3;     // Single, twips
@@ -27,6 +27,9 @@ inline constexpr int kFontSizeColumn = 5;  // Single, points
 inline constexpr int kTopColumn = 6;       // Single, twips
 inline constexpr int kLeftColumn = 7;      // Single, twips
 inline constexpr int kPropertyColumns = 7;
+// After the seven: the colour the cell lights with (a Long), which for a cell that is off is the colour a
+// played entry lights it with. Files without it read column 4 for that colour.
+inline constexpr int kLitColourColumn = 8;
 
 // Script workbook: entry j (from 0) is on row j + 1, its character k (from 0) in column k + 1, each a String
 // of one character, with no length cell and no terminator. Reading stops at the first row whose first cell
@@ -38,7 +41,7 @@ constexpr int scriptColumn(int character) {
     return character + 1;
 }
 
-// No project has more than 101 design objects (the label array has elements 0 to 100).
+// No project has more than 101 cells (elements 0 to 100).
 inline constexpr int kMaxObjects = 101;
 
 // The script workbook's path: the project path without its last three characters, followed by "crp". The

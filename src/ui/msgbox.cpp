@@ -12,16 +12,16 @@ int showMessageBox(const Call& call) {
     box.setText(call.text);
     box.setWindowTitle(call.title);
     switch (call.icon()) {
-    case vbCritical:
+    case Critical:
         box.setIcon(QMessageBox::Critical);
         break;
-    case vbQuestion:
+    case Question:
         box.setIcon(QMessageBox::Question);
         break;
-    case vbExclamation:
+    case Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case vbInformation:
+    case Information:
         box.setIcon(QMessageBox::Information);
         break;
     default:
@@ -29,10 +29,10 @@ int showMessageBox(const Call& call) {
         break;
     }
     switch (call.buttons()) {
-    case vbOKCancel:
+    case OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
-    case vbYesNo:
+    case YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     default:
@@ -41,13 +41,13 @@ int showMessageBox(const Call& call) {
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
-        return vbCancel;
+        return Cancel;
     case QMessageBox::Yes:
-        return vbYes;
+        return Yes;
     case QMessageBox::No:
-        return vbNo;
+        return No;
     default:
-        return vbOK;
+        return Ok;
     }
 }
 
@@ -59,7 +59,7 @@ Handler& currentHandler() {
 } // namespace
 
 QString applicationTitle() {
-    return QStringLiteral("Brightwave");
+    return QCoreApplication::translate("msgbox", "Brightwave");
 }
 
 ScopedHandler::ScopedHandler(Handler handler) : previous_(std::move(currentHandler())) {
@@ -70,9 +70,9 @@ ScopedHandler::~ScopedHandler() {
     currentHandler() = std::move(previous_);
 }
 
-} // namespace msgbox
-
-int MsgBox(const QString& text, int style, const QString& title) {
-    msgbox::Call call{text, style, title.isEmpty() ? msgbox::applicationTitle() : title};
-    return msgbox::currentHandler()(call);
+int show(const QString& text, int style, const QString& title) {
+    const Call call{text, style, title.isEmpty() ? applicationTitle() : title};
+    return currentHandler()(call);
 }
+
+} // namespace msgbox

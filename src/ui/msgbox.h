@@ -3,27 +3,27 @@
 #include <QString>
 #include <functional>
 
-// The message-box seam: every message of the tool goes through MsgBox, which shows a QMessageBox.
+// The message-box seam: every message of the tool goes through msgbox::show, which shows a QMessageBox.
 // Tests install a handler that records the call and answers it.
 namespace msgbox {
 
 enum Style : int {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbYesNo = 4,
-    vbCritical = 16,
-    vbQuestion = 32,
-    vbExclamation = 48,
-    vbInformation = 64,
+    OkOnly = 0,
+    OkCancel = 1,
+    YesNo = 4,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
 };
-enum Answer : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // The title a message gets when its caller names none.
 QString applicationTitle();
 
 struct Call {
     QString text;
-    int style = vbOKOnly;
+    int style = OkOnly;
     QString title;
 
     int buttons() const { return style & 0x0F; }
@@ -32,7 +32,7 @@ struct Call {
 
 using Handler = std::function<int(const Call&)>;
 
-// Replaces the handler for as long as the returned guard lives; the previous one comes back after.
+// Replaces the handler for as long as the guard lives; the previous one comes back after.
 class ScopedHandler {
 public:
     explicit ScopedHandler(Handler handler);
@@ -44,7 +44,7 @@ private:
     Handler previous_;
 };
 
-} // namespace msgbox
-
 // Shows the message and returns the button pressed. An empty title gives the application's title.
-int MsgBox(const QString& text, int style = msgbox::vbOKOnly, const QString& title = QString());
+int show(const QString& text, int style = OkOnly, const QString& title = QString());
+
+} // namespace msgbox

@@ -1,6 +1,7 @@
 #include "workbook/spreadsheet.h"
 
 #include "core/runtimeerror.h"
+#include "workbook/filesave.h"
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -24,6 +24,13 @@ RuntimeError componentError(const QString& description) {
     return RuntimeError(RuntimeError::Component, description);
 }
 
+// What reading a formula saved without its value says, the cell named by where.
+RuntimeError uncomputed(const QString& where, const QString& formula) {
+    return componentError(QStringLiteral("%1 holds the formula =%2 with no computed value. Open the file in a "
+                                         "spreadsheet program and save it there: that computes the value.")
+                              .arg(where, formula));
+}
+
 detail::BookData emptyBook(const QString& path) {
     detail::BookData book;
     book.format =
@@ -34,6 +41,13 @@ detail::BookData emptyBook(const QString& path) {
 
 bool startsWith(const QByteArray& bytes, const char* prefix, qsizetype length) {
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
+}
+
+// A flat OpenDocument file (.fods) is XML text, which would otherwise read as a text workbook of its lines.
+bool isFlatOpenDocument(const QByteArray& bytes) {
+    const QByteArray start = bytes.left(4096);
+    return start.trimmed().startsWith("<?xml") && start.contains("<office:document") &&
+           start.contains("urn:oasis:names:tc:opendocument");
 }
 
 // Reads the file into book: its cells, and what Save needs of the file to keep what it does not write.
@@ -50,8 +64,8 @@ void loadBook(const QString& path, detail::BookState& book) {
                                  .arg(shownName(path))
                                  .arg(info.size() >> 20));
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!in.open(detail::openRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         throw componentError(
             QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), in.errorString()));
     }
@@ -72,6 +86,8 @@ void loadBook(const QString& path, detail::BookState& book) {
         book.data = detail::readXlsx(bytes, path, detail::SheetParser::Fast, source.get());
         source->bytes = std::move(bytes);
         book.xlsx = std::move(source);
+    } else if (isFlatOpenDocument(bytes)) {
+        throw detail::openDocumentError(path);
     } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
         throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
                                             "cannot read. Save it as .xlsx in a spreadsheet program first.")
@@ -84,50 +100,10 @@ void loadBook(const QString& path, detail::BookState& book) {
     book.edits.assign(book.data.sheets.size(), detail::SheetEdits());
 }
 
-// Writes the bytes to a new file beside the old one, flushes it to disk and renames it over the old one, so a
-// failure at any point leaves the previous file as it was.
-void commitFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    const auto failed = [&](const QString& why) {
-        return componentError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
-    };
-    // Unbuffered, so that a disk that fills up shows in the write that it cut short: QSaveFile's own flush at
-    // commit takes a short write for a whole one and would put a truncated file in place of the old.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw failed(out.errorString());
-    }
-    const detail::SaveFaults& faults = detail::saveFaults();
-    const std::int64_t limit = faults.writeLimit ? faults.writeLimit(path, bytes.size()) : -1;
-    constexpr qsizetype chunk = 1 << 20;
-    for (qsizetype done = 0; done < bytes.size();) {
-        qsizetype length = std::min(chunk, bytes.size() - done);
-        if (limit >= 0) {
-            length = std::min<qsizetype>(length, std::max<std::int64_t>(0, limit - done));
-        }
-        const qint64 written = length > 0 ? out.write(bytes.constData() + done, length) : -1;
-        if (written <= 0) {
-            const QString why = length > 0 ? out.errorString() : QStringLiteral("No space left on device");
-            out.cancelWriting();
-            throw failed(why);
-        }
-        done += written;
-    }
-    if (out.size() != bytes.size()) {
-        out.cancelWriting();
-        throw failed(QStringLiteral("the new file came out shorter than it was written (the disk may be full)."));
-    }
-    if (faults.beforeReplace && !faults.beforeReplace(path)) {
-        out.cancelWriting();
-        throw failed(QStringLiteral("the new file could not take the place of the old one."));
-    }
-    if (!out.commit()) {
-        throw failed(out.errorString());
-    }
-}
-
 // An .xlsx file that was opened is written again with only the cells written since changed; a file made new
 // is built from its cells.
 void saveBook(const detail::BookState& book, const QString& path) {
+    detail::FileSave save(path);
     QByteArray bytes;
     if (book.data.format == detail::Format::Text) {
         bytes =
@@ -135,9 +111,9 @@ void saveBook(const detail::BookState& book, const QString& path) {
     } else if (book.xlsx) {
         bytes = detail::patchXlsx(book.data, *book.xlsx, book.edits, path);
     } else {
-        bytes = detail::buildXlsx(book.data, path);
+        bytes = detail::buildXlsx(book.data, path, save.buildFolder());
     }
-    commitFile(path, bytes);
+    save.commit(bytes);
 }
 
 void checkAddress(int row, int column, const QString& path) {
@@ -174,11 +150,11 @@ const SaveFaults& saveFaults() {
 
 // Value ------------------------------------------------------------------------------------------------------
 
-Value::Value(std::int16_t number) : v_(static_cast<double>(number)) {}
+Value::Value(std::int16_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(std::int32_t number) : v_(static_cast<double>(number)) {}
+Value::Value(std::int32_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(float number) {
+Value::Value(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
@@ -187,12 +163,13 @@ Value::Value(float number) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
     double shortest = 0;
     std::from_chars(buffer, end, shortest);
-    v_ = shortest == 0 ? 0.0 : shortest;
+    number_ = shortest == 0 ? 0.0 : shortest;
 }
 
 Value::Value(const QString& text) {
     if (!text.isEmpty()) {
-        v_ = text;
+        type_ = Type::Text;
+        text_ = text;
     }
 }
 
@@ -201,36 +178,44 @@ Value Value::fromDouble(double number) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
     Value value;
-    value.v_ = number == 0 ? 0.0 : number;
+    value.type_ = Type::Number;
+    value.number_ = number == 0 ? 0.0 : number;
+    return value;
+}
+
+Value Value::uncomputedFormula(const QString& formula) {
+    Value value;
+    value.type_ = Type::Formula;
+    value.text_ = formula;
     return value;
 }
 
 Value::Type Value::type() const {
-    switch (v_.index()) {
-    case 1:
-        return Type::Number;
-    case 2:
-        return Type::Text;
-    default:
-        return Type::Empty;
-    }
+    return type_;
 }
 
 double Value::number() const {
-    return v_.index() == 1 ? std::get<1>(v_) : 0.0;
+    return type_ == Type::Number ? number_ : 0.0;
 }
 
 const QString& Value::text() const {
     static const QString none;
-    return v_.index() == 2 ? std::get<2>(v_) : none;
+    return type_ == Type::Text ? text_ : none;
+}
+
+const QString& Value::formula() const {
+    static const QString none;
+    return type_ == Type::Formula ? text_ : none;
 }
 
 QString Value::toString() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return detail::numberToText(std::get<1>(v_));
+        return detail::numberToText(number_);
     case Type::Text:
-        return std::get<2>(v_);
+        return text_;
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -238,11 +223,13 @@ QString Value::toString() const {
 }
 
 float Value::toSingle() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return detail::toSingleRounded(std::get<1>(v_));
+        return detail::toSingleRounded(number_);
     case Type::Text:
-        return detail::toSingleRounded(numbers::parseNumber(std::get<2>(v_)));
+        return detail::toSingleRounded(numbers::parseNumber(text_));
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -250,11 +237,13 @@ float Value::toSingle() const {
 }
 
 std::int32_t Value::toLong() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return numbers::toInt32(std::get<1>(v_));
+        return numbers::toInt32(number_);
     case Type::Text:
-        return numbers::toInt32(std::get<2>(v_));
+        return numbers::toInt32(text_);
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -262,11 +251,13 @@ std::int32_t Value::toLong() const {
 }
 
 std::int16_t Value::toInteger() const {
-    switch (type()) {
+    switch (type_) {
     case Type::Number:
-        return numbers::toInt16(std::get<1>(v_));
+        return numbers::toInt16(number_);
     case Type::Text:
-        return numbers::toInt16(std::get<2>(v_));
+        return numbers::toInt16(text_);
+    case Type::Formula:
+        throw uncomputed(QStringLiteral("The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -291,6 +282,16 @@ Value Worksheet::cell(int row, int column) const {
     checkAddress(row, column, book.path);
     const Value* value = book.data.sheets[static_cast<size_t>(index_)].cells.find(row, column);
     return value ? *value : Value();
+}
+
+Value Worksheet::computedCell(int row, int column) const {
+    Value value = cell(row, column);
+    if (value.isUncomputedFormula()) {
+        throw uncomputed(
+            QStringLiteral("The cell %1 of \"%2\"").arg(detail::cellName(row, column), shownName(openBook().path)),
+            value.formula());
+    }
+    return value;
 }
 
 void Worksheet::setCell(int row, int column, const Value& value) {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <memory>
-#include <variant>
 #include <vector>
 
 // The spreadsheet component: the workbooks of a project are opened, read and written cell by cell through
@@ -26,16 +25,19 @@
 //
 // On disk a workbook is .xlsx, so a project opens in any spreadsheet program; a zero-length file opens as an
 // empty workbook and a non-empty file that is not a zip workbook is read as tab-separated text and saved back
-// as text (see Workbook). Cells are read as values (a formula as its cached value); Save changes only the
-// cells written since Open and keeps the rest of the file as it was (see Workbook).
+// as text (see Workbook). Cells are read as values: a formula as its cached value, and one saved without
+// that value (as scripts write them) as such a formula, so that the workbook opens and only reading that
+// cell as a number or a text is an error. Save changes only the cells written since Open and keeps the rest
+// of the file as it was (see Workbook).
 namespace xl {
 
-// What one cell holds: nothing, a number or a text. The conversions follow the tool's rules: an empty cell
-// is "" or 0; a text converts to a number only when it is one (else TypeMismatch); a number too large for
-// the type is Overflow; whole numbers round halves to even.
+// What one cell holds: nothing, a number, a text, or a formula whose value was never computed. The
+// conversions follow the tool's rules: an empty cell is "" or 0; a text converts to a number only when it is
+// one (else TypeMismatch); a number too large for the type is Overflow; whole numbers round halves to even; a
+// formula without a value converts to nothing (Component, saying how to get its value).
 class Value {
 public:
-    enum class Type { Empty, Number, Text };
+    enum class Type { Empty, Number, Text, Formula };
 
     Value() = default;
     Value(std::int16_t number);
@@ -45,11 +47,15 @@ public:
     // "" is an empty cell.
     Value(const QString& text);
     static Value fromDouble(double number);
+    // A formula with no computed value, its text without the leading "=" (SUM(C2:C9)).
+    static Value uncomputedFormula(const QString& formula);
 
     Type type() const;
     bool isEmpty() const { return type() == Type::Empty; }
     double number() const;       // 0 unless type() is Number
     const QString& text() const; // "" unless type() is Text
+    bool isUncomputedFormula() const { return type() == Type::Formula; }
+    const QString& formula() const; // "" unless type() is Formula
 
     QString toString() const; // "", the number's shortest text (375, 9.75), or the text
     float toSingle() const;
@@ -59,7 +65,9 @@ public:
     bool operator==(const Value& other) const = default;
 
 private:
-    std::variant<std::monostate, double, QString> v_;
+    Type type_ = Type::Empty;
+    double number_ = 0;
+    QString text_; // the text, or the formula's
 };
 
 namespace detail {
@@ -86,8 +94,11 @@ public:
 
 private:
     friend class Workbook;
+    friend class Range;
     Worksheet(std::shared_ptr<detail::BookState> book, int index) : book_(std::move(book)), index_(index) {}
     detail::BookState& openBook() const;
+    // The cell's value; an error naming the cell and the file when it is a formula without a value.
+    Value computedCell(int row, int column) const;
     std::shared_ptr<detail::BookState> book_;
     int index_ = 0;
 };
@@ -98,10 +109,11 @@ private:
 class Range {
 public:
     Value value() const { return sheet_.cell(row_, column_); }
-    QString toString() const { return value().toString(); }
-    float toSingle() const { return value().toSingle(); }
-    std::int32_t toLong() const { return value().toLong(); }
-    std::int16_t toInteger() const { return value().toInteger(); }
+    // A formula without a value is an error that names the cell and the file.
+    QString toString() const { return sheet_.computedCell(row_, column_).toString(); }
+    float toSingle() const { return sheet_.computedCell(row_, column_).toSingle(); }
+    std::int32_t toLong() const { return sheet_.computedCell(row_, column_).toLong(); }
+    std::int16_t toInteger() const { return sheet_.computedCell(row_, column_).toInteger(); }
     operator Value() const { return value(); }
 
     // Writing "" (or an empty Value) leaves the cell empty. A text is at most 32767 characters.
@@ -136,14 +148,20 @@ inline Range Worksheet::Cells(int row, int column) {
 //
 // The format is decided at Open and kept: an .xlsx file is saved as .xlsx, a text file as tab-separated
 // text in its own encoding, and a zero-length file as text when its name ends in .txt (any case), else as
-// .xlsx. Save writes a new file beside the old one, checks it, flushes it to disk and renames it over the
-// old one, so a save that fails part way leaves the previous file whole.
+// .xlsx. Save writes a new file beside the old one, checks every write, the flush to disk and the close, and
+// only then renames it over the old one, so a save that fails part way (on a full disk too) leaves the
+// previous file byte for byte; nothing of it goes to the shared temporary folder, and what a save that was
+// killed left beside the file is cleared away by the next save into that folder (see workbook/filesave.h).
+// Only a regular file (or a link to one) is opened or replaced: a named pipe, a socket or a device is an
+// error before it is opened.
 //
 // Saving over an .xlsx file that was opened keeps every part of it byte for byte except the XML of the
-// sheets written to, and in those only the cells written change: a written cell keeps its style and loses
-// its formula, a new cell takes the style of its row or column, an emptied cell keeps its style (or goes,
-// when it had none). Other sheets, styles, formulas, names, comments, drawings and whatever this reader does
-// not know stay as they were. A text file keeps every row and field that was not written as it was.
+// sheets written to (and, where they must change, the shared strings and the calculation chain), and in
+// those sheets only the cells written change: a written cell keeps its style and loses its formula, a new
+// cell takes the style of its row or column, an emptied cell keeps its style (or goes, when it had none).
+// Other sheets, styles, formulas, names, comments, drawings and whatever this reader does not know stay as
+// they were; the new file is read back and checked before it replaces the old. A text file keeps every row
+// and field that was not written as it was.
 //
 // A Workbook constructed directly (with only a path) was never opened: every call on it is an error that
 // names the path. It stands in for a workbook that could not be opened.

@@ -144,6 +144,14 @@ QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QString cellName(int row, int column) {
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26) {
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    }
+    return letters + QString::number(row);
+}
+
 std::string_view numberToAscii(double value, char (&buffer)[64]) {
     if (value == 0) {
         buffer[0] = '0';

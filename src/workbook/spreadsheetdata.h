@@ -109,6 +109,8 @@ struct XlsxSource {
     QString workbookPart;
     QString sharedStringsPart; // empty when the workbook has no shared strings
     QString calcChainPart;     // empty when the workbook has no calculation chain
+    // The workbook asks for every formula to be computed when it is opened, which is how it is read.
+    bool formulasUncomputed = false;
 };
 
 // A text workbook as it was opened: its text and where each row lies in it.
@@ -132,12 +134,18 @@ struct BookState {
     std::shared_ptr<const TextSource> text;
 };
 
-// Faults that tests inject into the saving of workbook files, to show that a failed save keeps the old file
-// whole; the product installs none.
+// The calls through which a save's bytes reach the new file.
+enum class FileCall { Write, Sync, Close };
+
+// Faults that tests inject into the saving of workbook files where the bytes reach the file, to show that a
+// failed save keeps the old file whole; the product installs none.
 struct SaveFaults {
     // How many of its size bytes the new file for path takes before a write fails as on a full disk; -1 for
     // all of them.
     std::function<std::int64_t(const QString& path, std::int64_t size)> writeLimit;
+    // The error number (EIO, ENOSPC, EDQUOT...) with which a call on the new file for path fails as the file
+    // system fails it; 0 lets the call run. A close that fails has closed the file all the same.
+    std::function<int(const QString& path, FileCall call)> callError;
     // Runs when the new file is written in full, before it replaces the file at path (a test may remove the
     // folder here); false makes that replacement fail.
     std::function<bool(const QString& path)> beforeReplace;
@@ -158,6 +166,9 @@ const SaveFaults& saveFaults();
 
 // The file's name as messages show it.
 QString shownName(const QString& path);
+
+// A cell's address as spreadsheet programs show it: J1, AB12.
+QString cellName(int row, int column);
 
 // A number as a spreadsheet shows it in a cell and a text file holds it: the shortest decimal that reads
 // back as the same double, in plain digits from 0.0001 up to 1E+15 and in scientific form outside.

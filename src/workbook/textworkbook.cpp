@@ -218,6 +218,10 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSour
 namespace {
 
 QString field(const Value& value) {
+    // A formula without a value goes as a spreadsheet program takes it from a text file: =SUM(C2:C9).
+    if (value.isUncomputedFormula()) {
+        return QLatin1Char('=') + value.formula();
+    }
     const QString text = value.toString();
     if (value.type() == Value::Type::Text && needsQuotes(text)) {
         return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');

@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
 #include <locale.h>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace xl::detail {
@@ -43,16 +45,22 @@ private:
 
 } // namespace
 
-QByteArray buildXlsx(const BookData& book, const QString& path) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        throw saveError(path, QStringLiteral("no temporary folder could be made (%1).").arg(dir.errorString()));
+QByteArray buildXlsx(const BookData& book, const QString& path, const QString& buildFolder) {
+    std::optional<QTemporaryDir> ownFolder;
+    if (buildFolder.isEmpty()) {
+        ownFolder.emplace();
+        if (!ownFolder->isValid()) {
+            throw saveError(path,
+                            QStringLiteral("no temporary folder could be made (%1).").arg(ownFolder->errorString()));
+        }
     }
-    const QString file = dir.filePath(QStringLiteral("book.xlsx"));
+    const QString folder = buildFolder.isEmpty() ? ownFolder->path() : buildFolder;
+    const QString file = folder + QStringLiteral("/book.xlsx");
     QByteArray fileName = QFile::encodeName(file);
-    QByteArray tmpdir = QFile::encodeName(dir.path());
+    QByteArray tmpdir = QFile::encodeName(folder);
 
     lxw_error failure = LXW_NO_ERROR;
+    int closeErrno = 0;
     QString badSheet;
     {
         const CLocaleScope cLocale;
@@ -79,18 +87,30 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
                 for (const auto& cell : cells) {
                     const auto r = static_cast<lxw_row_t>(row - 1);
                     const auto c = static_cast<lxw_col_t>(cell.column - 1);
-                    const lxw_error rc =
-                        cell.value.type() == Value::Type::Number
-                            ? worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr)
-                            : worksheet_write_string(worksheet, r, c, ooxmlEscapedUtf8(cell.value.text()).constData(),
-                                                     nullptr);
+                    lxw_error rc = LXW_NO_ERROR;
+                    if (cell.value.type() == Value::Type::Number) {
+                        rc = worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr);
+                    } else if (cell.value.isUncomputedFormula()) {
+                        // The writer cannot leave a formula's value out as openpyxl does, so it is kept with an
+                        // empty text for a value; the workbook asks spreadsheet programs to compute every
+                        // formula when they open it, and the reader takes it back as a formula with no value.
+                        // The writer drops one leading "=", which the formula's own text keeps so.
+                        rc = worksheet_write_formula_str(worksheet, r, c,
+                                                         (QLatin1Char('=') + cell.value.formula()).toUtf8().constData(),
+                                                         nullptr, "");
+                    } else {
+                        rc = worksheet_write_string(worksheet, r, c, ooxmlEscapedUtf8(cell.value.text()).constData(),
+                                                    nullptr);
+                    }
                     if (rc != LXW_NO_ERROR && failure == LXW_NO_ERROR) {
                         failure = rc;
                     }
                 }
             }
         }
+        errno = 0;
         const lxw_error closed = workbook_close(workbook);
+        closeErrno = errno;
         if (failure == LXW_NO_ERROR) {
             failure = closed;
         }
@@ -100,7 +120,13 @@ QByteArray buildXlsx(const BookData& book, const QString& path) {
                                   .arg(badSheet, QString::fromUtf8(lxw_strerror(failure))));
     }
     if (failure != LXW_NO_ERROR) {
-        throw saveError(path, QString::fromUtf8(lxw_strerror(failure)));
+        // The writer's own text for a failed file call ("Zip generic error ZIP_ERRNO...") hides its reason.
+        const bool fileCall = failure == LXW_ERROR_CREATING_XLSX_FILE || failure == LXW_ERROR_CREATING_TMPFILE ||
+                              failure == LXW_ERROR_ZIP_FILE_OPERATION || failure == LXW_ERROR_ZIP_CLOSE;
+        throw saveError(path,
+                        fileCall && closeErrno != 0
+                            ? QStringLiteral("its parts could not be written (%1).").arg(qt_error_string(closeErrno))
+                            : QString::fromUtf8(lxw_strerror(failure)));
     }
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly)) {

@@ -367,9 +367,10 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
             if (strings && !strings->added().empty()) {
                 std::vector<QString> all = source.sharedStrings;
                 all.insert(all.end(), strings->added().begin(), strings->added().end());
-                same = sameCells(readWorksheetCells(patch.xml, all, part, path), book.sheets[i].cells);
+                same = sameCells(readWorksheetCells(patch.xml, source, all, part, path), book.sheets[i].cells);
             } else {
-                same = sameCells(readWorksheetCells(patch.xml, source.sharedStrings, part, path), book.sheets[i].cells);
+                same = sameCells(readWorksheetCells(patch.xml, source, source.sharedStrings, part, path),
+                                 book.sheets[i].cells);
             }
         } catch (const RuntimeError&) {
         }

@@ -187,9 +187,13 @@ public:
     SheetReader(const std::vector<QString>& shared, const QString& path, SheetParser parser)
         : shared_(shared), path_(path), parser_(parser) {}
 
+    // The workbook asks for every formula to be computed when it is opened (calcPr fullCalcOnLoad).
+    bool formulasUncomputed = false;
+
     CellMap read(const QByteArray& bytes, const QString& part) {
         if (parser_ == SheetParser::Fast) {
             SheetScan scan;
+            scan.formulaTextsUncomputed = formulasUncomputed;
             if (scanSheetData(bytes, shared_, kMaxCells - cellCount_, scan) && restIsWellFormed(bytes, scan)) {
                 cellCount_ += static_cast<std::int64_t>(scan.cells.size());
                 return CellMap::fromUnsorted(std::move(scan.cells));
@@ -276,8 +280,10 @@ private:
 
         QString v;
         QString inlineText;
+        QString formula;
         bool hasV = false;
         bool hasInline = false;
+        bool hasFormula = false;
         while (!xml.atEnd()) {
             const auto token = xml.next();
             if (token == QXmlStreamReader::EndElement && xml.name() == u"c") {
@@ -292,15 +298,25 @@ private:
             } else if (xml.name() == u"is") {
                 inlineText = richText(xml);
                 hasInline = true;
+            } else if (xml.name() == u"f") {
+                formula = xml.elementText();
+                hasFormula = true;
             } else {
-                xml.skip(); // the formula and anything else: only the value is kept
+                xml.skip();
             }
         }
 
         const QString where =
             QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
         Value value;
-        if (type == u"s") {
+        // A formula saved without its value, as scripts write them (<c><f>SUM(C2:C9)</f><v></v></c>), or with
+        // an empty text for one in a workbook whose values are all to be computed when it is opened.
+        const bool uncomputed =
+            hasFormula && ((type.isEmpty() || type == u"n") ? QStringView(v).trimmed().isEmpty()
+                                                            : type == u"str" && v.isEmpty() && formulasUncomputed);
+        if (uncomputed) {
+            value = Value::uncomputedFormula(formula);
+        } else if (type == u"s") {
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
             if (!ok || index >= shared_.size()) {
@@ -315,20 +331,19 @@ private:
                 Value(std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
         } else if (type == u"str" || type == u"e" || type == u"d") {
             value = Value(unescapeOoxml(v));
-        } else if (hasV && !QStringView(v).trimmed().isEmpty()) { // empty: a formula never calculated
+        } else if (hasV) {
             double number = 0;
             if (!parseDecimal(QStringView(v).trimmed(), number)) {
                 throw damaged(path_, QStringLiteral("%1 holds \"%2\", which is not a number.").arg(where, v.left(40)));
             }
             value = Value::fromDouble(number);
-        } else if (hasV) {
         } else if (hasInline) {
             value = Value(inlineText);
         }
         if (value.isEmpty()) {
             return;
         }
-        checkTextLength(path_, value.text(), where);
+        checkTextLength(path_, value.isUncomputedFormula() ? value.formula() : value.text(), where);
         if (++cellCount_ > kMaxCells) {
             throw tooLarge(path_, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
         }
@@ -353,6 +368,9 @@ public:
             workbookPart = QStringLiteral("xl/workbook.xml");
         }
         if (!zip_.contains(workbookPart)) {
+            if (isOpenDocument()) {
+                throw openDocumentError(path_);
+            }
             throw damaged(path_, QStringLiteral("it is a zip file with no workbook in it."));
         }
         const auto relationships = readRelationships(zip_, workbookPart, path_);
@@ -366,7 +384,13 @@ public:
         {
             PartReader xml(zip_.read(workbookPart), workbookPart, path_);
             while (!xml.atEnd()) {
-                if (xml.next() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
+                if (xml.next() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (xml.name() == u"calcPr") {
+                    const QStringView full = xml.attribute("fullCalcOnLoad");
+                    sheets_.formulasUncomputed = full == u"1" || full == u"true";
+                } else if (xml.name() == u"sheet") {
                     if (static_cast<int>(listed.size()) >= kMaxSheets) {
                         throw tooLarge(path_, QStringLiteral("it has more than %1 sheets.").arg(kMaxSheets));
                     }
@@ -405,11 +429,20 @@ public:
             source->calcChainPart = zip_.contains(chain) ? chain : QString();
             source->sharedStringsPart = !sharedPart.isEmpty() && zip_.contains(sharedPart) ? sharedPart : QString();
             source->sharedStrings = std::move(shared_);
+            source->formulasUncomputed = sheets_.formulasUncomputed;
         }
         return book;
     }
 
 private:
+    // OpenDocument packages name their kind in a first part "mimetype"; a package without it still has these.
+    bool isOpenDocument() {
+        if (zip_.contains(QStringLiteral("mimetype"))) {
+            return zip_.read(QStringLiteral("mimetype")).startsWith("application/vnd.oasis.opendocument");
+        }
+        return zip_.contains(QStringLiteral("content.xml")) && zip_.contains(QStringLiteral("META-INF/manifest.xml"));
+    }
+
     void readSharedStrings(const QString& part) {
         PartReader xml(zip_.read(part), part, path_);
         while (!xml.atEnd()) {
@@ -434,6 +467,13 @@ private:
 };
 
 } // namespace
+
+RuntimeError openDocumentError(const QString& path) {
+    return RuntimeError(RuntimeError::Component,
+                        QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
+                                       "as .xlsx in a spreadsheet program first.")
+                            .arg(shownName(path)));
+}
 
 bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& cellsPerSheet) {
     try {
@@ -476,9 +516,11 @@ bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& ce
     }
 }
 
-CellMap readWorksheetCells(const QByteArray& xml, const std::vector<QString>& sharedStrings, const QString& part,
-                           const QString& path) {
-    return SheetReader(sharedStrings, path, SheetParser::Fast).read(xml, part);
+CellMap readWorksheetCells(const QByteArray& xml, const XlsxSource& source, const std::vector<QString>& sharedStrings,
+                           const QString& part, const QString& path) {
+    SheetReader reader(sharedStrings, path, SheetParser::Fast);
+    reader.formulasUncomputed = source.formulasUncomputed;
+    return reader.read(xml, part);
 }
 
 BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser, XlsxSource* source) {

@@ -718,12 +718,12 @@ private:
     // The element names of a cell in the namespace prefix.
     struct Names {
         std::string prefix;
-        QByteArray c, v, is, t;
+        QByteArray c, v, is, t, f;
     };
     const Names& namesFor(std::string_view prefix) {
         if (names_.c.isEmpty() || names_.prefix != prefix) {
-            names_ = Names{std::string(prefix), qualified(prefix, "c"), qualified(prefix, "v"), qualified(prefix, "is"),
-                           qualified(prefix, "t")};
+            names_ = Names{std::string(prefix),     qualified(prefix, "c"), qualified(prefix, "v"),
+                           qualified(prefix, "is"), qualified(prefix, "t"), qualified(prefix, "f")};
         }
         return names_;
     }
@@ -769,6 +769,14 @@ private:
             out_ += '>';
             out_.append(number.data(), static_cast<qsizetype>(number.size()));
             closeElements({&n.v, &n.c});
+        } else if (value->isUncomputedFormula()) {
+            // A formula with no value, which both readers take back as such.
+            out_ += "><";
+            out_ += n.f;
+            out_ += '>';
+            const std::string formula = value->formula().toStdString();
+            markup::appendEscaped(out_, formula);
+            closeElements({&n.f, &n.c});
         } else if (strings_) {
             out_ += " t=\"s\"><";
             out_ += n.v;

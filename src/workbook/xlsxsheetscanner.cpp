@@ -490,8 +490,9 @@ QString unescaped(const QString& text) {
 
 class CellReader {
 public:
-    CellReader(Scanner& s, const std::vector<QString>& shared, std::int64_t budget, std::vector<CellMap::Placed>& cells)
-        : s_(s), shared_(shared), budget_(budget), cells_(cells) {}
+    CellReader(Scanner& s, const std::vector<QString>& shared, std::int64_t budget, std::vector<CellMap::Placed>& cells,
+               bool formulaTextsUncomputed)
+        : s_(s), shared_(shared), budget_(budget), cells_(cells), formulaTextsUncomputed_(formulaTextsUncomputed) {}
 
     // The children of sheetData up to its end tag.
     bool sheetData(const Tag& sheetData) {
@@ -577,6 +578,8 @@ private:
         bool vIsText = false;
         QString inlineText;
         bool hasInline = false;
+        QString formula;
+        bool hasFormula = false;
         const bool textValue = type == "inlineStr" || type == "str" || type == "e" || type == "d";
         const bool childrenRead = children(c, [&](const Tag& child) {
             if (child.local == "v") {
@@ -596,6 +599,10 @@ private:
                 inlineText = unescaped(inlineText);
                 return true;
             }
+            if (child.local == "f") {
+                hasFormula = true;
+                return s_.simpleText(child, formula);
+            }
             return s_.skip(child);
         });
         if (!childrenRead) {
@@ -603,7 +610,12 @@ private:
         }
 
         Value value;
-        if (type == "s") {
+        const bool uncomputed =
+            hasFormula && ((type.empty() || type == "n") ? trimmed(vBytes).empty()
+                                                         : type == "str" && vText.isEmpty() && formulaTextsUncomputed_);
+        if (uncomputed) {
+            value = Value::uncomputedFormula(formula);
+        } else if (type == "s") {
             const std::string_view digits = trimmed(vBytes);
             if (digits.empty() || digits.size() > 18) {
                 return false;
@@ -626,20 +638,19 @@ private:
             value = Value(std::int32_t(b == "1" || b == "true" ? 1 : 0));
         } else if (vIsText) {
             value = Value(unescaped(vText));
-        } else if (hasV && !trimmed(vBytes).empty()) { // empty: a formula never calculated
+        } else if (hasV) {
             double number = 0;
             if (!parseDecimal(trimmed(vBytes), number)) {
                 return false;
             }
             value = Value::fromDouble(number);
-        } else if (hasV) {
         } else if (hasInline) {
             value = Value(inlineText);
         }
         if (value.isEmpty()) {
             return true;
         }
-        if (value.type() == Value::Type::Text && value.text().size() > kMaxTextLength) {
+        if (std::max(value.text().size(), value.formula().size()) > kMaxTextLength) {
             return false;
         }
         if (static_cast<std::int64_t>(cells_.size()) >= budget_) {
@@ -653,6 +664,7 @@ private:
     const std::vector<QString>& shared_;
     std::int64_t budget_;
     std::vector<CellMap::Placed>& cells_;
+    bool formulaTextsUncomputed_;
 };
 
 template <typename Char> bool parseReferenceChars(const Char* p, const Char* end, int& row, int& column) {
@@ -748,7 +760,7 @@ bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, st
     scan.cells.clear();
     // A cell takes at least about 30 bytes of XML.
     scan.cells.reserve(static_cast<size_t>(std::min<std::int64_t>(cellBudget, xml.size() / 30)));
-    CellReader reader(scanner, shared, cellBudget, scan.cells);
+    CellReader reader(scanner, shared, cellBudget, scan.cells, scan.formulaTextsUncomputed);
     if (!reader.sheetData(sheetData)) {
         return false;
     }

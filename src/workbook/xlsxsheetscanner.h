@@ -14,6 +14,8 @@ namespace xl::detail {
 // would have to refuse); the caller then reads the part with QXmlStreamReader, which stays the reference for
 // what a part means and for every error message.
 struct SheetScan {
+    // Given: whether a formula with an empty text for its value is one whose value was never computed.
+    bool formulaTextsUncomputed = false;
     // Where the sheetData element lies in the part, so that the rest of the document can be checked apart.
     qsizetype elementBegin = 0;
     qsizetype elementEnd = 0;

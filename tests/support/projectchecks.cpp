@@ -1,17 +1,11 @@
 #include "projectchecks.h"
 
 #include "project/projectlayout.h"
-#include "ui/designobject.h"
-#include "ui/forms.h"
-#include "ui/frmmain.h"
-#include "ui/frmnew.h"
-#include "ui/frmtool.h"
-#include "ui/frmwork.h"
+#include "ui/mainwindow.h"
 #include "ui/msgbox.h"
-#include "ui/openproject.h"
 
+#include <QAction>
 #include <QFile>
-#include <QListWidget>
 
 namespace projectchecks {
 
@@ -47,37 +41,35 @@ const QByteArray kStartScript = "1\t0\t1\r\n0\t1\t0\r\n";
 
 } // namespace
 
-QString projectState(Forms& forms) {
-    frmmain& m = *forms.frmmain;
-    QStringList out{m.duongdanfile_led, m.duongdanfile_kichban, QString::number(forms.frmnew->tongsoport)};
-    if (forms.frmwork->isLoaded()) {
-        for (int i = 0; i < frmwork::kCells; ++i) {
-            const DesignObject* c = forms.frmwork->lbobject(i);
+QString projectState(MainWindow& window) {
+    const Project& project = window.project();
+    QStringList out{project.projectPath(), project.scriptPath(), QString::number(project.cellCount())};
+    if (project.isOpen()) {
+        for (int i = 0; i < Project::kCells; ++i) {
+            const Cell& c = project.cell(i);
             out << QStringLiteral("cell %1 %2 [%3] %4 %5 %6 %7 %8 %9")
                        .arg(i)
-                       .arg(c->Visible())
-                       .arg(c->Caption(), exact(c->Height()), exact(c->Width()))
-                       .arg(c->ForeColor())
-                       .arg(exact(c->FontSize()), exact(c->Top()), exact(c->Left()));
+                       .arg(c.visible)
+                       .arg(c.caption, exact(c.height), exact(c.width))
+                       .arg(c.colour)
+                       .arg(exact(c.fontSize), exact(c.top), exact(c.left));
         }
-    }
-    if (forms.frmtool->isLoaded()) {
-        for (int j = 0; j < forms.frmtool->List1->count(); ++j) {
-            out << QStringLiteral("entry [%1]").arg(forms.frmtool->List1->item(j)->text());
+        for (const QString& entry : project.entries()) {
+            out << QStringLiteral("entry [%1]").arg(entry);
         }
     }
     return out.join(QLatin1Char('\n'));
 }
 
-QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) {
+QString checkOpen(MainWindow& window, const QString& folder, const QByteArray& input) {
     QStringList messages;
     const msgbox::ScopedHandler recorder([&](const msgbox::Call& call) {
         messages << call.text;
-        return int(msgbox::vbOK);
+        return int(msgbox::Ok);
     });
     const QString start = folder + QStringLiteral("/start.led");
     if (!writeFile(start, kStartProject) || !writeFile(projectlayout::scriptPath(start), kStartScript) ||
-        !openProject(forms, start) || !messages.isEmpty()) {
+        !window.openProject(start) || !messages.isEmpty()) {
         return QStringLiteral("the starting project does not open: ") + messages.join(QLatin1Char(' '));
     }
 
@@ -90,12 +82,12 @@ QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) 
         return QStringLiteral("the input files could not be written in ") + folder;
     }
 
-    const QString before = projectState(forms);
-    if (!openProject(forms, led)) {
+    const QString before = projectState(window);
+    if (!window.openProject(led)) {
         if (messages.size() != 1) {
             return QStringLiteral("a refused project gave %1 messages").arg(messages.size());
         }
-        const QString after = projectState(forms);
+        const QString after = projectState(window);
         return after == before
                    ? QString()
                    : QStringLiteral("a refused project changed the open one: ") + firstDifference(before, after);
@@ -103,12 +95,12 @@ QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) 
     if (!messages.isEmpty()) {
         return QStringLiteral("an opened project gave a message: ") + messages.first();
     }
-    const std::int16_t n = forms.frmnew->tongsoport;
+    const int n = window.project().cellCount();
     if (n < 0 || n > projectlayout::kMaxObjects) {
         return QStringLiteral("a project of %1 cells was opened").arg(n);
     }
     for (int i = 0; i < 100; ++i) {
-        if (forms.frmwork->lbobject(i)->Visible() != (i < n)) {
+        if (window.project().cell(i).visible != (i < n)) {
             return QStringLiteral("cell %1 is %2 in a project of %3 cells")
                 .arg(i)
                 .arg(i < n ? QStringLiteral("hidden") : QStringLiteral("shown"))
@@ -116,19 +108,19 @@ QString checkOpen(Forms& forms, const QString& folder, const QByteArray& input) 
         }
     }
 
-    const QString opened = projectState(forms);
-    forms.frmmain->mnusave_Click();
+    const QString opened = projectState(window);
+    window.findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
     if (!messages.isEmpty()) {
         return QStringLiteral("the project opened could not be saved: ") + messages.first();
     }
-    const QString saved = projectState(forms);
+    const QString saved = projectState(window);
     if (saved != opened) {
         return QStringLiteral("Save changed the design: ") + firstDifference(opened, saved);
     }
-    if (!openProject(forms, start) || !openProject(forms, led) || !messages.isEmpty()) {
+    if (!window.openProject(start) || !window.openProject(led) || !messages.isEmpty()) {
         return QStringLiteral("the project saved does not open again: ") + messages.join(QLatin1Char(' '));
     }
-    const QString again = projectState(forms);
+    const QString again = projectState(window);
     return again == opened
                ? QString()
                : QStringLiteral("the project saved opens to another design: ") + firstDifference(opened, again);

@@ -11,7 +11,7 @@ QString interpreter() {
 Result run(const QString& code, const QStringList& args, int timeoutMs) {
     Result result;
     if (interpreter().isEmpty()) {
-        result.err = "no Python interpreter with openpyxl was found when the build was configured";
+        result.err = "no Python interpreter with openpyxl and Pillow was found when the build was configured";
         return result;
     }
     QProcess process;

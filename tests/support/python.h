@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Runs Python with the interpreter that can import openpyxl, the independent reader and writer of workbooks
-// that interop tests compare against.
+// Runs Python with the interpreter that can import openpyxl and Pillow, the independent readers and writers of
+// workbooks, pictures and animations that interop tests compare against.
 namespace python {
 
 // The interpreter the build found (BRIGHTWAVE_PYTHON); empty when there is none, which interop tests treat

@@ -1,0 +1,31 @@
+#include "export/picturewriter.h"
+
+#include "export/savefilecommit.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+bool PictureWriter::savePng(const QImage& picture, const QString& path, QString* error) {
+    const auto fail = [&](const QString& why) {
+        if (error) {
+            *error = tr("The picture \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why);
+        }
+        return false;
+    };
+    if (picture.isNull()) {
+        return fail(tr("there is no picture to write."));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return fail(out.errorString());
+    }
+    errno = 0;
+    if (!picture.save(&out, "PNG")) {
+        const QString why =
+            out.error() != QFileDevice::NoError ? savefile::writeFailure(out) : tr("the PNG encoder failed.");
+        out.cancelWriting();
+        return fail(why);
+    }
+    QString why;
+    return savefile::commit(out, why) || fail(why);
+}

@@ -1,0 +1,329 @@
+#include "project/project.h"
+
+#include "core/numbers.h"
+#include "core/runtimeerror.h"
+
+#include <algorithm>
+
+namespace {
+
+// A step whose value is beyond its 16-bit or float type is skipped; the caller goes on with the next.
+template <typename Step> void orSkip(Step step) {
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
+} // namespace
+
+Project::Project(QObject* parent) : QObject(parent) {
+    for (int i = 0; i < kCells; ++i) {
+        cells_[static_cast<std::size_t>(i)] = designCell(i);
+    }
+}
+
+Cell Project::designCell(int index) {
+    Cell cell;
+    // Element 99 was left beside the others when the cell array was drawn.
+    if (index == 99) {
+        cell.left = 2640;
+        cell.top = 480;
+    }
+    return cell;
+}
+
+Cell& Project::edit(int index) {
+    return cells_.at(static_cast<std::size_t>(index));
+}
+
+void Project::changed(int index) {
+    emit cellChanged(index);
+    setModified(true);
+}
+
+void Project::open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents) {
+    projectPath_ = projectPath;
+    scriptPath_ = scriptPath;
+    displayString_.clear();
+    count_ = std::clamp(contents.count, 0, kCells);
+    // Exactly elements 0 to 99: the last element is not the project's unless N says so.
+    for (int i = 0; i < 100; ++i) {
+        cells_[static_cast<std::size_t>(i)].visible = false;
+    }
+    for (int i = 0; i < count_ && i < static_cast<int>(contents.cells.size()); ++i) {
+        cells_[static_cast<std::size_t>(i)] = contents.cells[static_cast<std::size_t>(i)].cell;
+        cells_[static_cast<std::size_t>(i)].visible = true;
+        remembered_[static_cast<std::size_t>(i)] = contents.cells[static_cast<std::size_t>(i)].rememberedColour;
+    }
+    entries_ = contents.entries;
+    selectedEntry_ = -1;
+    open_ = true;
+    for (int i = 0; i < kCells; ++i) {
+        emit cellChanged(i);
+    }
+    emit scriptChanged();
+    setModified(false);
+    emit opened();
+}
+
+bool Project::fitsRows(int characters) const {
+    try {
+        numbers::toInt16(cells_[0].width);
+        const std::int16_t h = numbers::toInt16(cells_[0].height);
+        std::int16_t top = h;
+        for (int i = 9; i < characters; i += 10) {
+            top = numbers::addInt16(top, h);
+        }
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return true;
+}
+
+void Project::create(const QString& projectPath, const QString& scriptPath, const QStringList& characters) {
+    projectPath_ = projectPath;
+    scriptPath_ = scriptPath;
+    displayString_ = characters.join(QString());
+    count_ = static_cast<int>(std::min<qsizetype>(characters.size(), kMaxCharacters));
+    // The pitch is element 0's size as it stands; fitsRows said the rows stay within 16 bits.
+    const std::int16_t w = numbers::toInt16(cells_[0].width);
+    const std::int16_t h = numbers::toInt16(cells_[0].height);
+    std::int16_t rowTop = h;
+    int column = 0;
+    for (int i = 0; i < count_; ++i) {
+        Cell& cell = cells_[static_cast<std::size_t>(i)];
+        Cell& next = cells_[static_cast<std::size_t>(i + 1)];
+        cell.visible = true;
+        next.left = cell.left + static_cast<float>(w);
+        cell.top = rowTop;
+        if (++column == 10) {
+            rowTop = numbers::addInt16(rowTop, h);
+            column = 0;
+            next.left = 0;
+        }
+        cell.caption = characters[i];
+    }
+    entries_.clear();
+    selectedEntry_ = -1;
+    open_ = true;
+    rememberColours();
+    for (int i = 0; i < kCells; ++i) {
+        emit cellChanged(i);
+    }
+    emit scriptChanged();
+    setModified(false);
+    emit opened();
+}
+
+void Project::close() {
+    for (int i = 0; i < kCells; ++i) {
+        cells_[static_cast<std::size_t>(i)] = designCell(i);
+    }
+    count_ = 0;
+    entries_.clear();
+    selectedEntry_ = -1;
+    projectPath_.clear();
+    scriptPath_.clear();
+    displayString_.clear();
+    switchShowsOn_ = true;
+    open_ = false;
+    setModified(false);
+    emit closed();
+}
+
+bool Project::setCaption(int index, const QString& caption) {
+    edit(index).caption = caption;
+    changed(index);
+    return true;
+}
+
+bool Project::setHeight(int index, float height) {
+    if (!Cell::isSize(height)) {
+        return false;
+    }
+    edit(index).height = height;
+    changed(index);
+    return true;
+}
+
+bool Project::setWidth(int index, float width) {
+    if (!Cell::isSize(width)) {
+        return false;
+    }
+    edit(index).width = width;
+    changed(index);
+    return true;
+}
+
+void Project::setColour(int index, std::int32_t colour) {
+    Cell& cell = edit(index);
+    if (cell.colour != colour) {
+        cell.colour = colour;
+        changed(index);
+    }
+}
+
+bool Project::setFontSize(int index, float size) {
+    if (!Cell::isFontSize(size)) {
+        return false;
+    }
+    edit(index).fontSize = size;
+    changed(index);
+    return true;
+}
+
+void Project::setTop(int index, float top) {
+    edit(index).top = top;
+    changed(index);
+}
+
+void Project::setLeft(int index, float left) {
+    edit(index).left = left;
+    changed(index);
+}
+
+void Project::setVisible(int index, bool visible) {
+    edit(index).visible = visible;
+    changed(index);
+}
+
+bool Project::place(int index, float left, float top, float width, float height) {
+    if (!Cell::isSize(width) || !Cell::isSize(height)) {
+        return false;
+    }
+    Cell& cell = edit(index);
+    cell.left = left;
+    cell.top = top;
+    cell.width = width;
+    cell.height = height;
+    changed(index);
+    return true;
+}
+
+void Project::select(int index) {
+    const Cell& cell = this->cell(index);
+    selectedCell_ = static_cast<std::int16_t>(index);
+    editing_ = true;
+    switchShowsOn_ = cell.colour != kOffColour;
+    if (switchShowsOn_) {
+        lastLitColour_ = cell.colour;
+    }
+    emit selectionChanged();
+    emit switchChanged(switchShowsOn_);
+}
+
+void Project::endEditing() {
+    editing_ = false;
+    emit selectionChanged();
+}
+
+void Project::switchSelectedCell() {
+    if (!editing_) {
+        return;
+    }
+    switchShowsOn_ = !switchShowsOn_;
+    setColour(selectedCell_, switchShowsOn_ ? lastLitColour_ : kOffColour);
+    emit switchChanged(switchShowsOn_);
+}
+
+void Project::setMoving(bool moving) {
+    moving_ = moving;
+    emit movingChanged(moving);
+}
+
+void Project::recordGrab(float x, float y) {
+    const Cell& selected = cell(selectedCell_);
+    orSkip([&] { grabX_ = numbers::toInt16(x); });
+    orSkip([&] { grabY_ = numbers::toInt16(y); });
+    orSkip([&] { returnLeft_ = numbers::toInt16(selected.left); });
+    orSkip([&] { returnTop_ = numbers::toInt16(selected.top); });
+}
+
+void Project::moveSelectedTo(double left, double top) {
+    const Cell& selected = cell(selectedCell_);
+    orSkip([&] {
+        const std::int16_t w = numbers::toInt16(selected.width);
+        const std::int16_t h = numbers::toInt16(selected.height);
+        place(selectedCell_, numbers::toFloat(left), numbers::toFloat(top), w, h);
+    });
+}
+
+void Project::returnSelectedCell() {
+    Cell& cell = edit(selectedCell_);
+    cell.left = returnLeft_;
+    cell.top = returnTop_;
+    changed(selectedCell_);
+}
+
+void Project::selectEntry(int index) {
+    selectedEntry_ = index >= 0 && index < entries_.size() ? index : -1;
+    emit entrySelected(selectedEntry_);
+}
+
+void Project::setEntries(const QStringList& entries) {
+    entries_ = entries;
+    selectedEntry_ = -1;
+    emit scriptChanged();
+    setModified(true);
+}
+
+int Project::addEntry() {
+    const int at = selectedEntry_ + 1;
+    entries_.insert(at, lightingState());
+    selectedEntry_ = -1;
+    emit scriptChanged();
+    setModified(true);
+    return at;
+}
+
+void Project::removeEntry(int index) {
+    if (index < 0 || index >= entries_.size()) {
+        return;
+    }
+    entries_.removeAt(index);
+    selectedEntry_ = -1;
+    emit scriptChanged();
+    setModified(true);
+}
+
+QString Project::lightingState() const {
+    const int n = std::min(count_, kCells);
+    QString state;
+    state.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        state += cells_[static_cast<std::size_t>(k)].colour == kOffColour ? u'0' : u'1';
+    }
+    return state;
+}
+
+void Project::showEntry(const QString& entry) {
+    const int shown = std::min(static_cast<int>(entry.size()), kCells);
+    for (int k = 0; k < shown; ++k) {
+        const std::int32_t colour = entry.at(k) == u'1' ? remembered_[static_cast<std::size_t>(k)] : kOffColour;
+        Cell& cell = cells_[static_cast<std::size_t>(k)];
+        // A tick repaints only the cells whose colour changes.
+        if (cell.colour != colour) {
+            cell.colour = colour;
+            emit cellChanged(k);
+        }
+    }
+}
+
+void Project::setRememberedColour(int index, std::int32_t colour) {
+    remembered_.at(static_cast<std::size_t>(index)) = colour;
+}
+
+void Project::rememberColours() {
+    const int n = std::min(count_, kCells);
+    for (int i = 0; i < n; ++i) {
+        remembered_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)].colour;
+    }
+}
+
+void Project::setModified(bool modified) {
+    if (modified_ != modified) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "project/cell.h"
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A cell as a project file holds it, with the colour a played entry lights it with.
+struct StoredCell {
+    Cell cell;
+    std::int32_t rememberedColour = 0;
+};
+
+// What Open reads from a pair of project files, checked in full before the open project changes.
+struct ProjectContents {
+    int count = 0;
+    std::vector<StoredCell> cells;
+    QStringList entries;
+};
+
+// The open project: its cells, display string, script entries, the colours a played entry lights cells
+// with, its two paths, and the selection and move state that the design surface and the tool box share.
+// The windows show it by reading it and listening to its signals, and change it only through its functions.
+//
+// The cell array always holds every element a project can use (0 to 100); a project of N cells uses the
+// first N. Elements beyond N keep what they held, as do the selection, the move state and the remembered
+// colours of elements beyond N when another project opens; closing gives every cell its design values back.
+class Project : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 101;
+    // The longest display string, in characters: laying out cell i also places element i + 1.
+    static constexpr int kMaxCharacters = 100;
+
+    explicit Project(QObject* parent = nullptr);
+
+    static Cell designCell(int index);
+
+    bool isOpen() const { return open_; }
+    // N, the number of cells of the open project (0 when none is open).
+    int cellCount() const { return count_; }
+    // Element index from 0 to 100; anything else throws std::out_of_range.
+    const Cell& cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    const QString& projectPath() const { return projectPath_; }
+    const QString& scriptPath() const { return scriptPath_; }
+    const QString& displayString() const { return displayString_; }
+
+    // Opening and closing.
+    void open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents);
+    // True when the rows of a string of n characters laid out with element 0's size keep 16-bit tops.
+    bool fitsRows(int characters) const;
+    // A new project of the characters, ten to a row at element 0's pitch, with no entries.
+    void create(const QString& projectPath, const QString& scriptPath, const QStringList& characters);
+    void close();
+
+    // Cell properties. A value the cell does not take (a size beyond the bars, a font size of 0) is refused:
+    // false, and nothing changes.
+    bool setCaption(int index, const QString& caption);
+    bool setHeight(int index, float height);
+    bool setWidth(int index, float width);
+    void setColour(int index, std::int32_t colour);
+    bool setFontSize(int index, float size);
+    void setTop(int index, float top);
+    void setLeft(int index, float left);
+    void setVisible(int index, bool visible);
+    // Left, top, width and height in one step; false (nothing changes) for a size the cell refuses.
+    bool place(int index, float left, float top, float width, float height);
+
+    // The selection: a click selects a cell for editing in the tool box; the last selected cell stays the
+    // one that Off, a paste and a move act on after the selection ended.
+    int selectedCell() const { return selectedCell_; }
+    bool isEditing() const { return editing_; }
+    void select(int index);
+    void endEditing();
+    // The colour of the last lit cell selected: what On gives back to a cell switched off.
+    std::int32_t lastLitColour() const { return lastLitColour_; }
+    // What the next On/Off switches the selected cell to: true while it shows On (the next press is Off).
+    bool switchShowsOn() const { return switchShowsOn_; }
+    // On/Off on the selected cell, while one is being edited.
+    void switchSelectedCell();
+
+    // Moving: while on, the last selected cell follows the pointer with its grab point under it.
+    bool isMoving() const { return moving_; }
+    void setMoving(bool moving);
+    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point and
+    // the selected cell's place becomes the place Refresh returns it to. A value beyond 16 bits is skipped.
+    void recordGrab(float x, float y);
+    std::int16_t grabX() const { return grabX_; }
+    std::int16_t grabY() const { return grabY_; }
+    std::int16_t returnLeft() const { return returnLeft_; }
+    std::int16_t returnTop() const { return returnTop_; }
+    // Puts the selected cell at left, top (its grab point under the pointer), its size made whole twips.
+    void moveSelectedTo(double left, double top);
+    // Refresh: the selected cell back at the place recorded before its move.
+    void returnSelectedCell();
+
+    // Script entries: one character per cell, "1" lit.
+    const QStringList& entries() const { return entries_; }
+    // The selected entry, -1 for none.
+    int selectedEntry() const { return selectedEntry_; }
+    void selectEntry(int index);
+    void setEntries(const QStringList& entries);
+    // Records the lighting state of the cells below the selected entry (at the top with none) and returns
+    // where it went.
+    int addEntry();
+    void removeEntry(int index);
+    // "1" for each lit cell, "0" for each off one.
+    QString lightingState() const;
+    // Lights each cell whose entry character is "1" in its remembered colour, and switches off the others;
+    // cells beyond the entry keep their colour.
+    void showEntry(const QString& entry);
+
+    // The colour each cell lit with when its project was opened or made; a played entry lights it so.
+    std::int32_t rememberedColour(int index) const { return remembered_.at(static_cast<std::size_t>(index)); }
+    void setRememberedColour(int index, std::int32_t colour);
+    // Takes the current colour of every cell of the project as its remembered one.
+    void rememberColours();
+
+    // Changed since it was opened, made or saved.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+
+signals:
+    void cellChanged(int index);
+    void scriptChanged();
+    void entrySelected(int index);
+    void selectionChanged();
+    void switchChanged(bool showsOn);
+    void movingChanged(bool moving);
+    void modifiedChanged(bool modified);
+    void opened();
+    void closed();
+
+private:
+    Cell& edit(int index);
+    void changed(int index);
+
+    bool open_ = false;
+    int count_ = 0;
+    std::array<Cell, kCells> cells_;
+    std::array<std::int32_t, kCells> remembered_{};
+    QString projectPath_;
+    QString scriptPath_;
+    QString displayString_;
+    QStringList entries_;
+    int selectedEntry_ = -1;
+
+    std::int16_t selectedCell_ = 0;
+    bool editing_ = false;
+    bool moving_ = false;
+    bool switchShowsOn_ = true;
+    std::int32_t lastLitColour_ = 0;
+    std::int16_t grabX_ = 0;
+    std::int16_t grabY_ = 0;
+    std::int16_t returnLeft_ = 0;
+    std::int16_t returnTop_ = 0;
+    bool modified_ = false;
+};

@@ -1,0 +1,411 @@
+#include "project/projectfile.h"
+
+#include "core/numbers.h"
+#include "core/runtimeerror.h"
+#include "core/wholecharacters.h"
+#include "project/projectlayout.h"
+#include "project/textfile.h"
+#include "workbook/spreadsheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace projectlayout;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("ProjectFile", text);
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// One storage step on one workbook: opened, written or read, then saved or left, then closed.
+class Book {
+public:
+    explicit Book(const QString& path) : path_(path) {}
+    ~Book() {
+        try {
+            app_.Quit();
+        } catch (const RuntimeError&) {
+        }
+    }
+    Book(const Book&) = delete;
+    Book& operator=(const Book&) = delete;
+
+    // "" or the reason the file does not open as a workbook.
+    QString open() {
+        try {
+            book_ = app_.Workbooks().Open(path_);
+            sheet_ = book_->Sheets(1);
+        } catch (const RuntimeError& e) {
+            return e.description();
+        }
+        return QString();
+    }
+    xl::Worksheet& sheet() { return *sheet_; }
+    QString save() {
+        try {
+            book_->Save();
+        } catch (const RuntimeError& e) {
+            return e.description();
+        }
+        return QString();
+    }
+
+private:
+    QString path_;
+    xl::Application app_;
+    std::shared_ptr<xl::Workbook> book_;
+    std::shared_ptr<xl::Worksheet> sheet_;
+};
+
+// --- Writing ------------------------------------------------------------------------------------------------
+
+// The colour a cell lights with: its own while lit, the remembered one while off.
+std::int32_t litColour(const Project& project, int index) {
+    const std::int32_t colour = project.cell(index).colour;
+    return colour == kOffColour ? project.rememberedColour(index) : colour;
+}
+
+// N and every cell's row; "" or the first failure.
+QString writeCells(xl::Worksheet& sheet, const Project& project) {
+    try {
+        sheet.Cells(kCountRow, kCountColumn) = static_cast<std::int16_t>(project.cellCount());
+        for (int i = 0; i < project.cellCount(); ++i) {
+            const Cell& cell = project.cell(i);
+            const int row = objectRow(i);
+            sheet.Cells(row, kCaptionColumn) = cell.caption;
+            sheet.Cells(row, kHeightColumn) = cell.height;
+            sheet.Cells(row, kWidthColumn) = cell.width;
+            sheet.Cells(row, kForeColorColumn) = cell.colour;
+            sheet.Cells(row, kFontSizeColumn) = cell.fontSize;
+            sheet.Cells(row, kTopColumn) = cell.top;
+            sheet.Cells(row, kLeftColumn) = cell.left;
+            sheet.Cells(row, kLitColourColumn) = litColour(project, i);
+        }
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return QString();
+}
+
+// The script workbook of a project, made as an empty workbook first when it is missing (Open takes a
+// project without one as one without entries). "" or the reason it does not open.
+QString openScript(Book& book, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        const QString why = TextFile::createEmpty(path);
+        if (!why.isEmpty()) {
+            return tr("The file \"%1\" could not be created: %2").arg(shown(path), why);
+        }
+    }
+    return book.open();
+}
+
+// Every entry, one whole character per cell, over a sheet emptied first: rows of entries deleted or shortened
+// since the last save must not come back at the next Open. Saved only when every cell was written.
+QString writeEntries(Book& book, const QStringList& entries) {
+    try {
+        xl::Worksheet& sheet = book.sheet();
+        sheet.ClearContents();
+        for (int j = 0; j < entries.size(); ++j) {
+            const QStringList characters = graphemeClusters(entries[j]);
+            for (qsizetype k = 0; k < characters.size(); ++k) {
+                sheet.Cells(scriptRow(j), scriptColumn(static_cast<int>(k))) = characters[k];
+            }
+        }
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return book.save();
+}
+
+// --- Reading ------------------------------------------------------------------------------------------------
+
+// What a value of the workbook fails on; thrown by the checks below and turned into the message.
+struct NotAProject {
+    QString why;
+};
+
+QString cellName(int row, int column) {
+    return QStringLiteral("row %1, column %2").arg(row).arg(column);
+}
+
+int readCount(xl::Worksheet& sheet) {
+    const xl::Value value = sheet.Cells(kCountRow, kCountColumn).value();
+    double n = -1;
+    if (value.type() == xl::Value::Type::Number) {
+        n = value.number();
+    } else if (value.type() == xl::Value::Type::Text) {
+        try {
+            n = numbers::parseNumber(value.text());
+        } catch (const RuntimeError&) {
+        }
+    }
+    if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
+        throw NotAProject{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
+                              .arg(cellName(kCountRow, kCountColumn))
+                              .arg(kMaxObjects)
+                              .arg(value.toString())};
+    }
+    return static_cast<int>(n);
+}
+
+// One numeric property: present, of its type, and a value the cell accepts.
+template <typename T, typename Convert>
+T readNumber(xl::Worksheet& sheet, int row, int column, const char* property, Convert convert, double low, double high,
+             bool lowIncluded = true) {
+    const xl::Value value = sheet.Cells(row, column).value();
+    const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
+    if (value.isEmpty()) {
+        throw NotAProject{tr("%1 is empty.").arg(where)};
+    }
+    T result{};
+    try {
+        result = convert(value);
+    } catch (const RuntimeError&) {
+        throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
+    }
+    const double v = static_cast<double>(result);
+    if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
+        throw NotAProject{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+    }
+    return result;
+}
+
+// Column 8 when it holds a colour (a whole number from black to white), else nothing.
+std::optional<std::int32_t> litColourIn(xl::Worksheet& sheet, int row) {
+    const xl::Value value = sheet.Cells(row, kLitColourColumn).value();
+    if (value.type() != xl::Value::Type::Number) {
+        return std::nullopt;
+    }
+    const double v = value.number();
+    if (!(v >= 0 && v <= 0xFFFFFF && v == std::floor(v))) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(v);
+}
+
+StoredCell readCell(xl::Worksheet& sheet, int index) {
+    const int row = objectRow(index);
+    bool any = false;
+    for (int c = 1; c <= kPropertyColumns && !any; ++c) {
+        any = !sheet.Cells(row, c).value().isEmpty();
+    }
+    if (!any) {
+        throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
+    }
+    constexpr double kSingleMax = 3.4028234663852886e38;
+    constexpr double kLongMin = -2147483648.0;
+    constexpr double kLongMax = 2147483647.0;
+    const auto single = [](const xl::Value& v) { return v.toSingle(); };
+    const auto whole = [](const xl::Value& v) { return v.toLong(); };
+    StoredCell stored;
+    Cell& c = stored.cell;
+    c.caption = sheet.Cells(row, kCaptionColumn).toString();
+    c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
+    c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
+    c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
+    c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
+    c.visible = true;
+    stored.rememberedColour = litColourIn(sheet, row).value_or(c.colour);
+    return stored;
+}
+
+QStringList readEntries(xl::Worksheet& sheet) {
+    QStringList entries;
+    for (int r = 1; !sheet.Cells(r, 1).toString().isEmpty(); ++r) {
+        QString entry;
+        for (int c = 1;; ++c) {
+            const QString character = sheet.Cells(r, c).toString();
+            if (character.isEmpty()) {
+                break;
+            }
+            entry += character;
+        }
+        entries << entry;
+    }
+    return entries;
+}
+
+QString notAProject(const QString& path, const QString& why) {
+    return tr("File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+}
+
+QString unreadableScripts(const QString& path, const QString& why) {
+    return tr("Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+}
+
+} // namespace
+
+QString ProjectFile::scriptPathFor(const QString& projectPath) {
+    return projectlayout::scriptPath(projectPath);
+}
+
+ReadResult ProjectFile::read(const QString& projectPath) {
+    const QString scriptPath = scriptPathFor(projectPath);
+    if (scriptPath == projectPath) {
+        return {std::nullopt,
+                tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
+                    .arg(shown(projectPath))};
+    }
+    ProjectContents contents;
+    {
+        Book book(projectPath);
+        const QString why = book.open();
+        if (!why.isEmpty()) {
+            return {std::nullopt, notAProject(projectPath, why)};
+        }
+        try {
+            contents.count = readCount(book.sheet());
+            for (int i = 0; i < contents.count; ++i) {
+                contents.cells.push_back(readCell(book.sheet(), i));
+            }
+        } catch (const NotAProject& e) {
+            return {std::nullopt, notAProject(projectPath, e.why)};
+        } catch (const RuntimeError& e) {
+            return {std::nullopt, notAProject(projectPath, e.description())};
+        }
+    }
+    // A project whose script file is missing has no entries yet; Save makes the file.
+    if (!QFileInfo::exists(scriptPath)) {
+        return {std::move(contents), QString()};
+    }
+    Book book(scriptPath);
+    QString why = book.open();
+    if (why.isEmpty()) {
+        try {
+            contents.entries = readEntries(book.sheet());
+        } catch (const RuntimeError& e) {
+            why = e.description();
+        }
+    }
+    if (!why.isEmpty()) {
+        return {std::nullopt, unreadableScripts(scriptPath, why)};
+    }
+    return {std::move(contents), QString()};
+}
+
+FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QString& scriptPath) {
+    // Each file is tried before either is emptied, so a pair that cannot be made gives one message and
+    // leaves nothing behind.
+    QStringList made;
+    const auto refuse = [&made](const QString& text) {
+        for (const QString& path : made) {
+            QFile::remove(path);
+        }
+        return FileResult{text + tr(" Vui long chon lai duong dan luu file!")};
+    };
+    for (const QString& path : {projectPath, scriptPath}) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            return refuse(tr("\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
+        }
+        if (!info.absoluteDir().exists()) {
+            return refuse(tr("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
+                              .arg(shown(path), shown(info.absolutePath())));
+        }
+        QFile probe(path);
+        const bool existed = probe.exists();
+        // Appending changes nothing in a file that is there.
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            return refuse(tr("Khong tao duoc file \"%1\": %2.").arg(shown(path), probe.errorString()));
+        }
+        probe.close();
+        if (!existed) {
+            made << path;
+        }
+    }
+    for (const QString& path : {projectPath, scriptPath}) {
+        const QString why = TextFile::createEmpty(path);
+        if (!why.isEmpty()) {
+            return refuse(tr("Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
+                              .arg(shown(projectPath), shown(path), why));
+        }
+    }
+    Book book(projectPath);
+    const QString why = book.open();
+    if (!why.isEmpty()) {
+        return {tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), why)};
+    }
+    return {};
+}
+
+FileResult ProjectFile::writeNewProject(const Project& project) {
+    const QString path = project.projectPath();
+    Book book(path);
+    QString why = book.open();
+    if (why.isEmpty()) {
+        try {
+            book.sheet().Cells(kDisplayStringRow, kDisplayStringColumn) = project.displayString();
+        } catch (const RuntimeError& e) {
+            why = e.description();
+        }
+    }
+    if (why.isEmpty()) {
+        why = writeCells(book.sheet(), project);
+    }
+    // A workbook with a failed write is not saved: the file stays the empty one just made.
+    if (why.isEmpty()) {
+        why = book.save();
+    }
+    if (!why.isEmpty()) {
+        return {tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+                    .arg(shown(path), why)};
+    }
+    return {};
+}
+
+FileResult ProjectFile::save(const Project& project) {
+    const auto failed = [](const QString& path, const QString& why) {
+        return FileResult{
+            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
+    };
+    {
+        Book book(project.projectPath());
+        QString why = book.open();
+        if (why.isEmpty()) {
+            why = writeCells(book.sheet(), project);
+        }
+        if (why.isEmpty()) {
+            why = book.save();
+        }
+        if (!why.isEmpty()) {
+            return failed(project.projectPath(), why);
+        }
+    }
+    Book script(project.scriptPath());
+    QString why = openScript(script, project.scriptPath());
+    if (why.isEmpty()) {
+        why = writeEntries(script, project.entries());
+    }
+    if (!why.isEmpty()) {
+        return failed(project.scriptPath(), why);
+    }
+    return {};
+}
+
+FileResult ProjectFile::deleteEntry(Project& project, int index) {
+    const auto failed = [](const QString& why) {
+        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
+    };
+    Book script(project.scriptPath());
+    const QString why = openScript(script, project.scriptPath());
+    if (!why.isEmpty()) {
+        return failed(why);
+    }
+    project.removeEntry(index);
+    const QString written = writeEntries(script, project.entries());
+    if (!written.isEmpty()) {
+        return failed(written);
+    }
+    return {};
+}

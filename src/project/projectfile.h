@@ -1,0 +1,47 @@
+#pragma once
+
+#include "project/project.h"
+
+#include <QString>
+#include <optional>
+
+// The outcome of a project file step: ok, or one message for the user that names the file and the reason.
+struct FileResult {
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct ReadResult {
+    std::optional<ProjectContents> contents;
+    // Why the files are not a project, naming the file; empty when contents is set.
+    QString error;
+};
+
+// A project's two workbooks: the project workbook (.led, one row per cell) and the script workbook beside it
+// (.crp, one row per entry). This is the one place that knows their rows and columns (projectlayout.h).
+// Nothing here shows a message: each call returns the one message a failure gives.
+class ProjectFile {
+public:
+    // The script workbook's path: the project path with its last three characters replaced by "crp".
+    static QString scriptPathFor(const QString& projectPath);
+
+    // Reads and checks both workbooks in full. A script workbook that does not exist reads as one without
+    // entries; a script path equal to the project path is refused, as Save would write over the cells.
+    static ReadResult read(const QString& projectPath);
+
+    // Makes both files of a new project empty, after making sure that each can be made there; a pair that
+    // cannot be made gives one message and leaves nothing behind. The emptied project workbook is checked to
+    // open.
+    static FileResult createEmptyPair(const QString& projectPath, const QString& scriptPath);
+    // The new project's first save: N, the display string and every cell's row.
+    static FileResult writeNewProject(const Project& project);
+
+    // Saves every cell into the project workbook and every entry into the script workbook (made when it is
+    // missing). A workbook in which a step failed is closed unsaved, so the file keeps its last whole state;
+    // after a failed project workbook the script workbook is left alone too.
+    static FileResult save(const Project& project);
+
+    // Removes entry index and writes the script workbook as the entries left. A workbook that cannot be opened
+    // keeps the entry; one that cannot be written after the removal keeps its file as it was.
+    static FileResult deleteEntry(Project& project, int index);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "project/cell.h"
+
+#include <QFont>
+#include <QImage>
+#include <QStaticText>
+
+class QPainter;
+class Project;
+
+// Text in a font of the given point size, scaled so that a point is 4/3 of a layout pixel on every screen,
+// as twips are: text then keeps its size relative to the controls around it.
+QFont pointFont(QFont font, double points);
+
+// The captions' typeface: bold, narrow enough for the 375-twip pitch, with every Vietnamese letter.
+QFont captionFont(double points, bool bold = true);
+
+// A cell's caption laid out once for its font size and width: playback repaints cells ten times a second with
+// a new colour only, and laying the text out again each time would cost more than all else.
+class CaptionLayout {
+public:
+    void invalidate() { laidOut_ = false; }
+    const QStaticText& text(const Cell& cell, int widthPx);
+    const QFont& font() const { return font_; }
+
+private:
+    QStaticText text_;
+    QFont font_;
+    bool laidOut_ = false;
+};
+
+// Draws one cell into rect: its background, its caption in its colour (a glyph wider than the cell narrowed to
+// it, as a sign's segment would show it, rather than cut off) and, when framed, a one-pixel black frame.
+void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, bool framed, const QColor& background,
+              CaptionLayout& layout);
+
+// The project's shown cells at their places (15 twips to a pixel) on a white picture of the given size.
+QImage paintProject(const Project& project, QSize size);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "project/cell.h"
+#include "ui/celldrawing.h"
+
+#include <QWidget>
+#include <cstdint>
+
+// One character cell on the design surface, drawn from the project's cell: geometry at 15 twips per pixel,
+// shown while the cell is, a frame while selected, moving or under Grid Display.
+class CellWidget : public QWidget {
+    Q_OBJECT
+public:
+    CellWidget(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    // Takes the cell's values; repaints only when something it shows changed.
+    void display(const Cell& cell);
+    const Cell& displayed() const { return cell_; }
+
+    bool isFramed() const { return framed_; }
+    void setFramed(bool framed);
+    // A system colour (high bit set) or a colour value, as the cell's background.
+    std::int32_t backColour() const { return backColour_; }
+    void setBackColour(std::int32_t colour);
+
+    // System colours as background values (the high bit marks a system colour number).
+    static constexpr std::int32_t kSystemWindow = static_cast<std::int32_t>(0x80000005u);
+    static constexpr std::int32_t kSystemButtonHighlight = static_cast<std::int32_t>(0x80000014u);
+
+signals:
+    void clicked(int index);
+    void doubleClicked(int index);
+    // x and y in twips, relative to the cell.
+    void pointerMoved(int index, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    Cell cell_;
+    bool framed_ = false;
+    std::int32_t backColour_ = kSystemWindow;
+    bool pressed_ = false;
+    CaptionLayout layout_;
+};

@@ -1,0 +1,101 @@
+#include "ui/designsurface.h"
+
+#include "core/twips.h"
+#include "project/project.h"
+#include "ui/cellwidget.h"
+
+#include <QMouseEvent>
+
+DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+    setObjectName(QStringLiteral("frmwork"));
+    setWindowTitle(tr("Design"));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::HighlightedText)); // the title-bar text colour
+    setPalette(p);
+    resize(units::px(11500), units::px(10000));
+    for (int i = 0; i < Project::kCells; ++i) {
+        auto* cell = new CellWidget(i, this);
+        cells_[static_cast<std::size_t>(i)] = cell;
+        cell->display(project_.cell(i));
+        connect(cell, &CellWidget::clicked, this, &DesignSurface::onCellClicked);
+        connect(cell, &CellWidget::doubleClicked, this, [this] { toggleMove(); });
+        connect(cell, &CellWidget::pointerMoved, this, &DesignSurface::onPointerOverCell);
+    }
+    cells_[99]->setBackColour(CellWidget::kSystemButtonHighlight);
+    connect(&project_, &Project::cellChanged, this,
+            [this](int index) { cells_.at(static_cast<std::size_t>(index))->display(project_.cell(index)); });
+}
+
+CellWidget* DesignSurface::cellWidget(int index) const {
+    return cells_.at(static_cast<std::size_t>(index));
+}
+
+void DesignSurface::frameCells(int count, bool framed) {
+    for (int i = 0; i < count && i < Project::kCells; ++i) {
+        cells_[static_cast<std::size_t>(i)]->setFramed(framed);
+    }
+}
+
+void DesignSurface::onCellClicked(int index) {
+    if (project_.isEditing()) {
+        cellWidget(project_.selectedCell())->setFramed(false);
+        project_.endEditing();
+    } else {
+        cellWidget(index)->setFramed(true);
+        project_.select(index);
+    }
+}
+
+void DesignSurface::toggleMove() {
+    emit gridToggleRequested();
+    const bool moving = !project_.isMoving();
+    project_.setMoving(moving);
+    cellWidget(project_.selectedCell())->setFramed(moving);
+}
+
+void DesignSurface::onPointerOverCell(int index, float x, float y) {
+    if (!project_.isMoving()) {
+        project_.recordGrab(x, y);
+        return;
+    }
+    const Cell& under = project_.cell(index);
+    project_.moveSelectedTo(static_cast<double>(under.left + x - static_cast<float>(project_.grabX())),
+                            static_cast<double>(under.top + y - static_cast<float>(project_.grabY())));
+}
+
+void DesignSurface::onSurfaceClicked() {
+    if (project_.isEditing()) {
+        cellWidget(project_.selectedCell())->setFramed(false);
+        project_.endEditing();
+    }
+}
+
+// The bare surface: its clicks end the selection and its mouse moves carry a moving cell.
+void DesignSurface::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        onSurfaceClicked();
+    }
+}
+
+void DesignSurface::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
+
+void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
+    if (!project_.isMoving()) {
+        return;
+    }
+    const QPointF p = event->position();
+    const auto x = static_cast<float>(units::twips(p.x()));
+    const auto y = static_cast<float>(units::twips(p.y()));
+    project_.moveSelectedTo(static_cast<double>(x - static_cast<float>(project_.grabX())),
+                            static_cast<double>(y - static_cast<float>(project_.grabY())));
+}

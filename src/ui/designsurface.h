@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class CellWidget;
+class Project;
+
+// The design surface: the project's cells at their places. A click selects a cell or ends the selection, a
+// double click starts or ends moving the selected cell, and while moving the cell follows the mouse with its
+// grab point under the pointer.
+class DesignSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignSurface(Project& project, QWidget* parent = nullptr);
+
+    CellWidget* cellWidget(int index) const;
+    // Frames the first count cells, or none (Grid Display).
+    void frameCells(int count, bool framed);
+    // Starts or ends moving the selected cell, as a double click does.
+    void toggleMove();
+
+signals:
+    // Each start and end of a move flips Grid Display.
+    void gridToggleRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void onCellClicked(int index);
+    void onPointerOverCell(int index, float x, float y);
+    void onSurfaceClicked();
+
+    Project& project_;
+    std::array<CellWidget*, 101> cells_{};
+    bool pressed_ = false;
+};

@@ -1,0 +1,111 @@
+#include "ui/dialogs.h"
+
+#include "ui/colours.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <deque>
+#include <variant>
+
+namespace dialogs {
+
+namespace {
+
+struct Cancel {};
+using Answer = std::variant<QString, std::int32_t, Cancel>;
+
+std::deque<Answer>& queue() {
+    static std::deque<Answer> answers;
+    return answers;
+}
+
+Request& last() {
+    static Request request;
+    return request;
+}
+
+bool takeAnswer(Answer& answer) {
+    if (queue().empty()) {
+        return false;
+    }
+    answer = queue().front();
+    queue().pop_front();
+    return true;
+}
+
+QString fileName(QWidget* parent, bool save, const QStringList& filters, int filterIndex, bool confirmOverwrite) {
+    last() = Request{save ? QStringLiteral("save") : QStringLiteral("open"), filters, filterIndex, confirmOverwrite, 0};
+    Answer answer;
+    if (takeAnswer(answer)) {
+        const QString* name = std::get_if<QString>(&answer);
+        return name ? *name : QString();
+    }
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+    }
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && !confirmOverwrite);
+    if (save && filterIndex == 1) {
+        dialog.setDefaultSuffix(QStringLiteral("led"));
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        return dialog.selectedFiles().constFirst();
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList projectFilters() {
+    return {QCoreApplication::translate("dialogs", "Brightwave (*.led)"),
+            QCoreApplication::translate("dialogs", "Text (*.TXT)"), QCoreApplication::translate("dialogs", "All(*.*)")};
+}
+
+QString saveFileName(QWidget* parent, const QStringList& filters, int filterIndex, bool confirmOverwrite) {
+    return fileName(parent, true, filters, filterIndex, confirmOverwrite);
+}
+
+QString openFileName(QWidget* parent, const QStringList& filters, int filterIndex) {
+    return fileName(parent, false, filters, filterIndex, false);
+}
+
+std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) {
+    last() = Request{QStringLiteral("colour"), {}, 0, false, initial};
+    Answer answer;
+    if (takeAnswer(answer)) {
+        if (const auto* colour = std::get_if<std::int32_t>(&answer)) {
+            return *colour;
+        }
+        return std::nullopt;
+    }
+    const QColor chosen = QColorDialog::getColor(units::color(initial), parent ? parent : QApplication::activeWindow());
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return units::colorValue(chosen);
+}
+
+void queueFileName(const QString& fileName) {
+    queue().emplace_back(fileName);
+}
+void queueColour(std::int32_t colour) {
+    queue().emplace_back(colour);
+}
+void queueCancel() {
+    queue().emplace_back(Cancel{});
+}
+bool hasQueuedAnswer() {
+    return !queue().empty();
+}
+void clearQueue() {
+    queue().clear();
+}
+const Request& lastRequest() {
+    return last();
+}
+
+} // namespace dialogs

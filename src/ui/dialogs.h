@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+// The file- and colour-dialog seam over Qt's dialogs. Tests queue answers (a file name, "" or a cancel, a
+// colour), one per dialog asked for, in place of the real dialog, and read what the last one was asked.
+namespace dialogs {
+
+// The project files' choices, in the order the dialogs offer them.
+QStringList projectFilters();
+
+// A name for a new file; "" when cancelled. With confirmOverwrite the dialog asks before it names a file
+// that exists.
+QString saveFileName(QWidget* parent, const QStringList& filters, int filterIndex, bool confirmOverwrite);
+// An existing file; "" when cancelled.
+QString openFileName(QWidget* parent, const QStringList& filters, int filterIndex);
+// A colour, starting from initial; nothing when cancelled.
+std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial);
+
+struct Request {
+    QString kind; // "save", "open" or "colour"
+    QStringList filters;
+    int filterIndex = 0;
+    bool confirmOverwrite = false;
+    std::int32_t initialColour = 0;
+};
+
+void queueFileName(const QString& fileName);
+void queueColour(std::int32_t colour);
+void queueCancel();
+bool hasQueuedAnswer();
+void clearQueue();
+// What the last dialog was asked for.
+const Request& lastRequest();
+
+} // namespace dialogs

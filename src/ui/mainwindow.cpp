@@ -1,0 +1,444 @@
+#include "ui/mainwindow.h"
+
+#include "core/numbers.h"
+#include "core/twips.h"
+#include "device/serialsettings.h"
+#include "project/projectfile.h"
+#include "ui/checkcomdialog.h"
+#include "ui/designsurface.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/msgbox.h"
+#include "ui/serialsettingsdialog.h"
+#include "ui/splashscreen.h"
+#include "ui/toolbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Where a project places its windows, in twips: the tool box at the left, the surface beside it.
+constexpr double kSurfaceLeft = 3800;
+constexpr double kSurfaceWidth = 11500;
+constexpr double kWindowHeight = 10000;
+constexpr double kToolBoxHeight = 9210;
+
+// The frame's accelerators win over a focused editor's own keys (Ctrl+Z, Ctrl+A in a text box): a key that
+// is one of the menus' shortcuts is not offered to the focused widget first.
+class AcceleratorFilter : public QObject {
+public:
+    AcceleratorFilter(QMainWindow* window, QList<QAction*> actions)
+        : QObject(window), window_(window), actions_(std::move(actions)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : actions_) {
+            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMainWindow* window_;
+    QList<QAction*> actions_;
+};
+
+void inform(const QString& text) {
+    msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
+}
+
+// A child window of the frame around the widget, sized to the widget's designed client area.
+QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) {
+    QMdiSubWindow* frame = area->addSubWindow(widget);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setObjectName(widget->objectName() + QStringLiteral("_frame"));
+    frame->setWindowFlags(flags);
+    // The frame starts around the window's designed client area; left alone it shrinks to a title bar.
+    frame->resize(widget->size().grownBy(frame->contentsMargins()));
+    return frame;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setFont(interfaceFont());
+    }
+    auto* splash = new SplashScreen;
+    splash->show();
+
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(tr("Brightwave Ver 1.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(area_);
+    createActions();
+    createMenus();
+    createToolBar();
+    connect(&player_, &Player::playingChanged, this, &MainWindow::updateActions);
+    connect(&project_, &Project::opened, this, [this] {
+        showProjectWindows();
+        updateActions();
+    });
+    connect(&project_, &Project::closed, this, [this] {
+        closeProjectWindows();
+        if (wizard_) {
+            wizard_->deleteLater();
+            wizard_.clear();
+        }
+        updateActions();
+    });
+    updateActions();
+
+    delete splash;
+}
+
+MainWindow::~MainWindow() {
+    // The child windows refer to the project, which goes with this object.
+    delete wizard_.data();
+    delete surfaceFrame_.data();
+    delete toolBoxFrame_.data();
+}
+
+void MainWindow::createActions() {
+    QList<QAction*> shortcuts;
+    auto action = [&](QAction*& member, const char* name, const QString& caption, const QKeySequence& key,
+                      void (MainWindow::*handler)()) {
+        member = new QAction(caption, this);
+        member->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) {
+            member->setShortcut(key);
+            member->setShortcutContext(Qt::WindowShortcut);
+            shortcuts << member;
+        }
+        if (handler) {
+            connect(member, &QAction::triggered, this, handler);
+        }
+    };
+    action(newAction_, "mnunew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newProject);
+    action(openAction_, "mnuopen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openFromDialog);
+    action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveProject);
+    action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
+    action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
+    connect(exitAction_, &QAction::triggered, this, [this] { endProcess(0); });
+    action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
+    action(gridAction_, "mnugriddisplay", tr("Grid Display"), {}, nullptr);
+    gridAction_->setCheckable(true);
+    // The check mark changes only in toggleGrid: undo the item's own toggle first.
+    connect(gridAction_, &QAction::triggered, this, [this](bool checkedNow) {
+        gridAction_->setChecked(!checkedNow);
+        toggleGrid();
+    });
+    action(offAction_, "mnuoff", tr("Off"), QKeySequence(Qt::Key_F1), &MainWindow::switchSelectedCell);
+    action(copyFormatAction_, "mnucopyformat", tr("Copy Format"), QKeySequence(Qt::Key_F2), &MainWindow::copyFormat);
+    action(addEntryAction_, "mnuaddscrip", tr("Add Scrip"), QKeySequence(Qt::CTRL | Qt::Key_A), &MainWindow::addEntry);
+    action(deleteEntryAction_, "mnudeletescrip", tr("Delete Scrip"), {}, &MainWindow::deleteEntry);
+    action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
+    action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
+    action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(optionAction_, "mnuoption", tr("&Option"), {}, &MainWindow::serialSettings);
+    action(checkComAction_, "mnucheckcom", tr("Check COM"), {}, &MainWindow::checkCom);
+    action(downloadAction_, "mnudownload", tr("&Download Firmware"), QKeySequence(Qt::SHIFT | Qt::Key_F4),
+           &MainWindow::downloadFirmware);
+    action(userGuideAction_, "mnuhuongdan", tr("Huong dan su dung chuong trinh"), {}, &MainWindow::userGuide);
+    qApp->installEventFilter(new AcceleratorFilter(this, shortcuts));
+}
+
+void MainWindow::createMenus() {
+    auto menu = [this](QMenu*& member, const char* name, const QString& caption) {
+        member = menuBar()->addMenu(caption);
+        member->setObjectName(QString::fromLatin1(name));
+        member->menuAction()->setObjectName(QString::fromLatin1(name));
+    };
+    auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    menu(fileMenu_, "mnufile", tr("&File"));
+    fileMenu_->addActions({newAction_, openAction_, saveAction_, closeProjectAction_});
+    separator(fileMenu_, "mnug");
+    fileMenu_->addAction(exitAction_);
+    menu(viewMenu_, "mnuview", tr("&View"));
+    viewMenu_->addActions({refreshAction_, gridAction_});
+    menu(editMenu_, "mnuedit", tr("&Edit"));
+    editMenu_->addActions({offAction_, copyFormatAction_});
+    separator(editMenu_, "mnug3");
+    editMenu_->addActions({addEntryAction_, deleteEntryAction_});
+    menu(runMenu_, "mnurun", tr("&Run"));
+    runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnu4");
+    runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
+    menu(helpMenu_, "mnuhelp", tr("&Help"));
+    helpMenu_->addAction(userGuideAction_);
+}
+
+void MainWindow::createToolBar() {
+    toolBar_ = addToolBar(tr("Toolbar1"));
+    toolBar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(24, 24));
+    struct Button {
+        QAction* action;
+        const char* name;
+        QString toolTip;
+        const char* icon;
+    };
+    const Button buttons[] = {
+        {newAction_, "Toolbar1_New", tr("New"), ":/icons/new.png"},
+        {openAction_, "Toolbar1_Open", tr("Open"), ":/icons/open.png"},
+        {saveAction_, "Toolbar1_Save", tr("Save"), ":/icons/save.png"},
+        {downloadAction_, "Toolbar1_Download", tr("Download Firmware"), ":/icons/download.png"},
+        {checkComAction_, "Toolbar1_CheckCom", tr("Check Com"), ":/icons/checkcom.png"},
+    };
+    for (const Button& b : buttons) {
+        b.action->setIcon(QIcon(QString::fromLatin1(b.icon)));
+        b.action->setIconVisibleInMenu(false);
+        b.action->setToolTip(b.toolTip);
+        toolBar_->addAction(b.action);
+        toolBar_->widgetForAction(b.action)->setObjectName(QString::fromLatin1(b.name));
+    }
+    downloadButton_ = qobject_cast<QToolButton*>(toolBar_->widgetForAction(downloadAction_));
+}
+
+void MainWindow::updateActions() {
+    const bool open = project_.isOpen();
+    const bool playing = player_.isPlaying();
+    for (QAction* a : {saveAction_, closeProjectAction_, gridAction_, offAction_, copyFormatAction_, addEntryAction_,
+                       deleteEntryAction_}) {
+        a->setEnabled(open);
+    }
+    goAction_->setEnabled(!playing);
+    stopAction_->setEnabled(playing);
+    pauseAction_->setEnabled(playing);
+    // The menu's Download Firmware is always there; the toolbar's button only with a project.
+    downloadButton_->setEnabled(open);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    endProcess(0);
+}
+
+// --- Project windows ----------------------------------------------------------------------------------------
+
+void MainWindow::showProjectWindows() {
+    if (!surface_) {
+        surface_ = new DesignSurface(project_);
+        // No close button: the surface goes with Close Project, never on its own with the project's cells.
+        surfaceFrame_ =
+            addChild(area_, surface_,
+                     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+        connect(surface_, &DesignSurface::gridToggleRequested, this, &MainWindow::toggleGrid);
+    }
+    surfaceFrame_->show();
+    surfaceFrame_->raise();
+    surface_->show();
+    surfaceFrame_->setGeometry(units::rect(kSurfaceLeft, 0, kSurfaceWidth, kWindowHeight));
+
+    if (!toolBox_) {
+        toolBox_ = new ToolBox(project_, player_, clipboard_,
+                               {goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
+        // A fixed tool window: no close, minimise or maximise button.
+        toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // The window's outer width is the surface's left edge, so the two meet without overlapping; the frames
+        // give up what the window's border takes from the design width.
+        const QMargins m = toolBoxFrame_->contentsMargins();
+        toolBox_->fitFrames(units::px(kSurfaceLeft) - m.left() - m.right());
+        toolBoxFrame_->resize(units::px(kSurfaceLeft), units::px(kToolBoxHeight) + m.top() + m.bottom());
+    }
+    toolBoxFrame_->show();
+    toolBoxFrame_->raise();
+    toolBox_->show();
+    toolBoxFrame_->setGeometry(0, 0, toolBoxFrame_->width(), units::px(kWindowHeight));
+}
+
+void MainWindow::closeProjectWindows() {
+    for (QMdiSubWindow* frame : {surfaceFrame_.data(), toolBoxFrame_.data()}) {
+        if (frame) {
+            frame->hide();
+            area_->removeSubWindow(frame);
+            // Deleted later: the command may run inside one of the window's own handlers.
+            frame->widget()->deleteLater();
+            frame->deleteLater();
+        }
+    }
+    surface_.clear();
+    toolBox_.clear();
+    surfaceFrame_.clear();
+    toolBoxFrame_.clear();
+}
+
+// --- File ---------------------------------------------------------------------------------------------------
+
+void MainWindow::newProject() {
+    if (!wizard_) {
+        wizard_ =
+            new NewProjectWizard([this](const NewProjectRequest& request) { return createProject(request); }, this);
+    }
+    wizard_->setModal(true);
+    wizard_->exec();
+    if (wizard_ && wizard_->wasLeft()) {
+        wizard_->deleteLater();
+        wizard_.clear();
+    }
+}
+
+std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjectRequest& request) {
+    // Row tops are 16-bit: a pitch too large for the rows the string needs is refused before anything changes.
+    const int n = static_cast<int>(request.characters.size());
+    if (!project_.fitsRows(n)) {
+        inform(tr("Chuoi qua dai cho o co chieu cao %1: cac dong vuot qua be mat thiet ke. Vui long nhap chuoi ngan "
+                  "hon!")
+                   .arg(numbers::numberText(project_.cell(0).height)));
+        return NewProjectWizard::Field::Text;
+    }
+    const FileResult made = ProjectFile::createEmptyPair(request.projectPath, request.scriptPath);
+    if (!made.ok()) {
+        inform(made.error);
+        return NewProjectWizard::Field::Path;
+    }
+    project_.create(request.projectPath, request.scriptPath, request.characters);
+    const FileResult written = ProjectFile::writeNewProject(project_);
+    if (!written.ok()) {
+        inform(written.error);
+    }
+    return std::nullopt;
+}
+
+bool MainWindow::openProject(const QString& path) {
+    const ReadResult read = ProjectFile::read(path);
+    if (!read.contents) {
+        inform(read.error);
+        return false;
+    }
+    project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
+    return true;
+}
+
+void MainWindow::openFromArguments(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
+        return;
+    }
+    openProject(QFileInfo(arguments.at(1)).absoluteFilePath());
+}
+
+void MainWindow::openFromDialog() {
+    const QString path = dialogs::openFileName(this, dialogs::projectFilters(), 1);
+    if (!path.isEmpty()) {
+        openProject(path);
+    }
+}
+
+void MainWindow::saveProject() {
+    const FileResult saved = ProjectFile::save(project_);
+    if (!saved.ok()) {
+        inform(saved.error);
+        return;
+    }
+    project_.setModified(false);
+}
+
+void MainWindow::closeProject() {
+    project_.close();
+}
+
+// --- View and Edit ------------------------------------------------------------------------------------------
+
+void MainWindow::toggleGrid() {
+    const bool framed = gridAction_->isChecked();
+    gridAction_->setChecked(!framed);
+    if (surface_) {
+        surface_->frameCells(project_.cellCount(), !framed);
+    }
+}
+
+void MainWindow::refresh() {
+    // With no project there is no surface to refresh.
+    if (!surface_) {
+        return;
+    }
+    project_.returnSelectedCell();
+    surface_->toggleMove();
+}
+
+void MainWindow::switchSelectedCell() {
+    project_.switchSelectedCell();
+    offAction_->setText(offAction_->text() == tr("Off") ? tr("On") : tr("Off"));
+}
+
+void MainWindow::copyFormat() {
+    if (toolBox_) {
+        toolBox_->copyOrPasteFormat();
+    }
+    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format") : tr("Copy Format"));
+}
+
+void MainWindow::addEntry() {
+    if (project_.isOpen()) {
+        player_.showEntry(project_.addEntry());
+    }
+}
+
+void MainWindow::deleteEntry() {
+    const int index = project_.selectedEntry();
+    if (index < 0) {
+        inform(tr("Ban chua chon muc de xoa!"));
+        return;
+    }
+    const FileResult deleted = ProjectFile::deleteEntry(project_, index);
+    if (!deleted.ok()) {
+        inform(deleted.error);
+    }
+}
+
+// --- Run and Help -------------------------------------------------------------------------------------------
+
+void MainWindow::go() {
+    player_.go();
+}
+
+void MainWindow::stop() {
+    player_.stop();
+}
+
+void MainWindow::pause() {
+    player_.pause();
+}
+
+void MainWindow::serialSettings() {
+    SerialSettingsDialog dialog(savedPortName(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        savePortName(dialog.chosenPort());
+    }
+}
+
+void MainWindow::checkCom() {
+    CheckComDialog(savedPortName(), this).exec();
+}
+
+void MainWindow::downloadFirmware() {}
+
+void MainWindow::userGuide() {
+    msgbox::show(tr("Chua co file huong dan"), msgbox::Information);
+}

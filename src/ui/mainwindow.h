@@ -1,0 +1,123 @@
+#pragma once
+
+#include "project/formatclipboard.h"
+#include "project/player.h"
+#include "project/project.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/newprojectwizard.h"
+
+#include "ui/designsurface.h"
+class QAction;
+class QMdiArea;
+
+class QMenu;
+class QToolBar;
+class QToolButton;
+#include "ui/toolbox.h"
+
+// The main window: a frame with child windows (the design surface and the tool box), the menus and the
+// toolbar. It owns the project, its playback and the format clipboard, and every command: one QAction each,
+// shared by the menu and the toolbar.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Project& project() { return project_; }
+    Player& player() { return player_; }
+    FormatClipboard& formatClipboard() { return clipboard_; }
+    QMdiArea* mdiArea() const { return area_; }
+    // The project's windows, while a project is open; null otherwise.
+    DesignSurface* designSurface() const { return surface_; }
+    ToolBox* toolBox() const { return toolBox_; }
+    QMdiSubWindow* designFrame() const { return surfaceFrame_; }
+    QMdiSubWindow* toolBoxFrame() const { return toolBoxFrame_; }
+    // The wizard while it keeps what was typed into it (from New until Exit or Close Project).
+    NewProjectWizard* wizard() const { return wizard_; }
+
+    // Opens the project whose project workbook is at path, as File > Open does once the file is chosen; a
+    // file that is not a project gives one message and leaves the open project as it was.
+    bool openProject(const QString& path);
+    // "brightwave PATH" opens the project at PATH; with no argument nothing is opened.
+    void openFromArguments(const QStringList& arguments);
+
+    // Ends the process; the application quits its event loop with the code. Tests record the call.
+    std::function<void(int)> endProcess;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    // Sets every command's enabled state from whether a project is open and whether playback runs.
+    void updateActions();
+
+    void showProjectWindows();
+    void closeProjectWindows();
+    std::optional<NewProjectWizard::Field> createProject(const NewProjectRequest& request);
+
+    void newProject();
+    void openFromDialog();
+    void saveProject();
+    void closeProject();
+    void refresh();
+    void toggleGrid();
+    void switchSelectedCell();
+    void copyFormat();
+    void addEntry();
+    void deleteEntry();
+    void go();
+    void stop();
+    void pause();
+    void serialSettings();
+    void checkCom();
+    void downloadFirmware();
+    void userGuide();
+
+    Project project_;
+    Player player_;
+    FormatClipboard clipboard_;
+
+    QMdiArea* area_ = nullptr;
+    QPointer<DesignSurface> surface_;
+    QPointer<ToolBox> toolBox_;
+    QPointer<QMdiSubWindow> surfaceFrame_;
+    QPointer<QMdiSubWindow> toolBoxFrame_;
+    QPointer<NewProjectWizard> wizard_;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* closeProjectAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* refreshAction_ = nullptr;
+    QAction* gridAction_ = nullptr;
+    QAction* offAction_ = nullptr;
+    QAction* copyFormatAction_ = nullptr;
+    QAction* addEntryAction_ = nullptr;
+    QAction* deleteEntryAction_ = nullptr;
+    QAction* goAction_ = nullptr;
+    QAction* stopAction_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    QAction* optionAction_ = nullptr;
+    QAction* checkComAction_ = nullptr;
+    QAction* downloadAction_ = nullptr;
+    QAction* userGuideAction_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QToolButton* downloadButton_ = nullptr;
+};

@@ -1,0 +1,448 @@
+#include "ui/toolbox.h"
+
+#include "core/numbers.h"
+#include "core/runtimeerror.h"
+#include "core/twips.h"
+#include "project/formatclipboard.h"
+#include "project/player.h"
+#include "project/project.h"
+#include "ui/celldrawing.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Runs a handler before the text box applies the key, for every key that types a character (Enter and
+// Backspace included) and for every text an input method commits (how Vietnamese letters arrive).
+class BeforeKeyFilter : public QObject {
+public:
+    BeforeKeyFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        QString text;
+        if (event->type() == QEvent::KeyPress) {
+            text = static_cast<QKeyEvent*>(event)->text();
+        } else if (event->type() == QEvent::InputMethod) {
+            text = static_cast<QInputMethodEvent*>(event)->commitString();
+        }
+        if (!text.isEmpty()) {
+            handler_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+// A press on the line that is already selected shows it again, as a click on any line does; a press on
+// another line shows it through the change of the current row.
+class ReselectFilter : public QObject {
+public:
+    ReselectFilter(QListWidget* list, std::function<void(int)> handler)
+        : QObject(list), list_(list), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QListWidgetItem* item = list_->itemAt(press->position().toPoint());
+            if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier && item &&
+                item == list_->currentItem() && item->isSelected()) {
+                handler_(list_->currentRow());
+            }
+        }
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void(int)> handler_;
+};
+
+QFont sized(const QWidget* w, double points, bool bold = false) {
+    QFont f = pointFont(w->font(), points);
+    f.setBold(bold);
+    return f;
+}
+
+// Shows a cell's value on a spin bar: the nearest whole number (halves to even), which runs the bar's change
+// handler. A value the bar cannot take puts the bar at its nearest end silently, so the cell keeps its value.
+void showOnBar(QScrollBar* bar, double value) {
+    const double whole = std::nearbyint(value);
+    if (whole >= bar->minimum() && whole <= bar->maximum()) {
+        bar->setValue(static_cast<int>(whole));
+        return;
+    }
+    const QSignalBlocker blocker(bar);
+    bar->setValue(whole < bar->minimum() ? bar->minimum() : bar->maximum());
+}
+
+QString copyCaption() {
+    return ToolBox::tr("&Chép định dạng");
+}
+QString pasteCaption() {
+    return ToolBox::tr("Dán định dạng");
+}
+
+} // namespace
+
+ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
+    setAutoFillBackground(true);
+}
+
+void ColourSwatch::setColour(std::int32_t colour) {
+    colour_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, units::color(colour));
+    setPalette(p);
+}
+
+void ColourSwatch::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+ToolBox::ToolBox(Project& project, Player& player, FormatClipboard& clipboard, const ToolBoxCommands& commands,
+                 QWidget* parent)
+    : QWidget(parent), project_(project), player_(player), clipboard_(clipboard) {
+    build(commands);
+    connectPanel();
+    connectScript();
+    fillEntries();
+    showPlaying(player_.isPlaying());
+    showSlider();
+}
+
+void ToolBox::build(const ToolBoxCommands& commands) {
+    setObjectName(QStringLiteral("frmtool"));
+    setWindowTitle(tr("Tool Box"));
+    setFont(sized(this, 8.25));
+    resize(units::px(3780), units::px(9210));
+
+    auto named = [](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    auto frame = [&](const char* name, const QString& caption, QRect geometry) {
+        auto* f = named(new QGroupBox(caption, this), name);
+        f->setGeometry(geometry);
+        f->setFont(sized(this, 9.75));
+        f->setStyleSheet(QStringLiteral("QGroupBox::title { color: palette(highlight); }"));
+        return f;
+    };
+    auto label = [&](QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+        auto* l = named(new QLabel(caption, parent), name);
+        l->setGeometry(geometry);
+        return l;
+    };
+    // Vietnamese letters stack their marks above and below: a caption's label is at least a line high, and
+    // it may grow to the right up to the column of boxes it names.
+    const int boxesLeft = units::px(1680) - 2;
+    auto fitCaption = [boxesLeft](QLabel* l, const QFont& font) {
+        l->setFont(font);
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        const int room = l->x() < boxesLeft ? boxesLeft - l->x() : l->width();
+        l->resize(std::min(std::max(l->width(), needed), room), std::max(l->height(), l->fontMetrics().height()));
+    };
+    auto textBox = [&](const char* name, QRect geometry) {
+        auto* t = named(new QLineEdit(propertiesFrame_), name);
+        t->setGeometry(geometry);
+        return t;
+    };
+    auto spin = [&](const char* name, Qt::Orientation orientation, QRect geometry) {
+        auto* s = named(new QScrollBar(orientation, propertiesFrame_), name);
+        s->setGeometry(geometry);
+        return s;
+    };
+    auto button = [&](QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+        auto* b = named(new QPushButton(caption, parent), name);
+        b->setGeometry(geometry);
+        return b;
+    };
+    using units::rect;
+
+    propertiesFrame_ = frame("frthuoctinh", tr("Thuộc tính"), rect(0, 0, 3735, 4935));
+    propertiesFrame_->setEnabled(false);
+    indexCaption_ = label(propertiesFrame_, "Label2", tr("Index:"), rect(960, 480, 495, 255));
+    fitCaption(indexCaption_, sized(this, 8.25));
+    indexLabel_ = label(propertiesFrame_, "lbid", QString(), rect(1680, 360, 1335, 495));
+    fitCaption(indexLabel_, sized(this, 18, true));
+
+    const std::array<QString, 5> captions = {tr("Chữ"), tr("Chiều cao"), tr("Chiều rộng"), tr("Màu "),
+                                             tr("Kích thước chữ")};
+    const std::array<QRect, 5> places = {rect(1200, 1080, 375, 255), rect(600, 1560, 975, 255),
+                                         rect(480, 2040, 1095, 255), rect(1200, 2400, 375, 255),
+                                         rect(240, 2880, 1455, 255)};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        fieldLabels_[i] = new QLabel(captions[i], propertiesFrame_);
+        fieldLabels_[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        fieldLabels_[i]->setGeometry(places[i]);
+        fitCaption(fieldLabels_[i], sized(this, 9.75));
+    }
+
+    captionBox_ = textBox("txttext", rect(1680, 960, 1335, 375));
+    captionBox_->setFont(captionFont(8.25, false));
+    heightBox_ = textBox("txtheight", rect(1680, 1440, 1335, 375));
+    heightBar_ = spin("VSheight", Qt::Vertical, rect(3120, 1440, 375, 375));
+    widthBox_ = textBox("txtwidth", rect(1680, 1920, 1335, 375));
+    widthBar_ = spin("VSwidth", Qt::Horizontal, rect(3120, 2040, 495, 255));
+    colourSwatch_ = named(new ColourSwatch(propertiesFrame_), "lbcolor");
+    colourSwatch_->setGeometry(rect(1680, 2400, 375, 375));
+    colourSwatch_->setColour(0x000000FF);
+    fontSizeBox_ = textBox("txtkichthuocchu", rect(1680, 2880, 1335, 375));
+    fontSizeBar_ = spin("VSfontsize", Qt::Vertical, rect(3120, 2880, 375, 375));
+    onOffButton_ = button(propertiesFrame_, "Command3", tr("On"), rect(840, 4200, 375, 375));
+    formatButton_ = button(propertiesFrame_, "Command1", copyCaption(), rect(1680, 4200, 1335, 375));
+    formatButton_->setFont(sized(this, 8.25));
+
+    // Every whole-number size a cell can take is on its bar; height and width spin in steps of 50 twips.
+    for (QScrollBar* bar : {heightBar_, widthBar_}) {
+        bar->setRange(0, static_cast<int>(Cell::kMaxSize));
+        bar->setSingleStep(50);
+        bar->setPageStep(50);
+    }
+    fontSizeBar_->setRange(1, static_cast<int>(Cell::kMaxFontSize));
+    fontSizeBar_->setSingleStep(1);
+    fontSizeBar_->setPageStep(1);
+
+    scriptFrame_ = frame("Frame1", tr("Kịch bản"), rect(0, 5040, 3735, 3735));
+    goButton_ = button(scriptFrame_, "Command4", QString(), rect(1440, 360, 615, 375));
+    goButton_->setIcon(QIcon(QStringLiteral(":/icons/play.png")));
+    goButton_->setToolTip(tr("Go"));
+    stopButton_ = button(scriptFrame_, "Command7", QString(), rect(2160, 360, 615, 375));
+    stopButton_->setIcon(QIcon(QStringLiteral(":/icons/stop.png")));
+    stopButton_->setToolTip(tr("Stop"));
+    pauseButton_ = button(scriptFrame_, "Command5", QString(), rect(2880, 360, 615, 375));
+    pauseButton_->setIcon(QIcon(QStringLiteral(":/icons/pause.png")));
+    pauseButton_->setToolTip(tr("Pause"));
+    entryList_ = named(new QListWidget(scriptFrame_), "List1");
+    entryList_->setGeometry(rect(120, 840, 3495, 2010));
+    // Every line is one entry of the same font: laying out each line's text to find its size on every
+    // selection would cost a playback tick more than all else.
+    entryList_->setUniformItemSizes(true);
+    deleteButton_ = button(scriptFrame_, "Command6", tr("&Xóa"), rect(1200, 3120, 1095, 375));
+    deleteButton_->setFont(sized(this, 9.75));
+    {
+        QPalette p = deleteButton_->palette();
+        p.setColor(QPalette::Button, units::color(0x008080FF));
+        deleteButton_->setPalette(p);
+    }
+    addButton_ = button(scriptFrame_, "Command2", tr("&Thêm"), rect(2520, 3120, 1095, 375));
+    addButton_->setFont(sized(this, 9.75));
+
+    slider_ = named(new QSlider(Qt::Horizontal, this), "Slider1");
+    slider_->setGeometry(rect(0, 8880, 3615, 255));
+    slider_->setRange(0, 10);
+
+    // The buttons run the main window's commands, as the Run and Edit menus do.
+    connect(goButton_, &QPushButton::clicked, commands.go, &QAction::trigger);
+    connect(stopButton_, &QPushButton::clicked, commands.stop, &QAction::trigger);
+    connect(pauseButton_, &QPushButton::clicked, commands.pause, &QAction::trigger);
+    connect(addButton_, &QPushButton::clicked, commands.addEntry, &QAction::trigger);
+    connect(deleteButton_, &QPushButton::clicked, commands.deleteEntry, &QAction::trigger);
+}
+
+void ToolBox::fitFrames(int clientWidth) {
+    for (QGroupBox* frame : {propertiesFrame_, scriptFrame_}) {
+        frame->resize(std::min(frame->width(), clientWidth), frame->height());
+    }
+}
+
+void ToolBox::applyToSelected(const std::function<void(int index)>& apply) {
+    if (!project_.isEditing()) {
+        return;
+    }
+    // Text that is no number, or a value the cell refuses, leaves the cell as it was.
+    try {
+        apply(project_.selectedCell());
+    } catch (const RuntimeError&) {
+    }
+}
+
+void ToolBox::connectPanel() {
+    connect(heightBox_, &QLineEdit::textChanged, this, [this] {
+        applyToSelected([this](int i) { project_.setHeight(i, numbers::toFloat(heightBox_->text())); });
+    });
+    connect(widthBox_, &QLineEdit::textChanged, this,
+            [this] { applyToSelected([this](int i) { project_.setWidth(i, numbers::toFloat(widthBox_->text())); }); });
+    connect(fontSizeBox_, &QLineEdit::textChanged, this, [this] {
+        applyToSelected([this](int i) { project_.setFontSize(i, numbers::toFloat(fontSizeBox_->text())); });
+    });
+    // The box has not applied the key yet, so the cell takes the text as it was before it.
+    captionBox_->installEventFilter(new BeforeKeyFilter(
+        captionBox_, [this] { applyToSelected([this](int i) { project_.setCaption(i, captionBox_->text()); }); }));
+    const auto barWritesBox = [this](QScrollBar* bar, QLineEdit* box) {
+        connect(bar, &QAbstractSlider::valueChanged, this,
+                [box](int value) { box->setText(numbers::numberText(std::int32_t{value})); });
+    };
+    barWritesBox(heightBar_, heightBox_);
+    barWritesBox(widthBar_, widthBox_);
+    barWritesBox(fontSizeBar_, fontSizeBox_);
+    connect(colourSwatch_, &ColourSwatch::clicked, this, &ToolBox::chooseColour);
+    connect(onOffButton_, &QPushButton::clicked, &project_, &Project::switchSelectedCell);
+    connect(formatButton_, &QPushButton::clicked, this, &ToolBox::copyOrPasteFormat);
+
+    connect(&project_, &Project::selectionChanged, this, &ToolBox::showSelection);
+    connect(&project_, &Project::switchChanged, this,
+            [this](bool showsOn) { onOffButton_->setText(showsOn ? tr("On") : tr("Off")); });
+}
+
+// The order matters: every text and bar set below runs its change handler at once, and those write the shown
+// values back to the cell (so a bar's whole number can round the cell's size).
+void ToolBox::showSelection() {
+    if (!project_.isEditing()) {
+        propertiesFrame_->setEnabled(false);
+        return;
+    }
+    const int index = project_.selectedCell();
+    const Cell& cell = project_.cell(index);
+    propertiesFrame_->setEnabled(true);
+    indexLabel_->setText(QString::number(index));
+    colourSwatch_->setColour(cell.colour);
+    fontSizeBox_->setText(numbers::numberText(cell.fontSize));
+    showOnBar(fontSizeBar_, cell.fontSize);
+    showOnBar(heightBar_, cell.height);
+    showOnBar(widthBar_, cell.width);
+    widthBox_->setText(numbers::numberText(cell.width));
+    heightBox_->setText(numbers::numberText(cell.height));
+    captionBox_->setText(cell.caption);
+    captionBox_->setFocus();
+}
+
+// The swatch can be clicked only while the frame is enabled, so a cell is being edited.
+void ToolBox::chooseColour() {
+    if (const auto chosen = dialogs::chooseColour(this, dialogColour_)) {
+        dialogColour_ = *chosen;
+    }
+    project_.setColour(project_.selectedCell(), dialogColour_);
+    colourSwatch_->setColour(dialogColour_);
+}
+
+void ToolBox::copyOrPasteFormat() {
+    if (!clipboard_.isHolding()) {
+        // Like the panel's editors, a text that is no whole number is refused without a message; all three are
+        // read before anything is taken, so a refused copy holds nothing and the next press copies again.
+        CellFormat format;
+        try {
+            format.height = numbers::toInt32(heightBox_->text());
+            format.width = numbers::toInt32(widthBox_->text());
+            format.fontSize = numbers::toInt32(fontSizeBox_->text());
+        } catch (const RuntimeError&) {
+            return;
+        }
+        format.colour = colourSwatch_->colour();
+        clipboard_.copy(format);
+        formatButton_->setText(pasteCaption());
+        return;
+    }
+    const CellFormat& held = clipboard_.held();
+    {
+        const QSignalBlocker height(heightBox_);
+        const QSignalBlocker width(widthBox_);
+        const QSignalBlocker fontSize(fontSizeBox_);
+        heightBox_->setText(numbers::numberText(held.height));
+        widthBox_->setText(numbers::numberText(held.width));
+        colourSwatch_->setColour(held.colour);
+        fontSizeBox_->setText(numbers::numberText(held.fontSize));
+    }
+    clipboard_.paste(project_);
+    formatButton_->setText(copyCaption());
+}
+
+void ToolBox::connectScript() {
+    connect(&project_, &Project::scriptChanged, this, &ToolBox::fillEntries);
+    connect(&project_, &Project::entrySelected, this, &ToolBox::showSelectedEntry);
+    const auto userShows = [this](int row) {
+        if (row < 0) {
+            return;
+        }
+        userSelecting_ = true;
+        player_.showEntry(row);
+        userSelecting_ = false;
+    };
+    connect(entryList_, &QListWidget::currentRowChanged, this, userShows);
+    entryList_->viewport()->installEventFilter(new ReselectFilter(entryList_, userShows));
+    // Ctrl+click takes the selection away: no entry is selected, and none is shown.
+    connect(entryList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!userSelecting_ && entryList_->selectedItems().isEmpty() && project_.selectedEntry() >= 0) {
+            userSelecting_ = true;
+            project_.selectEntry(-1);
+            userSelecting_ = false;
+        }
+    });
+
+    connect(&player_, &Player::playingChanged, this, &ToolBox::showPlaying);
+    connect(&player_, &Player::sliderChanged, this, &ToolBox::showSlider);
+    // The slider's handler is for the user's own moves: an action of the user that is about to change the
+    // value marks it, and the value change that follows runs the handler once.
+    connect(slider_, &QAbstractSlider::actionTriggered, this,
+            [this] { sliderByUser_ = slider_->sliderPosition() != slider_->value(); });
+    connect(slider_, &QAbstractSlider::valueChanged, this, [this](int value) {
+        if (sliderByUser_) {
+            sliderByUser_ = false;
+            player_.moveSlider(value);
+        }
+    });
+}
+
+void ToolBox::fillEntries() {
+    {
+        const QSignalBlocker blocker(entryList_);
+        entryList_->clear();
+        entryList_->addItems(project_.entries());
+    }
+    showSelectedEntry(project_.selectedEntry());
+}
+
+void ToolBox::showSelectedEntry(int index) {
+    if (userSelecting_) {
+        return;
+    }
+    const QSignalBlocker blocker(entryList_);
+    entryList_->setCurrentRow(index);
+    if (index < 0) {
+        entryList_->clearSelection();
+    }
+}
+
+void ToolBox::showPlaying(bool playing) {
+    // The buttons that come on first, so that the focus of a button going off passes to one of them.
+    const QList<QPushButton*> whilePlaying{stopButton_, pauseButton_};
+    const QList<QPushButton*> whileStopped{goButton_, addButton_, deleteButton_};
+    for (QPushButton* b : playing ? whilePlaying : whileStopped) {
+        b->setEnabled(true);
+    }
+    for (QPushButton* b : playing ? whileStopped : whilePlaying) {
+        b->setEnabled(false);
+    }
+}
+
+void ToolBox::showSlider() {
+    const QSignalBlocker blocker(slider_);
+    slider_->setMaximum(player_.sliderMaximum());
+    slider_->setValue(player_.sliderValue());
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class FormatClipboard;
+class Player;
+class Project;
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+
+// The tool box's colour swatch: shows a colour and answers a click.
+class ColourSwatch : public QLabel {
+    Q_OBJECT
+public:
+    explicit ColourSwatch(QWidget* parent = nullptr);
+    std::int32_t colour() const { return colour_; }
+    void setColour(std::int32_t colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::int32_t colour_ = 0;
+    bool pressed_ = false;
+};
+
+// The commands of the main window that the tool box's buttons run.
+struct ToolBoxCommands {
+    QAction* go = nullptr;
+    QAction* stop = nullptr;
+    QAction* pause = nullptr;
+    QAction* addEntry = nullptr;
+    QAction* deleteEntry = nullptr;
+};
+
+// The tool box: the properties panel edits the selected cell, the format button copies and pastes formats,
+// the script frame holds the entries and the playback buttons, and the slider shows the playback position.
+// It changes the project only through Project, Player and FormatClipboard.
+class ToolBox : public QWidget {
+    Q_OBJECT
+public:
+    ToolBox(Project& project, Player& player, FormatClipboard& clipboard, const ToolBoxCommands& commands,
+            QWidget* parent = nullptr);
+
+    // The frames give up to the window's border what the design width cannot keep.
+    void fitFrames(int clientWidth);
+
+    // Copy Format or Paste Format: a copy takes what the panel shows; a paste shows the held format in the
+    // panel and gives it to the cell.
+    void copyOrPasteFormat();
+
+private:
+    void build(const ToolBoxCommands& commands);
+    void connectPanel();
+    void connectScript();
+    void showSelection();
+    void applyToSelected(const std::function<void(int index)>& apply);
+    void chooseColour();
+    void fillEntries();
+    void showSelectedEntry(int index);
+    void showPlaying(bool playing);
+    void showSlider();
+
+    Project& project_;
+    Player& player_;
+    FormatClipboard& clipboard_;
+
+    QGroupBox* propertiesFrame_ = nullptr;
+    QLabel* indexCaption_ = nullptr;
+    QLabel* indexLabel_ = nullptr;
+    std::array<QLabel*, 5> fieldLabels_{};
+    QLineEdit* captionBox_ = nullptr;
+    QLineEdit* heightBox_ = nullptr;
+    QScrollBar* heightBar_ = nullptr;
+    QLineEdit* widthBox_ = nullptr;
+    QScrollBar* widthBar_ = nullptr;
+    ColourSwatch* colourSwatch_ = nullptr;
+    QLineEdit* fontSizeBox_ = nullptr;
+    QScrollBar* fontSizeBar_ = nullptr;
+    QPushButton* onOffButton_ = nullptr;
+    QPushButton* formatButton_ = nullptr;
+
+    QGroupBox* scriptFrame_ = nullptr;
+    QPushButton* goButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
+    QListWidget* entryList_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QSlider* slider_ = nullptr;
+
+    // The colour dialog opens on its last answer; a cancel gives that colour again (black at the first use).
+    std::int32_t dialogColour_ = 0;
+    // Set while the user's own click on the list is shown, so that the list is not set again under it.
+    bool userSelecting_ = false;
+    bool sliderByUser_ = false;
+};
