@@ -402,6 +402,7 @@ std::shared_ptr<Workbook> WorkbookCollection::Add(const QString& path) {
     app_.ensureRunning();
     auto workbook = std::make_shared<Workbook>(path);
     workbook->book_->data = emptyBook(path);
+    workbook->book_->edits.assign(workbook->book_->data.sheets.size(), detail::SheetEdits());
     workbook->book_->open = true;
     std::erase_if(app_.open_, [](const std::shared_ptr<Workbook>& wb) { return !wb->isOpen(); });
     app_.open_.push_back(workbook);
