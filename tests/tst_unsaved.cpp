@@ -226,7 +226,8 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
         goneOn = !p.project().isOpen();
     } else if (way == QLatin1String("New")) {
-        QTimer::singleShot(0, [&] {
+        // Tied to the window: when no wizard comes (Cancel) the call goes with the window, never into a later test.
+        QTimer::singleShot(0, &w, [&] {
             if (NewProjectWizard* wizard = w.wizard(); wizard && wizard->isVisible()) {
                 wizardShown = true;
                 wizard->hide();
