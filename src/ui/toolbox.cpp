@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -333,13 +334,15 @@ void ToolBox::showSelection() {
     captionBox_->setFocus();
 }
 
-// The swatch can be clicked only while the frame is enabled, so a cell is being edited.
+// The swatch can be used only while the frame is enabled, so a cell is being edited. A cancel changes nothing.
 void ToolBox::chooseColour() {
-    if (const auto chosen = dialogs::chooseColour(this, dialogColour_)) {
-        dialogColour_ = *chosen;
+    const int index = project_.selectedCell();
+    const std::optional<std::int32_t> chosen = dialogs::chooseColour(this, project_.cell(index).colour);
+    if (!chosen) {
+        return;
     }
-    project_.setColour(project_.selectedCell(), dialogColour_);
-    colourSwatch_->setColour(dialogColour_);
+    project_.setColour(index, *chosen);
+    colourSwatch_->setColour(*chosen);
 }
 
 void ToolBox::copyOrPasteFormat() {

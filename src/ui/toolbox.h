@@ -102,8 +102,6 @@ private:
     QPushButton* addButton_ = nullptr;
     QSlider* slider_ = nullptr;
 
-    // The colour dialog opens on its last answer; a cancel gives that colour again (black at the first use).
-    std::int32_t dialogColour_ = 0;
     // Set while the user's own click on the list is shown, so that the list is not set again under it.
     bool userSelecting_ = false;
     bool sliderByUser_ = false;
