@@ -48,6 +48,8 @@ NewProjectWizard::NewProjectWizard(Creator creator, QWidget* parent) : QDialog(p
     browseButton_ = place(new QPushButton(QStringLiteral("..."), this), "Command3", 5640, 1320, 495, 375);
     browseButton_->setFont(pointFont(font(), 12));
     browseButton_->setAutoDefault(false);
+    // "..." says nothing to a screen reader: the button is named for what it does, as its row is.
+    browseButton_->setAccessibleName(pathLabel_->text());
     textLabel_ = place(new QLabel(tr("Bạn hãy nhập chuỗi hiển thị vào ô text"), this), "Label1", 2040, 1920, 3855, 375);
     textLabel_->setFont(pointFont(font(), 9.75));
     textBox_ = place(new QLineEdit(tr("Text1"), this), "txttext", 2040, 2400, 3735, 375);
