@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,6 +509,9 @@ void TestToolbox::colourSwatch() {
     ColourSwatch* swatch = p.find<ColourSwatch>(QStringLiteral("lbcolor"));
     const std::int32_t remembered = p.project().rememberedColour(1);
     p.project().setColour(2, 0x123456);
+    // Red at the start, while the frame is disabled too.
+    QVERIFY(!swatch->isEnabled());
+    QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), QColor(Qt::red));
 
     struct Pick {
         int cell; // the cell selected when the swatch is clicked
@@ -542,6 +546,7 @@ void TestToolbox::colourSwatch() {
         QCOMPARE(p.project().cell(pick.cell).colour, pick.expected);
         QCOMPARE(swatch->colour(), pick.expected);
         QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
+        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::color(pick.expected));
     }
     QCOMPARE(p.project().cell(1).colour, kOffColour); // another cell's pick left it alone
     QCOMPARE(p.project().lastLitColour(), 0x123456);

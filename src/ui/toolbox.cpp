@@ -108,6 +108,8 @@ QString pasteCaption() {
 } // namespace
 
 ColourSwatch::ColourSwatch(QWidget* parent) : QAbstractButton(parent) {
+    // A button's background would be the button face: the swatch shows its colour instead.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 }
