@@ -642,26 +642,50 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
 
 void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("present"); // which files of the pair exist: "both", "project" or "script"
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("replaced");
-    // The dialog's own overwrite question was answered when it returned the name.
-    QTest::newRow("chosen in the dialog") << "chosen" << 0 << false << true;
-    QTest::newRow("typed, Yes") << "typed" << int(msgbox::Yes) << true << true;
-    QTest::newRow("typed, No") << "typed" << int(msgbox::No) << true << false;
-    QTest::newRow("chosen, then edited to another") << "edited" << int(msgbox::No) << true << false;
+    // The dialog's own overwrite question was answered when it returned the name; it named no script file.
+    QTest::newRow("chosen, project file only") << "chosen"
+                                               << "project" << 0 << false << true;
+    QTest::newRow("chosen, both, Yes") << "chosen"
+                                       << "both" << int(msgbox::Yes) << true << true;
+    QTest::newRow("chosen, both, No") << "chosen"
+                                      << "both" << int(msgbox::No) << true << false;
+    QTest::newRow("chosen, script file only, No") << "chosen"
+                                                  << "script" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, both, Yes") << "typed"
+                                      << "both" << int(msgbox::Yes) << true << true;
+    QTest::newRow("typed, both, No") << "typed"
+                                     << "both" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, project file only, No") << "typed"
+                                                  << "project" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, script file only, Yes") << "typed"
+                                                  << "script" << int(msgbox::Yes) << true << true;
+    QTest::newRow("typed, script file only, No") << "typed"
+                                                 << "script" << int(msgbox::No) << true << false;
+    QTest::newRow("chosen, then edited to another") << "edited"
+                                                    << "both" << int(msgbox::No) << true << false;
 }
 
 void TestProjects::wizardAsksBeforeEmptyingAFile() {
     QFETCH(QString, how);
+    QFETCH(QString, present);
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
     const QString existing = path(QStringLiteral("existing.led"));
     const QString existingScript = path(QStringLiteral("existing.crp"));
-    QVERIFY(writeWorkbook(existing, projectCells({{"Z", 500, 500, 65280, 12, 0, 0}})));
-    QVERIFY(writeWorkbook(existingScript, scriptCells({"1"})));
-    const QByteArray before = readBytes(existing);
+    // A script file without its .led: the script of a project saved as existing.TXT beside it.
+    const QString sibling = path(QStringLiteral("existing.TXT"));
+    const bool projectThere = present != QLatin1String("script");
+    const bool scriptThere = present != QLatin1String("project");
+    QVERIFY(writeWorkbook(projectThere ? existing : sibling, projectCells({{"Z", 500, 500, 65280, 12, 0, 0}})));
+    if (scriptThere) {
+        QVERIFY(writeWorkbook(existingScript, scriptCells({"1"})));
+    }
+    const QByteArray before = readBytes(projectThere ? existing : sibling);
     const QByteArray scriptBefore = readBytes(existingScript);
 
     MsgBoxRecorder messages;
@@ -683,8 +707,13 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
     });
     QCOMPARE(messages.count(), asked ? 1 : 0);
     if (asked) {
-        QVERIFY(messages.last().text.contains(QDir::toNativeSeparators(existing)));
+        // One question, naming exactly the files OK would empty.
+        const QString& text = messages.last().text;
+        QCOMPARE(text.contains(QDir::toNativeSeparators(existing)), projectThere);
+        QCOMPARE(text.contains(QDir::toNativeSeparators(existingScript)), scriptThere);
+        QVERIFY(!text.contains(QDir::toNativeSeparators(sibling)));
         QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+        QCOMPARE(messages.last().icon(), int(msgbox::Exclamation));
         QCOMPARE(messages.last().title, kInfo);
     }
     QCOMPARE(run.stillOpen, !replaced);
@@ -693,12 +722,14 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
         QCOMPARE(cellsOf(existing).mid(0, 2), (QStringList{"1,1=3", "1,2=NEW"}));
         QVERIFY(cellsOf(existingScript).isEmpty());
     } else {
-        QCOMPARE(readBytes(existing), before);
         QCOMPARE(readBytes(existingScript), scriptBefore);
         QVERIFY(forms.project().projectPath().isEmpty());
         QVERIFY(!(forms.designSurface() != nullptr));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("fresh.led"))));
+        QCOMPARE(QFileInfo::exists(existing), projectThere);
     }
+    // The other project beside it is never touched.
+    QCOMPARE(readBytes(projectThere ? existing : sibling) == before, !replaced || !projectThere);
 }
 
 void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {

@@ -62,6 +62,7 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
     entries_ = contents.entries;
     selectedEntry_ = -1;
     open_ = true;
+    startsFollowing();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
     }
@@ -115,6 +116,7 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
     entries_.clear();
     selectedEntry_ = -1;
     open_ = true;
+    startsFollowing();
     rememberColours();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
@@ -136,6 +138,7 @@ void Project::close() {
     displayString_.clear();
     switchShowsOn_ = true;
     open_ = false;
+    startsFollowing();
     setModified(false);
     emit closed();
 }
@@ -231,6 +234,7 @@ void Project::select(int index) {
     if (switchShowsOn_) {
         lastLitColour_ = cell.colour;
     }
+    startsFollowing();
     emit selectionChanged();
     emit switchChanged(switchShowsOn_);
 }
@@ -251,15 +255,24 @@ void Project::switchSelectedCell() {
 
 void Project::setMoving(bool moving) {
     moving_ = moving;
+    startsFollowing();
     emit movingChanged(moving);
 }
 
-void Project::recordGrab(float x, float y) {
+// Refresh puts the moving cell back where it stood when it began to follow the pointer: when a move starts,
+// and when another cell becomes the selected one (or another project's cells arrive) during a move.
+void Project::startsFollowing() {
+    if (!moving_) {
+        return;
+    }
     const Cell& selected = cell(selectedCell_);
-    orSkip([&] { grabX_ = numbers::toInt16(x); });
-    orSkip([&] { grabY_ = numbers::toInt16(y); });
     orSkip([&] { returnLeft_ = numbers::toInt16(selected.left); });
     orSkip([&] { returnTop_ = numbers::toInt16(selected.top); });
+}
+
+void Project::recordGrab(float x, float y) {
+    orSkip([&] { grabX_ = numbers::toInt16(x); });
+    orSkip([&] { grabY_ = numbers::toInt16(y); });
 }
 
 void Project::moveSelectedTo(double left, double top) {
@@ -272,6 +285,10 @@ void Project::moveSelectedTo(double left, double top) {
 }
 
 void Project::returnSelectedCell() {
+    // Outside a move the cell stands where it is.
+    if (!moving_) {
+        return;
+    }
     Cell& cell = edit(selectedCell_);
     const float left = returnLeft_;
     const float top = returnTop_;

@@ -87,16 +87,17 @@ public:
     // Moving: while on, the last selected cell follows the pointer with its grab point under it.
     bool isMoving() const { return moving_; }
     void setMoving(bool moving);
-    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point and
-    // the selected cell's place becomes the place Refresh returns it to. A value beyond 16 bits is skipped.
+    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point. A value
+    // beyond 16 bits is skipped.
     void recordGrab(float x, float y);
     std::int16_t grabX() const { return grabX_; }
     std::int16_t grabY() const { return grabY_; }
+    // Where Refresh returns the moving cell: its own place when it began to follow the pointer.
     std::int16_t returnLeft() const { return returnLeft_; }
     std::int16_t returnTop() const { return returnTop_; }
     // Puts the selected cell at left, top (its grab point under the pointer), its size made whole twips.
     void moveSelectedTo(double left, double top);
-    // Refresh: the selected cell back at the place recorded before its move.
+    // Refresh: during a move, the moving cell back at that place; outside a move nothing changes.
     void returnSelectedCell();
 
     // Script entries: one character per cell, "1" lit.
@@ -163,6 +164,7 @@ private:
     void markCells();
     void markScript();
     void setParts(bool cells, bool script);
+    void startsFollowing();
 
     bool open_ = false;
     int count_ = 0;

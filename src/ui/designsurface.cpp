@@ -24,6 +24,9 @@ DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent
         connect(cell, &CellWidget::pointerMoved, this, &DesignSurface::onPointerOverCell);
     }
     cells_[99]->setBackColour(CellWidget::kSystemButtonHighlight);
+    setAccessibleName(windowTitle());
+    showSelection();
+    connect(&project_, &Project::selectionChanged, this, &DesignSurface::showSelection);
     connect(&project_, &Project::cellChanged, this,
             [this](int index) { cells_.at(static_cast<std::size_t>(index))->display(project_.cell(index)); });
 }
@@ -35,6 +38,12 @@ CellWidget* DesignSurface::cellWidget(int index) const {
 void DesignSurface::frameCells(int count, bool framed) {
     for (int i = 0; i < count && i < Project::kCells; ++i) {
         cells_[static_cast<std::size_t>(i)]->setFramed(framed);
+    }
+}
+
+void DesignSurface::showSelection() {
+    for (CellWidget* cell : cells_) {
+        cell->setSelected(project_.isEditing() && cell->index() == project_.selectedCell());
     }
 }
 
