@@ -13,6 +13,8 @@
 #include "testfiles.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +72,7 @@ private slots:
     void failuresNameTheFileAndMakeNothing();
     void litColourColumn_data();
     void litColourColumn();
+    void scriptNotesSurviveSaveAndDelete();
 
     // The model.
     void wizardLayout();
@@ -307,6 +310,86 @@ void TestProject::litColourColumn() {
     QVERIFY2(read.contents, qPrintable(read.error));
     QCOMPARE(read.contents->cells[0].cell.colour, kOffColour);
     QCOMPARE(read.contents->cells[0].rememberedColour, remembered);
+}
+
+// A script workbook that also holds notes: beside an entry past an empty cell, below the script past an
+// empty first cell, and on another sheet. Save and Delete clear only the old script that is not written
+// again, and Open reads exactly the entries. A note that an entry grows to touch would be read as script, so
+// it goes.
+void TestProject::scriptNotesSurviveSaveAndDelete() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QString led = path(QStringLiteral("kept.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    QVERIFY(ProjectFile::createEmptyPair(led, crp).ok());
+    Project project;
+    project.open(led, crp, contentsOf({255, 255, 255, 255}));
+    QVERIFY(ProjectFile::save(project).ok());
+    const python::Result made = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+for r, entry in enumerate(["101", "0110", "11"]):
+    for c, character in enumerate(entry):
+        ws.cell(row=r + 1, column=c + 1, value=character)
+ws["E1"] = "note beside"
+ws["G1"] = "=LEN(E1)"
+ws["B4"] = "note below"
+ws["A5"] = "plan below"
+wb.create_sheet("Plan")["A1"] = "show at 6 pm"
+wb.save(sys.argv[1] + ".xlsx")
+os.replace(sys.argv[1] + ".xlsx", sys.argv[1])
+)PY"),
+                                            {crp});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const auto sheets = [&crp]() {
+        const python::Result dumped = python::run(QStringLiteral(R"PY(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))
+print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}
+                  for ws in wb.worksheets}))
+)PY"),
+                                                  {crp});
+        return dumped.exitCode == 0 ? QJsonDocument::fromJson(dumped.out).object() : QJsonObject();
+    };
+    // The sheets as they should be: the entries from A1, the notes as given.
+    const auto expected = [](const QStringList& entries, QJsonObject first) {
+        for (int j = 0; j < entries.size(); ++j) {
+            for (int k = 0; k < entries[j].size(); ++k) {
+                first[QString(QChar(u'A' + k)) + QString::number(j + 1)] = QString(entries[j][k]);
+            }
+        }
+        return QJsonObject{
+            {QStringLiteral("Sheet"), first},
+            {QStringLiteral("Plan"), QJsonObject{{QStringLiteral("A1"), QStringLiteral("show at 6 pm")}}}};
+    };
+    const QJsonObject notes{{QStringLiteral("E1"), QStringLiteral("note beside")},
+                            {QStringLiteral("G1"), QStringLiteral("=LEN(E1)")},
+                            {QStringLiteral("B4"), QStringLiteral("note below")},
+                            {QStringLiteral("A5"), QStringLiteral("plan below")}};
+    QCOMPARE(sheets(), expected({"101", "0110", "11"}, notes));
+    ReadResult read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"101", "0110", "11"}));
+    project.open(led, crp, *read.contents);
+
+    // Save with the second entry shorter, then Delete the first: the tails and the last row go, notes stay.
+    project.setEntries({"101", "01", "11"});
+    QVERIFY(ProjectFile::save(project).ok());
+    QCOMPARE(sheets(), expected({"101", "01", "11"}, notes));
+    QVERIFY(ProjectFile::deleteEntry(project, 0).ok());
+    QCOMPARE(sheets(), expected({"01", "11"}, notes));
+    read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"01", "11"}));
+
+    // Entries that grow up to the notes beside them and below the script: those go, the formula stays.
+    project.setEntries({"1011", "11", "0", "1"});
+    QVERIFY(ProjectFile::save(project).ok());
+    const QJsonObject left{{QStringLiteral("G1"), QStringLiteral("=LEN(E1)")}};
+    QCOMPARE(sheets(), expected({"1011", "11", "0", "1"}, left));
+    read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"1011", "11", "0", "1"}));
 }
 
 // --- The model ----------------------------------------------------------------------------------------------

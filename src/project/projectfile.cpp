@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,18 +109,50 @@ QString openScript(Book& book, const QString& path) {
     return book.open();
 }
 
-// Every entry, one whole character per cell, over a sheet emptied first: rows of entries deleted or shortened
-// since the last save must not come back at the next Open. Saved only when every cell was written.
+// The script as Open reads it: the length of each entry, up to the first row whose first cell is empty.
+std::vector<int> scriptExtent(const xl::Worksheet& sheet) {
+    std::vector<int> lengths;
+    for (int j = 0; !sheet.cell(scriptRow(j), scriptColumn(0)).isEmpty(); ++j) {
+        int length = 1;
+        while (!sheet.cell(scriptRow(j), scriptColumn(length)).isEmpty()) {
+            ++length;
+        }
+        lengths.push_back(length);
+    }
+    return lengths;
+}
+
+void clearIfFilled(xl::Worksheet& sheet, int row, int column) {
+    if (!sheet.cell(row, column).isEmpty()) {
+        sheet.setCell(row, column, xl::Value());
+    }
+}
+
+// Every entry, one whole character per cell. Of the old script only what the new one does not overwrite is
+// cleared (entries deleted since, the tails of entries that got shorter), so notes kept elsewhere on the sheet
+// stay; a note that now touches the end of an entry or of the script goes too, since Open would read it as
+// script. Saved only when every cell was written.
 QString writeEntries(Book& book, const QStringList& entries) {
     try {
         xl::Worksheet& sheet = book.sheet();
-        sheet.ClearContents();
+        const std::vector<int> oldLengths = scriptExtent(sheet);
+        std::vector<int> lengths;
         for (int j = 0; j < entries.size(); ++j) {
             const QStringList characters = graphemeClusters(entries[j]);
             for (qsizetype k = 0; k < characters.size(); ++k) {
                 sheet.Cells(scriptRow(j), scriptColumn(static_cast<int>(k))) = characters[k];
             }
+            lengths.push_back(static_cast<int>(characters.size()));
         }
+        for (size_t j = 0; j < oldLengths.size(); ++j) {
+            for (int k = j < lengths.size() ? lengths[j] : 0; k < oldLengths[j]; ++k) {
+                sheet.setCell(scriptRow(static_cast<int>(j)), scriptColumn(k), xl::Value());
+            }
+        }
+        for (size_t j = 0; j < lengths.size(); ++j) {
+            clearIfFilled(sheet, scriptRow(static_cast<int>(j)), scriptColumn(lengths[j]));
+        }
+        clearIfFilled(sheet, scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
     } catch (const RuntimeError& e) {
         return e.description();
     }
