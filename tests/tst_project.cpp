@@ -39,18 +39,17 @@ ProjectContents contentsOf(const QList<std::int32_t>& colours, const QStringList
 }
 
 // A workbook written by the product's own writer from (row, column, value) cells.
-bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, xl::Value>>& cells) {
+bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, workbook::CellValue>>& cells) {
     if (!writeBytes(path, {})) {
         return false;
     }
-    xl::Application app;
-    auto book = app.Workbooks().Open(path);
-    auto sheet = book->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    workbook::Sheet& sheet = book->firstSheet();
     for (const auto& [row, column, value] : cells) {
-        sheet->Cells(row, column) = value;
+        sheet.setCell(row, column, value);
     }
-    book->Save();
-    app.Quit();
+    book->save();
+    book->close();
     return true;
 }
 
@@ -281,30 +280,30 @@ void TestProject::failuresNameTheFileAndMakeNothing() {
 }
 
 void TestProject::litColourColumn_data() {
-    QTest::addColumn<xl::Value>("column8");
+    QTest::addColumn<workbook::CellValue>("column8");
     QTest::addColumn<int>("remembered");
     // Column 4 holds the grey of a cell that is off.
-    QTest::newRow("a colour") << xl::Value(std::int32_t(0x00AA00)) << 0x00AA00;
-    QTest::newRow("black") << xl::Value(std::int32_t(0)) << 0;
-    QTest::newRow("absent: column 4, as before") << xl::Value() << kOffColour;
-    QTest::newRow("a text") << xl::Value(QStringLiteral("green")) << kOffColour;
-    QTest::newRow("not whole") << xl::Value::fromDouble(1.5) << kOffColour;
-    QTest::newRow("beyond white") << xl::Value(std::int32_t(0x1000000)) << kOffColour;
-    QTest::newRow("negative") << xl::Value(std::int32_t(-1)) << kOffColour;
+    QTest::newRow("a colour") << workbook::CellValue(std::int32_t(0x00AA00)) << 0x00AA00;
+    QTest::newRow("black") << workbook::CellValue(std::int32_t(0)) << 0;
+    QTest::newRow("absent: column 4, as before") << workbook::CellValue() << kOffColour;
+    QTest::newRow("a text") << workbook::CellValue(QStringLiteral("green")) << kOffColour;
+    QTest::newRow("not whole") << workbook::CellValue::fromDouble(1.5) << kOffColour;
+    QTest::newRow("beyond white") << workbook::CellValue(std::int32_t(0x1000000)) << kOffColour;
+    QTest::newRow("negative") << workbook::CellValue(std::int32_t(-1)) << kOffColour;
 }
 
 void TestProject::litColourColumn() {
-    QFETCH(xl::Value, column8);
+    QFETCH(workbook::CellValue, column8);
     QFETCH(int, remembered);
     const QString led = path(QStringLiteral("eight.led"));
-    QVERIFY(writeWorkbook(led, {{1, 1, xl::Value(std::int16_t(1))},
-                                {2, 1, xl::Value(QStringLiteral("A"))},
-                                {2, 2, xl::Value(1215.0f)},
-                                {2, 3, xl::Value(375.0f)},
-                                {2, 4, xl::Value(std::int32_t(kOffColour))},
-                                {2, 5, xl::Value(36.0f)},
-                                {2, 6, xl::Value(1215.0f)},
-                                {2, 7, xl::Value(0.0f)},
+    QVERIFY(writeWorkbook(led, {{1, 1, workbook::CellValue(std::int16_t(1))},
+                                {2, 1, workbook::CellValue(QStringLiteral("A"))},
+                                {2, 2, workbook::CellValue(1215.0f)},
+                                {2, 3, workbook::CellValue(375.0f)},
+                                {2, 4, workbook::CellValue(std::int32_t(kOffColour))},
+                                {2, 5, workbook::CellValue(36.0f)},
+                                {2, 6, workbook::CellValue(1215.0f)},
+                                {2, 7, workbook::CellValue(0.0f)},
                                 {2, 8, column8}}));
     const ReadResult read = ProjectFile::read(led);
     QVERIFY2(read.contents, qPrintable(read.error));
