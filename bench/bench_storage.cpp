@@ -36,26 +36,23 @@ QString freshFile(const QString& name) {
     return path;
 }
 
-// One storage step: a new application, the workbook, its first sheet; then save or not, close, quit.
+// One storage step: the workbook opened, its first sheet; then save or not, and close.
 template <typename Cells> void step(const QString& path, bool save, Cells&& cells) {
-    auto app = std::make_shared<xl::Application>();
-    std::shared_ptr<xl::Workbook> wb = app->Workbooks().Open(path);
-    std::shared_ptr<xl::Worksheet> ws = wb->Sheets(1);
-    cells(*ws);
+    std::unique_ptr<workbook::Workbook> wb = workbook::Workbook::open(path);
+    cells(wb->firstSheet());
     if (save) {
-        wb->Save();
+        wb->save();
     }
-    app->ActiveWorkbook()->Close(false, path);
-    app->Quit();
+    wb->close();
 }
 
 void saveScripts(const QString& crp, int entries) {
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
-    step(crp, true, [&](xl::Worksheet& ws) {
+    step(crp, true, [&](workbook::Sheet& ws) {
         for (int j = 0; j < entries; ++j) {
             for (int k = 0; k < kObjects; ++k) {
-                ws.Cells(layout::scriptRow(j), layout::scriptColumn(k)) = (j + k) % 3 ? one : zero;
+                ws.setCell(layout::scriptRow(j), layout::scriptColumn(k), (j + k) % 3 ? one : zero);
             }
         }
     });
@@ -63,11 +60,11 @@ void saveScripts(const QString& crp, int entries) {
 
 int reopenScripts(const QString& crp) {
     int entries = 0;
-    step(crp, false, [&](xl::Worksheet& ws) {
-        for (int r = 1; !ws.Cells(r, 1).value().isEmpty(); ++r) {
+    step(crp, false, [&](workbook::Sheet& ws) {
+        for (int r = 1; !ws.cell(r, 1).isEmpty(); ++r) {
             QString entry;
             for (int c = 1;; ++c) {
-                const QString ch = ws.Cells(r, c).toString();
+                const QString ch = ws.computedCell(r, c).toString();
                 if (ch.isEmpty()) {
                     break;
                 }
@@ -81,34 +78,34 @@ int reopenScripts(const QString& crp) {
 }
 
 void saveProject(const QString& led, const QString& crp) {
-    step(led, true, [](xl::Worksheet& ws) {
-        ws.Cells(layout::kCountRow, layout::kCountColumn) = std::int16_t(kObjects);
+    step(led, true, [](workbook::Sheet& ws) {
+        ws.setCell(layout::kCountRow, layout::kCountColumn, std::int16_t(kObjects));
         for (int i = 0; i < kObjects; ++i) {
             const int row = layout::objectRow(i);
-            ws.Cells(row, layout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
-            ws.Cells(row, layout::kHeightColumn) = float(375);
-            ws.Cells(row, layout::kWidthColumn) = float(9.75f + static_cast<float>(i));
-            ws.Cells(row, layout::kForeColorColumn) = std::int32_t(i % 2 ? 12632256 : 255);
-            ws.Cells(row, layout::kFontSizeColumn) = float(8.25f);
-            ws.Cells(row, layout::kTopColumn) = float(1215.5f);
-            ws.Cells(row, layout::kLeftColumn) = float(100.0f * static_cast<float>(i));
+            ws.setCell(row, layout::kCaptionColumn, QString(QChar(u'A' + i % 26)));
+            ws.setCell(row, layout::kHeightColumn, float(375));
+            ws.setCell(row, layout::kWidthColumn, float(9.75f + static_cast<float>(i)));
+            ws.setCell(row, layout::kForeColorColumn, std::int32_t(i % 2 ? 12632256 : 255));
+            ws.setCell(row, layout::kFontSizeColumn, float(8.25f));
+            ws.setCell(row, layout::kTopColumn, float(1215.5f));
+            ws.setCell(row, layout::kLeftColumn, float(100.0f * static_cast<float>(i)));
         }
     });
     saveScripts(crp, kEntries);
 }
 
 void reopenProject(const QString& led, const QString& crp) {
-    step(led, false, [](xl::Worksheet& ws) {
-        const int n = ws.Cells(layout::kCountRow, layout::kCountColumn).toInteger();
+    step(led, false, [](workbook::Sheet& ws) {
+        const int n = ws.computedCell(layout::kCountRow, layout::kCountColumn).toInteger();
         for (int i = 0; i < n; ++i) {
             const int row = layout::objectRow(i);
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kCaptionColumn).toString());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kHeightColumn).toSingle());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kWidthColumn).toSingle());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kForeColorColumn).toLong());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kFontSizeColumn).toSingle());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kTopColumn).toSingle());
-            benchmark::DoNotOptimize(ws.Cells(row, layout::kLeftColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kCaptionColumn).toString());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kHeightColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kWidthColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kForeColorColumn).toLong());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kFontSizeColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kTopColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kLeftColumn).toSingle());
         }
     });
     if (reopenScripts(crp) != kEntries) {
@@ -187,26 +184,24 @@ void BM_SaveBesideFiftySheets(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        step(led, true, [](xl::Worksheet& ws) {
-            ws.Cells(layout::kCountRow, layout::kCountColumn) = std::int16_t(kObjects);
+        step(led, true, [](workbook::Sheet& ws) {
+            ws.setCell(layout::kCountRow, layout::kCountColumn, std::int16_t(kObjects));
             for (int i = 0; i < kObjects; ++i) {
                 const int row = layout::objectRow(i);
-                ws.Cells(row, layout::kCaptionColumn) = QString(QChar(u'A' + i % 26));
-                ws.Cells(row, layout::kHeightColumn) = 375.0f;
-                ws.Cells(row, layout::kWidthColumn) = 9.75f + static_cast<float>(i);
-                ws.Cells(row, layout::kForeColorColumn) = std::int32_t(i % 2 ? 12632256 : 255);
-                ws.Cells(row, layout::kFontSizeColumn) = 8.25f;
-                ws.Cells(row, layout::kTopColumn) = 1215.5f;
-                ws.Cells(row, layout::kLeftColumn) = 100.0f * static_cast<float>(i);
+                ws.setCell(row, layout::kCaptionColumn, QString(QChar(u'A' + i % 26)));
+                ws.setCell(row, layout::kHeightColumn, 375.0f);
+                ws.setCell(row, layout::kWidthColumn, 9.75f + static_cast<float>(i));
+                ws.setCell(row, layout::kForeColorColumn, std::int32_t(i % 2 ? 12632256 : 255));
+                ws.setCell(row, layout::kFontSizeColumn, 8.25f);
+                ws.setCell(row, layout::kTopColumn, 1215.5f);
+                ws.setCell(row, layout::kLeftColumn, 100.0f * static_cast<float>(i));
             }
         });
     }
     // Saved over and over, the other sheets are still there.
-    auto app = std::make_shared<xl::Application>();
-    if (app->Workbooks().Open(led)->SheetsCount() != 51) {
+    if (workbook::Workbook::open(led)->sheetCount() != 51) {
         state.SkipWithError("the other sheets did not survive the save");
     }
-    app->Quit();
 }
 BENCHMARK(BM_SaveBesideFiftySheets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -55,21 +55,20 @@ QJsonArray openpyxlCells(const QString& path) {
 struct SheetCell {
     int row;
     int column;
-    xl::Value value;
+    workbook::CellValue value;
 };
 
 bool writeWorkbook(const QString& path, const QList<SheetCell>& cells) {
     if (!writeBytes(path, {})) {
         return false;
     }
-    auto app = std::make_shared<xl::Application>();
-    auto book = app->Workbooks().Open(path);
-    auto sheet = book->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    workbook::Sheet& sheet = book->firstSheet();
     for (const SheetCell& c : cells) {
-        sheet->Cells(c.row, c.column) = c.value;
+        sheet.setCell(c.row, c.column, c.value);
     }
-    book->Save();
-    app->Quit();
+    book->save();
+    book->close();
     return true;
 }
 
@@ -82,14 +81,16 @@ struct Object {
 };
 
 QList<SheetCell> projectCells(const QList<Object>& objects) {
-    QList<SheetCell> cells{{1, 1, xl::Value(int(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
+    QList<SheetCell> cells{{1, 1, workbook::CellValue(int(objects.size()))},
+                           {1, 2, workbook::CellValue(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
         const int row = objectRow(i);
-        cells << SheetCell{row, 1, xl::Value(o.caption)} << SheetCell{row, 2, xl::Value(o.height)}
-              << SheetCell{row, 3, xl::Value(o.width)} << SheetCell{row, 4, xl::Value(std::int32_t(o.color))}
-              << SheetCell{row, 5, xl::Value(o.fontSize)} << SheetCell{row, 6, xl::Value(o.top)}
-              << SheetCell{row, 7, xl::Value(o.left)};
+        cells << SheetCell{row, 1, workbook::CellValue(o.caption)} << SheetCell{row, 2, workbook::CellValue(o.height)}
+              << SheetCell{row, 3, workbook::CellValue(o.width)}
+              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.color))}
+              << SheetCell{row, 5, workbook::CellValue(o.fontSize)} << SheetCell{row, 6, workbook::CellValue(o.top)}
+              << SheetCell{row, 7, workbook::CellValue(o.left)};
     }
     return cells;
 }
@@ -98,7 +99,7 @@ QList<SheetCell> scriptCells(const QStringList& entries) {
     QList<SheetCell> cells;
     for (int j = 0; j < entries.size(); ++j) {
         for (int k = 0; k < entries[j].size(); ++k) {
-            cells << SheetCell{scriptRow(j), scriptColumn(k), xl::Value(QString(entries[j][k]))};
+            cells << SheetCell{scriptRow(j), scriptColumn(k), workbook::CellValue(QString(entries[j][k]))};
         }
     }
     return cells;
@@ -106,18 +107,18 @@ QList<SheetCell> scriptCells(const QStringList& entries) {
 
 // The cells of a workbook as our component reads them, one "row,column=value" line each, for comparisons.
 QStringList cellsOf(const QString& path) {
-    auto app = std::make_shared<xl::Application>();
-    auto sheet = app->Workbooks().Open(path)->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    const workbook::Sheet& sheet = book->firstSheet();
     QStringList out;
     for (int r = 1; r <= 120; ++r) {
         for (int c = 1; c <= 110; ++c) {
-            const xl::Value v = sheet->Cells(r, c).value();
+            const workbook::CellValue v = sheet.cell(r, c);
             if (!v.isEmpty()) {
                 out << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(v.toString());
             }
         }
     }
-    app->Quit();
+    book->close();
     return out;
 }
 
@@ -1086,7 +1087,7 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     QList<SheetCell> cells = projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
                                            {"B", 1215, 375, 255, 36, 1215, 375},
                                            {"C", 1215, 375, 255, 36, 1215, 750}});
-    const auto set = [&cells](int row, int column, const xl::Value& value) {
+    const auto set = [&cells](int row, int column, const workbook::CellValue& value) {
         for (SheetCell& c : cells) {
             if (c.row == row && c.column == column) {
                 c.value = value;
@@ -1096,17 +1097,17 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     if (fault.startsWith(QLatin1String("count"))) {
         const QString v = fault.mid(6);
         set(1, 1,
-            v == QLatin1String("abc")     ? xl::Value(v)
-            : v == QLatin1String("empty") ? xl::Value()
-                                          : xl::Value::fromDouble(v.toDouble()));
+            v == QLatin1String("abc")     ? workbook::CellValue(v)
+            : v == QLatin1String("empty") ? workbook::CellValue()
+                                          : workbook::CellValue::fromDouble(v.toDouble()));
     } else if (fault == QLatin1String("height")) {
-        set(3, 2, xl::Value(QStringLiteral("tall")));
+        set(3, 2, workbook::CellValue(QStringLiteral("tall")));
     } else if (fault == QLatin1String("width")) {
-        set(2, 3, xl::Value(std::int32_t(40000)));
+        set(2, 3, workbook::CellValue(std::int32_t(40000)));
     } else if (fault == QLatin1String("font size")) {
-        set(4, 5, xl::Value(int(0)));
+        set(4, 5, workbook::CellValue(int(0)));
     } else if (fault == QLatin1String("colour")) {
-        set(2, 4, xl::Value::fromDouble(3e9));
+        set(2, 4, workbook::CellValue::fromDouble(3e9));
     } else if (fault == QLatin1String("row")) {
         cells.removeIf([](const SheetCell& c) { return c.row == 4; });
     }
@@ -1153,7 +1154,7 @@ void TestProjects::openReadsScriptRowsAsStored() {
     QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
                                              {"B", 1215, 375, 255, 36, 1215, 375},
                                              {"C", 1215, 375, 255, 36, 1215, 750}})));
-    const auto text = [](const char* t) { return xl::Value(QString::fromLatin1(t)); };
+    const auto text = [](const char* t) { return workbook::CellValue(QString::fromLatin1(t)); };
     QVERIFY(writeWorkbook(path(QStringLiteral("rows.crp")),
                           {// a row stops at its first empty cell
                            {1, 1, text("1")},
@@ -1162,8 +1163,8 @@ void TestProjects::openReadsScriptRowsAsStored() {
                            {2, 1, text("1")},
                            {2, 3, text("1")},
                            // numbers, as a spreadsheet program stores a typed 1 and 0
-                           {3, 1, xl::Value(int(1))},
-                           {3, 2, xl::Value(int(0))},
+                           {3, 1, workbook::CellValue(int(1))},
+                           {3, 2, workbook::CellValue(int(0))},
                            // longer than the project, and not only 0 and 1
                            {4, 1, text("1")},
                            {4, 2, text("x")},
@@ -1184,7 +1185,7 @@ void TestProjects::openCountBounds() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString none = path(QStringLiteral("none.led"));
-    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(int(0))}}));
+    QVERIFY(writeWorkbook(none, {{1, 1, workbook::CellValue(int(0))}}));
     QVERIFY(openThroughDialog(forms, none));
     QCOMPARE(forms.project().cellCount(), int(0));
     QVERIFY(visibleCaptions(forms).isEmpty());

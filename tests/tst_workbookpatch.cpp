@@ -171,23 +171,16 @@ QJsonObject runTool(const QStringList& args) {
     return QJsonDocument::fromJson(result.out).object();
 }
 
-// One storage step on a fresh application, as the storage procedures take it.
+// One storage step on a workbook opened afresh, as the storage procedures take it.
 struct Step {
-    explicit Step(const QString& path) : app(std::make_shared<xl::Application>()) {
-        wb = app->Workbooks().Open(path);
-        ws = wb->Sheets(1);
-    }
+    explicit Step(const QString& path) : wb(workbook::Workbook::open(path)), ws(&wb->firstSheet()) {}
     void save() {
-        wb->Save();
+        wb->save();
         close();
     }
-    void close() {
-        app->ActiveWorkbook()->Close(false, wb->FullName());
-        app->Quit();
-    }
-    std::shared_ptr<xl::Application> app;
-    std::shared_ptr<xl::Workbook> wb;
-    std::shared_ptr<xl::Worksheet> ws;
+    void close() { wb->close(); }
+    std::unique_ptr<workbook::Workbook> wb;
+    workbook::Sheet* ws;
 };
 
 template <typename F> std::pair<int, QString> errorOf(F&& f) {
@@ -212,14 +205,14 @@ bool parseRef(const QString& ref, int& row, int& column) {
 
 // A value for a cell from JSON: a number, a text, {"formula": text} for a formula without a value, or null to
 // empty the cell.
-xl::Value valueOf(const QJsonValue& v) {
+workbook::CellValue valueOf(const QJsonValue& v) {
     if (v.isObject()) {
-        return xl::Value::uncomputedFormula(v[QLatin1String("formula")].toString());
+        return workbook::CellValue::uncomputedFormula(v[QLatin1String("formula")].toString());
     }
     if (v.isDouble()) {
-        return xl::Value::fromDouble(v.toDouble());
+        return workbook::CellValue::fromDouble(v.toDouble());
     }
-    return xl::Value(v.toString());
+    return workbook::CellValue(v.toString());
 }
 
 // Writes [ref, value] pairs (null empties the cell) to the first sheet of a workbook and saves it.
@@ -230,16 +223,16 @@ void writeCells(const QString& file, const QJsonArray& writes) {
         int column = 0;
         QVERIFY(parseRef(w[0].toString(), row, column));
         if (w[1].isNull()) {
-            step.ws->Cells(row, column).ClearContents();
+            step.ws->clearCell(row, column);
         } else {
-            step.ws->Cells(row, column) = valueOf(w[1]);
+            step.ws->setCell(row, column, valueOf(w[1]));
         }
     }
     step.save();
 }
 
 QByteArray part(const QString& file, const QString& name) {
-    xl::detail::ZipArchive zip(readBytes(file), file);
+    workbook::detail::ZipArchive zip(readBytes(file), file);
     return zip.contains(name) ? zip.read(name) : QByteArray();
 }
 
@@ -410,13 +403,13 @@ void TestWorkbookPatch::keepsWhatIsNotWritten() {
 
     // Opened again, the other sheet reads as before and the first holds the new values.
     Step again(file);
-    QCOMPARE(again.wb->SheetsCount(), before[QLatin1String("sheets")].toArray().size());
-    QCOMPARE(again.ws->Cells(2, 2).toSingle(), 42.25f);
-    QCOMPARE(again.ws->Cells(2, 9).toString(), QStringLiteral("mới"));
-    QCOMPARE(again.ws->Cells(2, 7).toString(), QStringLiteral("  giữa"));
-    QVERIFY(again.ws->Cells(3, 6).value().isEmpty());
-    QCOMPARE(again.wb->Sheets(2)->Cells(1, 2).toLong(), 120000);
-    QCOMPARE(again.wb->Sheets(2)->Cells(4, 4).toString(), QStringLiteral("a note beside the project"));
+    QCOMPARE(again.wb->sheetCount(), before[QLatin1String("sheets")].toArray().size());
+    QCOMPARE(again.ws->computedCell(2, 2).toSingle(), 42.25f);
+    QCOMPARE(again.ws->computedCell(2, 9).toString(), QStringLiteral("mới"));
+    QCOMPARE(again.ws->computedCell(2, 7).toString(), QStringLiteral("  giữa"));
+    QVERIFY(again.ws->cell(3, 6).isEmpty());
+    QCOMPARE(again.wb->sheet(2).computedCell(1, 2).toLong(), 120000);
+    QCOMPARE(again.wb->sheet(2).computedCell(4, 4).toString(), QStringLiteral("a note beside the project"));
     again.close();
 }
 
@@ -612,13 +605,13 @@ void TestWorkbookPatch::chainWithNoEntryLeftGoes() {
     const QString file = path(QStringLiteral("chain.xlsx"));
     QVERIFY(zipwriter::write(file, parts));
     writeCells(file, QJsonDocument::fromJson(R"([["A1", 5]])").array());
-    xl::detail::ZipArchive zip(readBytes(file), file);
+    workbook::detail::ZipArchive zip(readBytes(file), file);
     QVERIFY(!zip.contains(QStringLiteral("xl/calcChain.xml")));
     QVERIFY(!zip.read(QStringLiteral("[Content_Types].xml")).contains("calcChain"));
     QVERIFY(!zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")).contains("calcChain"));
     QVERIFY(zip.read(QStringLiteral("[Content_Types].xml")).contains("/xl/worksheets/sheet1.xml"));
     Step again(file);
-    QCOMPARE(again.ws->Cells(1, 1).toLong(), 5);
+    QCOMPARE(again.ws->computedCell(1, 1).toLong(), 5);
     again.close();
 }
 
@@ -664,10 +657,10 @@ void TestWorkbookPatch::calculationChain() {
             int row = 0;
             int column = 0;
             QVERIFY(parseRef(ref.toString(), row, column));
-            cells[it.key()].insert(xl::detail::cellKey(row, column));
+            cells[it.key()].insert(workbook::detail::cellKey(row, column));
         }
     }
-    const std::optional<QByteArray> patched = xl::detail::patchCalcChain(whole(chain), cells);
+    const std::optional<QByteArray> patched = workbook::detail::patchCalcChain(whole(chain), cells);
     if (expected == "gone") {
         QVERIFY(!patched);
     } else {
@@ -704,7 +697,7 @@ void TestWorkbookPatch::formulaShift() {
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(QString, expected);
-    QCOMPARE(xl::detail::shiftFormula(formula, rows, columns), expected);
+    QCOMPARE(workbook::detail::shiftFormula(formula, rows, columns), expected);
 }
 
 void TestWorkbookPatch::formulaShiftAgreesWithOpenpyxl() {
@@ -716,7 +709,7 @@ void TestWorkbookPatch::formulaShiftAgreesWithOpenpyxl() {
     QJsonArray cases;
     for (const QString& f : formulas) {
         for (const auto& [r, c] : {std::pair{3, 2}, std::pair{0, 5}, std::pair{7, 0}}) {
-            cases.append(QJsonArray{f, r, c, xl::detail::shiftFormula(f, r, c)});
+            cases.append(QJsonArray{f, r, c, workbook::detail::shiftFormula(f, r, c)});
         }
     }
     const python::Result result = python::run(QStringLiteral(R"(
@@ -772,11 +765,11 @@ void TestWorkbookPatch::textWorkbooks() {
         Step step(file);
         for (const auto& w : QJsonDocument::fromJson(writes).array()) {
             if (w[0].isString()) {
-                step.ws->ClearContents();
+                step.ws->clear();
             } else if (w[2].isNull()) {
-                step.ws->Cells(w[0].toInt(), w[1].toInt()).ClearContents();
+                step.ws->clearCell(w[0].toInt(), w[1].toInt());
             } else {
-                step.ws->Cells(w[0].toInt(), w[1].toInt()) = valueOf(w[2]);
+                step.ws->setCell(w[0].toInt(), w[1].toInt(), valueOf(w[2]));
             }
         }
         step.save();
@@ -794,15 +787,14 @@ void TestWorkbookPatch::saveAgainAndSaveAs() {
     parts.append({QStringLiteral("xl/media/kept.bin"), QByteArray("\x00\x01\x02 kept as it is", 18)});
     QVERIFY(zipwriter::write(file, parts));
 
-    auto app = std::make_shared<xl::Application>();
-    std::shared_ptr<xl::Workbook> wb = app->Workbooks().Open(file);
-    wb->Sheets(1)->Cells(1, 1) = std::int32_t(2);
-    wb->Save();
-    wb->Sheets(1)->Cells(2, 1) = QStringLiteral("later");
-    wb->Save();
-    wb->Sheets(1)->Cells(3, 1) = std::int32_t(3);
-    wb->Close(true, copy);
-    app->Quit();
+    std::unique_ptr<workbook::Workbook> wb = workbook::Workbook::open(file);
+    wb->firstSheet().setCell(1, 1, std::int32_t(2));
+    wb->save();
+    wb->firstSheet().setCell(2, 1, QStringLiteral("later"));
+    wb->save();
+    wb->firstSheet().setCell(3, 1, std::int32_t(3));
+    wb->saveAs(copy);
+    wb->close();
 
     // The file holds the first two writes, the copy all three; both keep the style and the other part.
     QCOMPARE(
@@ -853,9 +845,9 @@ with zipfile.ZipFile(sys.argv[1], "a") as z:
     }
     const QByteArray before = readBytes(file);
     Step step(file);
-    QCOMPARE(step.ws->Cells(1, 1).toLong(), 1);
-    step.ws->Cells(1, 1) = std::int32_t(2);
-    const auto error = errorOf([&] { step.wb->Save(); });
+    QCOMPARE(step.ws->computedCell(1, 1).toLong(), 1);
+    step.ws->setCell(1, 1, std::int32_t(2));
+    const auto error = errorOf([&] { step.wb->save(); });
     step.close();
     QCOMPARE(error.first, int(RuntimeError::Component));
     QVERIFY2(error.second.contains(QDir::toNativeSeparators(file)) && error.second.contains(QLatin1String("xl/media/")),

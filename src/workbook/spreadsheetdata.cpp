@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace xl::detail {
+namespace workbook::detail {
 
-const Value* CellMap::find(int row, int column) const {
+const CellValue* CellMap::find(int row, int column) const {
     const auto r = rows_.find(row);
     if (r == rows_.end()) {
         return nullptr;
@@ -20,7 +20,7 @@ const Value* CellMap::find(int row, int column) const {
     return c != cells.end() && c->column == column ? &c->value : nullptr;
 }
 
-void CellMap::set(int row, int column, const Value& value) {
+void CellMap::set(int row, int column, const CellValue& value) {
     auto r = rows_.find(row);
     if (r == rows_.end()) {
         if (value.isEmpty()) {
@@ -260,4 +260,4 @@ bool parseDecimal(QStringView text, double& value) {
     return parseDecimal(std::string_view(ascii, static_cast<size_t>(text.size())), value);
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// The spreadsheet component's own model of a workbook, shared by its readers and writers.
-namespace xl::detail {
+// The workbook layer's own model of a workbook, shared by its readers and writers.
+namespace workbook::detail {
 
 inline constexpr int kMaxRow = 1048576;
 inline constexpr int kMaxColumn = 16384;
@@ -33,17 +33,17 @@ class CellMap {
 public:
     struct Entry {
         int column;
-        Value value;
+        CellValue value;
     };
     struct Placed {
         int row;
         int column;
-        Value value;
+        CellValue value;
     };
 
-    const Value* find(int row, int column) const;
+    const CellValue* find(int row, int column) const;
     // An empty value erases the cell.
-    void set(int row, int column, const Value& value);
+    void set(int row, int column, const CellValue& value);
     std::int64_t size() const { return size_; }
     const std::map<int, std::vector<Entry>>& rows() const { return rows_; }
 
@@ -78,7 +78,7 @@ private:
 // it was.
 struct SheetEdits {
     CellSet written;
-    // Every cell was emptied (ClearContents); cells written since are in written.
+    // Every cell was emptied (Sheet::clear); cells written since are in written.
     bool cleared = false;
 
     bool any() const { return cleared || !written.empty(); }
@@ -191,4 +191,4 @@ float toSingleRounded(double value);
 bool parseDecimal(QStringView text, double& value);
 bool parseDecimal(std::string_view ascii, double& value);
 
-} // namespace xl::detail
+} // namespace workbook::detail

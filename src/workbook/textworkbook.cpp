@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -148,7 +148,8 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSour
             }
             double number = 0;
             cells.push_back(
-                {row, column, !quoted && parseDecimal(field, number) ? Value::fromDouble(number) : Value(field)});
+                {row, column,
+                 !quoted && parseDecimal(field, number) ? CellValue::fromDouble(number) : CellValue(field)});
         }
         field.clear();
         quoted = false;
@@ -217,13 +218,13 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSour
 
 namespace {
 
-QString field(const Value& value) {
+QString field(const CellValue& value) {
     // A formula without a value goes as a spreadsheet program takes it from a text file: =SUM(C2:C9).
     if (value.isUncomputedFormula()) {
         return QLatin1Char('=') + value.formula();
     }
     const QString text = value.toString();
-    if (value.type() == Value::Type::Text && needsQuotes(text)) {
+    if (value.type() == CellValue::Type::Text && needsQuotes(text)) {
         return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
     }
     return text;
@@ -307,7 +308,7 @@ QString textWithEdits(const CellMap& sheet, const TextSource& source, const Shee
                 text += QLatin1Char('\t');
             }
             if (written && std::binary_search(written->begin(), written->end(), column)) {
-                const Value* value = cells != sheet.rows().end() ? sheet.find(number, column) : nullptr;
+                const CellValue* value = cells != sheet.rows().end() ? sheet.find(number, column) : nullptr;
                 if (value) {
                     text += field(*value);
                 }
@@ -377,4 +378,4 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&, const TextSou
     return text.toUtf8();
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -12,7 +12,7 @@
 #include <optional>
 #include <xlsxwriter.h>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -88,7 +88,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                     const auto r = static_cast<lxw_row_t>(row - 1);
                     const auto c = static_cast<lxw_col_t>(cell.column - 1);
                     lxw_error rc = LXW_NO_ERROR;
-                    if (cell.value.type() == Value::Type::Number) {
+                    if (cell.value.type() == CellValue::Type::Number) {
                         rc = worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr);
                     } else if (cell.value.isUncomputedFormula()) {
                         // The writer cannot leave a formula's value out as openpyxl does, so it is kept with an
@@ -148,4 +148,4 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     return bytes;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <cstring>
 
-namespace xl::detail::markup {
+namespace workbook::detail::markup {
 
 namespace {
 
@@ -264,9 +264,9 @@ void appendEscaped(QByteArray& out, std::string_view text, bool quotes) {
     out.append(text.data() + from, static_cast<qsizetype>(text.size() - from));
 }
 
-} // namespace xl::detail::markup
+} // namespace workbook::detail::markup
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -319,4 +319,4 @@ QByteArray ooxmlEscapedUtf8(const QString& text) {
     return out.toUtf8();
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -10,7 +10,7 @@
 // rest as it was. It knows only what well-formed XML looks like (tags, attributes, comments, CDATA,
 // processing instructions); the text between tags is passed over. The part must be UTF-8, or another
 // encoding that keeps ASCII as it is.
-namespace xl::detail::markup {
+namespace workbook::detail::markup {
 
 struct Attribute {
     std::string_view name; // qualified
@@ -62,13 +62,13 @@ std::string decoded(std::string_view raw, bool& ok);
 // Text escaped for element content (&, < and >) or, with quotes, for an attribute value in double quotes.
 void appendEscaped(QByteArray& out, std::string_view text, bool quotes = false);
 
-} // namespace xl::detail::markup
+} // namespace workbook::detail::markup
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // The text as UTF-8 for a cell: characters that XML cannot hold are written as _xHHHH_, and an underscore
 // that would read as the start of such an escape is escaped itself, as spreadsheet programs do. Markup
 // characters are left as they are.
 QByteArray ooxmlEscapedUtf8(const QString& text);
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -490,4 +490,4 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
     return bytes;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

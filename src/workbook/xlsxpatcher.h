@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // The .xlsx file that source was read from, written again with the cells written since (edits, one per
 // sheet of book): every entry of its archive is copied as it was stored, byte for byte, but for the
@@ -26,4 +26,4 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
 // column). Null when no entry is left or the chain is not one this tool can follow, so that it had better go.
 std::optional<QByteArray> patchCalcChain(const QByteArray& xml, const std::map<QString, QSet<quint64>>& removed);
 
-} // namespace xl::detail
+} // namespace workbook::detail

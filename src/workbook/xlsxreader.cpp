@@ -11,7 +11,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -308,14 +308,14 @@ private:
 
         const QString where =
             QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
-        Value value;
+        CellValue value;
         // A formula saved without its value, as scripts write them (<c><f>SUM(C2:C9)</f><v></v></c>), or with
         // an empty text for one in a workbook whose values are all to be computed when it is opened.
         const bool uncomputed =
             hasFormula && ((type.isEmpty() || type == u"n") ? QStringView(v).trimmed().isEmpty()
                                                             : type == u"str" && v.isEmpty() && formulasUncomputed);
         if (uncomputed) {
-            value = Value::uncomputedFormula(formula);
+            value = CellValue::uncomputedFormula(formula);
         } else if (type == u"s") {
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
@@ -323,22 +323,22 @@ private:
                 throw damaged(path_,
                               QStringLiteral("%1 names the shared text %2, which does not exist.").arg(where, v));
             }
-            value = Value(shared_[index]);
+            value = CellValue(shared_[index]);
         } else if (type == u"inlineStr") {
-            value = Value(hasInline ? inlineText : unescapeOoxml(v));
+            value = CellValue(hasInline ? inlineText : unescapeOoxml(v));
         } else if (type == u"b") {
-            value =
-                Value(std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
+            value = CellValue(
+                std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
         } else if (type == u"str" || type == u"e" || type == u"d") {
-            value = Value(unescapeOoxml(v));
+            value = CellValue(unescapeOoxml(v));
         } else if (hasV) {
             double number = 0;
             if (!parseDecimal(QStringView(v).trimmed(), number)) {
                 throw damaged(path_, QStringLiteral("%1 holds \"%2\", which is not a number.").arg(where, v.left(40)));
             }
-            value = Value::fromDouble(number);
+            value = CellValue::fromDouble(number);
         } else if (hasInline) {
-            value = Value(inlineText);
+            value = CellValue(inlineText);
         }
         if (value.isEmpty()) {
             return;
@@ -530,4 +530,4 @@ BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser pars
     return BookReader(bytes, path, parser).read(source);
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // Reads the values of every worksheet of an .xlsx file held in bytes: numbers, shared and inline strings,
 // the cached values of formulas (a formula without one as such), booleans as 1 and 0, error values as
@@ -33,4 +33,4 @@ RuntimeError openDocumentError(const QString& path);
 // libxlsxwriter names them) holds cellsPerSheet[N - 1] cells.
 bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& cellsPerSheet);
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -600,7 +600,7 @@ private:
     }
 
     // The value of a cell now, looked up in the row last asked for.
-    const Value* valueAt(int row, int column) {
+    const CellValue* valueAt(int row, int column) {
         if (row != modelRowNumber_) {
             modelRowNumber_ = row;
             const auto found = cells_.rows().find(row);
@@ -743,7 +743,7 @@ private:
 
     // The cell with its value and style, or with its style alone when it is empty; nothing when it is empty
     // and has no style.
-    void writeCell(std::string_view prefix, int row, int column, const std::string& style, const Value* value) {
+    void writeCell(std::string_view prefix, int row, int column, const std::string& style, const CellValue* value) {
         const bool styled = !style.empty() && style != "0";
         if (!value && !styled) {
             return;
@@ -761,7 +761,7 @@ private:
         }
         if (!value) {
             out_ += "/>";
-        } else if (value->type() == Value::Type::Number) {
+        } else if (value->type() == CellValue::Type::Number) {
             char buffer[64];
             const std::string_view number = numberToAscii(value->number(), buffer);
             out_ += "><";
@@ -1124,4 +1124,4 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
     return out;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // The shared strings of a workbook, which the texts of written cells go into: an entry that holds just that
 // text serves again, and a text with none is added at the end.
@@ -66,4 +66,4 @@ bool textNeedsPreserve(const QString& text);
 // The cell reference of row and column, as B12.
 QByteArray cellReference(int row, int column);
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <cstring>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 RuntimeError damagedWorkbook(const QString& path, const QString& why) {
     return RuntimeError(RuntimeError::Component, QStringLiteral("The workbook \"%1\" is damaged or not a workbook of a "
@@ -361,4 +361,4 @@ QByteArray ZipBuilder::finish(const QByteArray& comment) {
     return bytes_;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

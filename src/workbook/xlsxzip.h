@@ -12,7 +12,7 @@
 #include <zip.h>
 
 // The zip archive of an .xlsx workbook, read and written in memory with minizip.
-namespace xl::detail {
+namespace workbook::detail {
 
 RuntimeError damagedWorkbook(const QString& path, const QString& why);
 RuntimeError workbookTooLarge(const QString& path, const QString& why);
@@ -90,4 +90,4 @@ private:
     zipFile zip_ = nullptr;
 };
 
-} // namespace xl::detail
+} // namespace workbook::detail

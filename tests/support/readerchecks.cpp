@@ -12,8 +12,8 @@
 
 namespace readerchecks {
 
-using namespace xl::detail;
-using xl::Value;
+using namespace workbook::detail;
+using workbook::CellValue;
 
 namespace {
 
@@ -36,15 +36,15 @@ template <typename Read> Outcome attempt(Read&& read) {
     return outcome;
 }
 
-QString describe(const Value& v) {
+QString describe(const CellValue& v) {
     switch (v.type()) {
-    case Value::Type::Number:
+    case CellValue::Type::Number:
         return QStringLiteral("number %1").arg(v.number(), 0, 'g', 17);
-    case Value::Type::Text:
+    case CellValue::Type::Text:
         return QStringLiteral("text \"%1\" (%2 characters)").arg(v.text().left(40)).arg(v.text().size());
-    case Value::Type::Formula:
+    case CellValue::Type::Formula:
         return QStringLiteral("formula \"%1\" without a value").arg(v.formula().left(40));
-    case Value::Type::Empty:
+    case CellValue::Type::Empty:
         break;
     }
     return QStringLiteral("empty");
@@ -65,11 +65,11 @@ QString compareCells(const CellMap& a, const CellMap& b, const QString& what, Nu
     }
     for (const auto& [row, cells] : a.rows()) {
         for (const auto& cell : cells) {
-            const Value* other = b.find(row, cell.column);
-            const bool same =
-                other && (*other == cell.value ||
-                          (numbers == Numbers::To16Digits && cell.value.type() == Value::Type::Number &&
-                           other->type() == Value::Type::Number && other->number() == as16Digits(cell.value.number())));
+            const CellValue* other = b.find(row, cell.column);
+            const bool same = other && (*other == cell.value || (numbers == Numbers::To16Digits &&
+                                                                 cell.value.type() == CellValue::Type::Number &&
+                                                                 other->type() == CellValue::Type::Number &&
+                                                                 other->number() == as16Digits(cell.value.number())));
             if (!same) {
                 return QStringLiteral("%1: cell (%2, %3) is %4 against %5")
                     .arg(what)
@@ -167,7 +167,7 @@ QString checkSaveOver(const QByteArray& bytes, BookData book) {
     source.bytes = bytes;
     std::vector<SheetEdits> edits(book.sheets.size());
     CellMap& cells = book.sheets[0].cells;
-    const auto write = [&](int row, int column, const Value& value) {
+    const auto write = [&](int row, int column, const CellValue& value) {
         if (!value.isEmpty() && !cells.find(row, column) && book.cellCount() >= kMaxCells) {
             return;
         }
@@ -179,12 +179,12 @@ QString checkSaveOver(const QByteArray& bytes, BookData book) {
         const int firstColumn = cells.rows().begin()->second.front().column;
         const int lastRow = cells.rows().rbegin()->first;
         const int lastColumn = cells.rows().rbegin()->second.back().column;
-        write(firstRow, firstColumn, Value());
-        write(lastRow, lastColumn, Value::fromDouble(-2.5));
+        write(firstRow, firstColumn, CellValue());
+        write(lastRow, lastColumn, CellValue::fromDouble(-2.5));
     }
-    write(1, 1, Value::fromDouble(7));
-    write(2, 3, Value(QStringLiteral("patched <&> text")));
-    write(kMaxRow, 2, Value(QStringLiteral(" last")));
+    write(1, 1, CellValue::fromDouble(7));
+    write(2, 3, CellValue(QStringLiteral("patched <&> text")));
+    write(kMaxRow, 2, CellValue(QStringLiteral(" last")));
     QByteArray saved;
     try {
         saved = patchXlsx(book, source, edits, kPath);
@@ -248,7 +248,7 @@ QString checkXlsx(const QByteArray& bytes) {
                     QString formula = cell.value.formula();
                     formula.replace(QLatin1String("\r\n"), QLatin1String("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                    cells.set(row, cell.column, Value::uncomputedFormula(formula));
+                    cells.set(row, cell.column, CellValue::uncomputedFormula(formula));
                 }
             }
         }
