@@ -10,20 +10,26 @@
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/signexport.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,6 +149,8 @@ void MainWindow::createActions() {
     action(openAction_, "mnuopen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openFromDialog);
     action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveProject);
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
+    action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture…"), {}, &MainWindow::exportPicture);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation…"), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, [this] { endProcess(0); });
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
@@ -176,7 +184,8 @@ void MainWindow::createMenus() {
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
     menu(fileMenu_, "mnufile", tr("&File"));
-    fileMenu_->addActions({newAction_, openAction_, saveAction_, closeProjectAction_});
+    fileMenu_->addActions(
+        {newAction_, openAction_, saveAction_, closeProjectAction_, exportPictureAction_, exportAnimationAction_});
     separator(fileMenu_, "mnug");
     fileMenu_->addAction(exitAction_);
     menu(viewMenu_, "mnuview", tr("&View"));
@@ -224,8 +233,8 @@ void MainWindow::createToolBar() {
 void MainWindow::updateActions() {
     const bool open = project_.isOpen();
     const bool playing = player_.isPlaying();
-    for (QAction* a : {saveAction_, closeProjectAction_, gridAction_, offAction_, copyFormatAction_, addEntryAction_,
-                       deleteEntryAction_}) {
+    for (QAction* a : {saveAction_, closeProjectAction_, exportPictureAction_, exportAnimationAction_, gridAction_,
+                       offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
     goAction_->setEnabled(!playing);
@@ -361,6 +370,65 @@ void MainWindow::saveProject() {
 
 void MainWindow::closeProject() {
     project_.close();
+}
+
+// Where an export is offered first: beside the project, under its name.
+QString MainWindow::exportPathFor(const QString& extension) const {
+    const QFileInfo project(project_.projectPath());
+    return project.dir().filePath(project.completeBaseName() + QLatin1Char('.') + extension);
+}
+
+void MainWindow::exportPicture() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    const int scale = choice.filterIndex == 2 ? 2 : 1;
+    const SignExport::Outcome outcome = SignExport::writePicture(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    if (!outcome.written) {
+        inform(outcome.error);
+    }
+}
+
+void MainWindow::exportAnimation() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    // The window stays responsive: the dialog handles events between frames, and its Cancel drops the file.
+    QProgressDialog progress(tr("Exporting the animation…"), tr("Cancel"), 0,
+                             std::max<int>(1, static_cast<int>(project_.entries().size())), this);
+    progress.setObjectName(QStringLiteral("exportprogress"));
+    progress.setWindowTitle(tr("Export Animation"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const SignExport::Outcome outcome = SignExport::writeAnimation(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+            // Events every 20 ms or so keep the window live without slowing the frames.
+            if (done == total || sinceShown.elapsed() >= 20) {
+                sinceShown.restart();
+                progress.setValue(done);
+                QCoreApplication::processEvents();
+            }
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (!outcome.written && !outcome.cancelled) {
+        inform(outcome.error);
+    }
 }
 
 // --- View and Edit ------------------------------------------------------------------------------------------

@@ -70,6 +70,9 @@ private:
     void openFromDialog();
     void saveProject();
     void closeProject();
+    QString exportPathFor(const QString& extension) const;
+    void exportPicture();
+    void exportAnimation();
     void refresh();
     void toggleGrid();
     void switchSelectedCell();
@@ -104,6 +107,8 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* closeProjectAction_ = nullptr;
+    QAction* exportPictureAction_ = nullptr;
+    QAction* exportAnimationAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
     QAction* gridAction_ = nullptr;
