@@ -411,6 +411,7 @@ void MainWindow::exportAnimation() {
     progress.setWindowTitle(tr("Export Animation"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
+    progress.setMinimumWidth(360); // room for the title
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     QElapsedTimer sinceShown;

@@ -143,5 +143,5 @@ SignExport::Outcome SignExport::writeAnimation(const Project& project, const Sig
     if (!writer.finish()) {
         return {false, false, writer.errorString()};
     }
-    return {true, false, {}};
+    return {true, false, {}, writer.mostColoursInAFrame(), writer.reducedFrameCount()};
 }

@@ -72,6 +72,10 @@ public:
         bool written = false;
         bool cancelled = false;
         QString error;
+        // Of an animation: the most colours a frame's changed area held, and the frames that held more than a
+        // GIF frame's table, whose edge shades are shown by near colours.
+        int mostColoursInAFrame = 0;
+        int reducedFrames = 0;
     };
 
     static Outcome writePicture(const Project& project, const SignFrames::Look& look, int scale, const QString& path);
