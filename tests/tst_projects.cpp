@@ -311,6 +311,7 @@ private slots:
     void openReadsScriptRowsAsStored();
     void openCountBounds();
     void openpyxlWorkbookOpensAsProject();
+    void saveKeepsWhatTheProjectDoesNotUse();
     void missingScriptFileOpensEmptyAndSaveMakesIt();
 
     // Start-up.
@@ -1215,6 +1216,72 @@ save(wb, sys.argv[2])
     QCOMPARE(forms.project().rememberedColour(1), 65280);
     QCOMPARE(forms.project().rememberedColour(2), kOffColour);
     QCOMPARE(listEntries(forms), (QStringList{"101", "011"}));
+}
+
+void TestProjects::saveKeepsWhatTheProjectDoesNotUse() {
+    // A project kept in workbooks that a sign maker also uses for notes, prices and plans.
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QString led = path(QStringLiteral("notes.led"));
+    const QString crp = path(QStringLiteral("notes.crp"));
+    const char* const describe = R"PY(
+import json, sys, openpyxl
+out = {}
+for path in sys.argv[1:]:
+    wb = openpyxl.load_workbook(open(path, "rb"))
+    ws = wb.worksheets[0]
+    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "I2": ws["I2"].value,
+                 "width": ws.column_dimensions["A"].width, "freeze": ws.freeze_panes,
+                 "notes": [[c.value for c in row] for row in wb.worksheets[-1].iter_rows()]}
+print(json.dumps(out, ensure_ascii=False))
+)PY";
+    const python::Result made = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+from openpyxl.styles import Font
+def save(wb, target):
+    wb.save(target + ".xlsx")
+    os.replace(target + ".xlsx", target)
+wb = openpyxl.Workbook()
+ws = wb.active
+ws["A1"] = 2
+ws["B1"] = "HI"
+for i, caption in enumerate("HI"):
+    for c, v in enumerate((caption, 1215, 375, 255, 36, 1215, 375 * i)):
+        ws.cell(row=i + 2, column=c + 1, value=v)
+ws["A2"].font = Font(bold=True)
+ws["I2"] = "=B2*2"
+ws.column_dimensions["A"].width = 25
+ws.freeze_panes = "A2"
+notes = wb.create_sheet("Giá")
+notes["A1"] = "price"
+notes["B1"] = 250000
+notes["C1"] = "=B1*1.1"
+save(wb, sys.argv[1])
+wb = openpyxl.Workbook()
+wb.active.append(["1", "0"])
+plan = wb.create_sheet("Plan")
+plan["A1"] = "show at 6 pm"
+save(wb, sys.argv[2])
+)PY"),
+                                            {led, crp});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const python::Result before = python::run(QString::fromLatin1(describe), {led, crp});
+    QVERIFY2(before.exitCode == 0, before.err.constData());
+
+    MsgBoxRecorder messages;
+    MainWindow forms;
+    QVERIFY(openThroughDialog(forms, led));
+    forms.project().setCaption(0, QStringLiteral("Ồ"));
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 0);
+
+    // The caption cell holds the new caption in bold; the formula, width, pane and other sheets are as before.
+    const python::Result after = python::run(QString::fromLatin1(describe), {led, crp});
+    QVERIFY2(after.exitCode == 0, after.err.constData());
+    QJsonObject expected = QJsonDocument::fromJson(before.out).object();
+    QJsonObject project = expected[led].toObject();
+    project[QLatin1String("A2")] = QJsonArray{QStringLiteral("Ồ"), true};
+    expected[led] = project;
+    QCOMPARE(QJsonDocument::fromJson(after.out).object(), expected);
 }
 
 void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {

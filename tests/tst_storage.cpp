@@ -494,7 +494,7 @@ void TestStorage::zeroLengthAndTextFiles_data() {
 
     QTest::newRow("UTF-8 text") << "t.led" << QByteArray("a\t12\r\n\tx y\n3.5\r\n")
                                 << QStringList{"a", "12", "", "x y", "3.5", ""} << "ư"
-                                << QByteArray("a\t12\r\n\tx y\r\n\xC6\xB0\r\n");
+                                << QByteArray("a\t12\r\n\tx y\n\xC6\xB0\r\n"); // row 2 keeps its LF
     QTest::newRow("Windows-1252 text") << "t.led" << QByteArray("caf\xE9\t\x80\r\n")
                                        << QStringList{"café", "€", "", "", "", ""} << "ư"
                                        << QByteArray("caf\xC3\xA9\t\xE2\x82\xAC\r\n\r\n\xC6\xB0\r\n");
@@ -563,6 +563,9 @@ void TestStorage::failedSaveKeepsOldFile_data() {
     // Small enough to wait in the file's write buffer until the last flush.
     QTest::newRow("text, no room at the last flush") << "keep.txt"
                                                      << "no room" << 20;
+    // A patched workbook is written in one piece too, with no scratch files of the writer before it.
+    QTest::newRow("xlsx, no room at the last flush") << "keep.led"
+                                                     << "no room" << 12;
     QTest::newRow("folder gone") << "keep.led"
                                  << "folder gone" << 400;
     QTest::newRow("folder is a file") << "keep.led"
@@ -596,7 +599,7 @@ void TestStorage::failedSaveKeepsOldFile() {
     std::pair<int, QString> error;
     QString target = file;
     if (fault == QLatin1String("no room")) {
-        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 2000));
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + (rows > 100 ? 2000 : 100)));
         error = errorOf([&] { step.wb->Save(); });
     } else if (fault == QLatin1String("folder gone")) {
         QVERIFY(QDir(folder).removeRecursively());
@@ -873,7 +876,7 @@ void TestStorage::callErrors() {
     const auto missing = errorOf([&] { xl::Application().Workbooks().Open(path(QStringLiteral("none.led"))); });
     QVERIFY(missing.second.contains(QStringLiteral("none.led")));
 
-    // A sheet name that other programs allow but the writer refuses: the save fails and names it.
+    // A sheet name that other programs allow but libxlsxwriter refuses: Save keeps the sheet as it is.
     const QString longName = path(QStringLiteral("longname.led"));
     const QString sheetName(40, QLatin1Char('N'));
     QVERIFY(zipwriter::write(
@@ -881,14 +884,17 @@ void TestStorage::callErrors() {
         zipwriter::workbook(
             R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)",
             {}, sheetName)));
-    const QByteArray longNameBytes = readBytes(longName);
     {
         Step named(longName);
-        const auto refused = errorOf([&] { named.wb->Save(); });
-        QVERIFY2(refused.second.contains(sheetName), qPrintable(refused.second));
+        named.ws->Cells(2, 2) = QStringLiteral("kept");
+        named.save();
+    }
+    {
+        Step named(longName);
+        QCOMPARE(named.ws->Name(), sheetName);
+        QCOMPARE(named.ws->Cells(2, 2).toString(), QStringLiteral("kept"));
         named.close();
     }
-    QCOMPARE(readBytes(longName), longNameBytes);
 
     // Cut short, a workbook is damaged, not a text file to be read and later overwritten as text.
     const QByteArray whole = readBytes(file);

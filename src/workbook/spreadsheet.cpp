@@ -5,6 +5,7 @@
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
 
 #include <QFile>
@@ -49,7 +50,8 @@ bool isFlatOpenDocument(const QByteArray& bytes) {
            start.contains("urn:oasis:names:tc:opendocument");
 }
 
-detail::BookData loadBook(const QString& path) {
+// Reads the file into book: its cells, and what Save needs of the file to keep what it does not write.
+void loadBook(const QString& path, detail::BookState& book) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         throw componentError(QStringLiteral("The workbook \"%1\" could not be found.").arg(shownName(path)));
@@ -77,27 +79,40 @@ detail::BookData loadBook(const QString& path) {
         throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool.").arg(shownName(path)));
     }
     if (bytes.isEmpty()) {
-        return emptyBook(path);
-    }
-    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
-        startsWith(bytes, "PK\x07\x08", 4)) {
-        return detail::readXlsx(bytes, path);
-    }
-    if (isFlatOpenDocument(bytes)) {
+        book.data = emptyBook(path);
+    } else if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
+               startsWith(bytes, "PK\x07\x08", 4)) {
+        auto source = std::make_shared<detail::XlsxSource>();
+        book.data = detail::readXlsx(bytes, path, detail::SheetParser::Fast, source.get());
+        source->bytes = std::move(bytes);
+        book.xlsx = std::move(source);
+    } else if (isFlatOpenDocument(bytes)) {
         throw detail::openDocumentError(path);
-    }
-    if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
         throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
                                             "cannot read. Save it as .xlsx in a spreadsheet program first.")
                                  .arg(shownName(path)));
+    } else {
+        auto source = std::make_shared<detail::TextSource>();
+        book.data = detail::readTextWorkbook(bytes, path, source.get());
+        book.text = std::move(source);
     }
-    return detail::readTextWorkbook(bytes, path);
+    book.edits.assign(book.data.sheets.size(), detail::SheetEdits());
 }
 
-void saveBook(const detail::BookData& book, const QString& path) {
+// An .xlsx file that was opened is written again with only the cells written since changed; a file made new
+// is built from its cells.
+void saveBook(const detail::BookState& book, const QString& path) {
     detail::FileSave save(path);
-    const QByteArray bytes = book.format == detail::Format::Xlsx ? detail::buildXlsx(book, path, save.buildFolder())
-                                                                 : detail::writeTextWorkbook(book, path);
+    QByteArray bytes;
+    if (book.data.format == detail::Format::Text) {
+        bytes =
+            detail::writeTextWorkbook(book.data, path, book.text.get(), book.edits.empty() ? nullptr : &book.edits[0]);
+    } else if (book.xlsx) {
+        bytes = detail::patchXlsx(book.data, *book.xlsx, book.edits, path);
+    } else {
+        bytes = detail::buildXlsx(book.data, path, save.buildFolder());
+    }
     save.commit(bytes);
 }
 
@@ -295,10 +310,15 @@ void Worksheet::setCell(int row, int column, const Value& value) {
                                  .arg(detail::kMaxCells));
     }
     cells.set(row, column, value);
+    book.edits[static_cast<size_t>(index_)].written.insert(row, column);
 }
 
 void Worksheet::ClearContents() {
-    openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+    detail::BookState& book = openBook();
+    book.data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+    detail::SheetEdits& edits = book.edits[static_cast<size_t>(index_)];
+    edits.cleared = true;
+    edits.written = detail::CellSet();
 }
 
 QString Worksheet::Name() const {
@@ -341,18 +361,21 @@ int Workbook::SheetsCount() const {
 
 void Workbook::Save() {
     detail::BookState& book = openState(book_);
-    saveBook(book.data, book.path);
+    saveBook(book, book.path);
 }
 
 void Workbook::Close(bool SaveChanges, const QString& Filename) {
     detail::BookState& book = openState(book_);
     if (SaveChanges) {
         const QString target = Filename.isEmpty() ? book.path : Filename;
-        saveBook(book.data, target);
+        saveBook(book, target);
         book.path = target;
     }
     book.open = false;
     book.data = detail::BookData();
+    book.edits.clear();
+    book.xlsx.reset();
+    book.text.reset();
 }
 
 QString Workbook::FullName() const {
@@ -368,7 +391,7 @@ bool Workbook::isOpen() const {
 std::shared_ptr<Workbook> WorkbookCollection::Open(const QString& path) {
     app_.ensureRunning();
     auto workbook = std::make_shared<Workbook>(path);
-    workbook->book_->data = loadBook(path);
+    loadBook(path, *workbook->book_);
     workbook->book_->open = true;
     std::erase_if(app_.open_, [](const std::shared_ptr<Workbook>& wb) { return !wb->isOpen(); });
     app_.open_.push_back(workbook);

@@ -25,9 +25,10 @@
 //
 // On disk a workbook is .xlsx, so a project opens in any spreadsheet program; a zero-length file opens as an
 // empty workbook and a non-empty file that is not a zip workbook is read as tab-separated text and saved back
-// as text (see Workbook). Only values are kept: formulas are read as their cached values, and formatting is
-// not kept when a workbook is saved. A formula saved without its computed value (as scripts write them) is
-// read as such a formula: the workbook opens, and only reading that cell as a number or a text is an error.
+// as text (see Workbook). Cells are read as values: a formula as its cached value, and one saved without
+// that value (as scripts write them) as such a formula, so that the workbook opens and only reading that
+// cell as a number or a text is an error. Save changes only the cells written since Open and keeps the rest
+// of the file as it was (see Workbook).
 namespace xl {
 
 // What one cell holds: nothing, a number, a text, or a formula whose value was never computed. The
@@ -84,8 +85,10 @@ public:
     // The cell at row and column, to read or to write: sheet->Cells(2, 1) = QString("A").
     Range Cells(int row, int column);
     Value cell(int row, int column) const;
+    // Writing an empty value empties the cell; an .xlsx cell keeps its style.
     void setCell(int row, int column, const Value& value);
-    // Empties every cell of the sheet, as Cells.ClearContents does.
+    // Empties every cell of the sheet, as Cells.ClearContents does: at Save every value and formula of the
+    // sheet goes, and only what was written since comes back.
     void ClearContents();
     QString Name() const;
 
@@ -125,6 +128,8 @@ public:
     // Copies the other cell's value, as one cell assigned to another does.
     Range& operator=(const Range& other) { return *this = other.value(); }
     Range(const Range&) = default;
+    // Empties the cell, as writing "" does.
+    void ClearContents() { sheet_.setCell(row_, column_, Value()); }
 
 private:
     friend class Worksheet;
@@ -149,6 +154,14 @@ inline Range Worksheet::Cells(int row, int column) {
 // killed left beside the file is cleared away by the next save into that folder (see workbook/filesave.h).
 // Only a regular file (or a link to one) is opened or replaced: a named pipe, a socket or a device is an
 // error before it is opened.
+//
+// Saving over an .xlsx file that was opened keeps every part of it byte for byte except the XML of the
+// sheets written to (and, where they must change, the shared strings and the calculation chain), and in
+// those sheets only the cells written change: a written cell keeps its style and loses its formula, a new
+// cell takes the style of its row or column, an emptied cell keeps its style (or goes, when it had none).
+// Other sheets, styles, formulas, names, comments, drawings and whatever this reader does not know stay as
+// they were; the new file is read back and checked before it replaces the old. A text file keeps every row
+// and field that was not written as it was.
 //
 // A Workbook constructed directly (with only a path) was never opened: every call on it is an error that
 // names the path. It stands in for a workbook that could not be opened.

@@ -14,8 +14,16 @@ namespace xl::detail {
 //
 // Cell data is read by a fast scanner where it can (xlsxsheetscanner.h); Reference reads every part with
 // QXmlStreamReader alone, which tests use to check that both give the same.
+//
+// With source, it is given what Save needs to write the file again (all but the file's bytes).
 enum class SheetParser { Fast, Reference };
-BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser = SheetParser::Fast);
+BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser = SheetParser::Fast,
+                  XlsxSource* source = nullptr);
+
+// The cells of one worksheet part of the workbook source was read from, read as readXlsx reads them, with
+// sharedStrings for its shared strings.
+CellMap readWorksheetCells(const QByteArray& xml, const XlsxSource& source, const std::vector<QString>& sharedStrings,
+                           const QString& part, const QString& path);
 
 // The error for an OpenDocument file, zipped (.ods) or flat (.fods): this tool reads only .xlsx workbooks.
 RuntimeError openDocumentError(const QString& path);

@@ -4,6 +4,7 @@
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
 
 #include <optional>
@@ -157,6 +158,48 @@ void append32(QByteArray& out, quint32 value) {
     append16(out, value >> 16);
 }
 
+// Saved over itself with a few cells of its first sheet written (a number over the first cell, a text, an
+// emptied cell, a new row), a workbook reads back as the cells it held with those written; a workbook that
+// Save refuses is an error of the save, which leaves the file as it was.
+QString checkSaveOver(const QByteArray& bytes, BookData book) {
+    XlsxSource source;
+    readXlsx(bytes, kPath, SheetParser::Fast, &source);
+    source.bytes = bytes;
+    std::vector<SheetEdits> edits(book.sheets.size());
+    CellMap& cells = book.sheets[0].cells;
+    const auto write = [&](int row, int column, const Value& value) {
+        if (!value.isEmpty() && !cells.find(row, column) && book.cellCount() >= kMaxCells) {
+            return;
+        }
+        cells.set(row, column, value);
+        edits[0].written.insert(row, column);
+    };
+    if (!cells.rows().empty()) {
+        const int firstRow = cells.rows().begin()->first;
+        const int firstColumn = cells.rows().begin()->second.front().column;
+        const int lastRow = cells.rows().rbegin()->first;
+        const int lastColumn = cells.rows().rbegin()->second.back().column;
+        write(firstRow, firstColumn, Value());
+        write(lastRow, lastColumn, Value::fromDouble(-2.5));
+    }
+    write(1, 1, Value::fromDouble(7));
+    write(2, 3, Value(QStringLiteral("patched <&> text")));
+    write(kMaxRow, 2, Value(QStringLiteral(" last")));
+    QByteArray saved;
+    try {
+        saved = patchXlsx(book, source, edits, kPath);
+    } catch (const RuntimeError& e) {
+        return e.description().contains(QLatin1String("fuzz.xlsx"))
+                   ? QString()
+                   : QStringLiteral("a save error without the file's name: ") + e.description();
+    }
+    const Outcome again = attempt([&] { return readXlsx(saved, kPath, SheetParser::Fast); });
+    if (!again.book) {
+        return QStringLiteral("the workbook saved over does not open: ") + again.error;
+    }
+    return compareBooks(book, *again.book, QStringLiteral("written against saved over and read again"));
+}
+
 } // namespace
 
 QString checkXlsx(const QByteArray& bytes) {
@@ -211,8 +254,12 @@ QString checkXlsx(const QByteArray& bytes) {
         }
         expected.sheets[i].cells = std::move(cells);
     }
-    return compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"),
-                        Numbers::To16Digits);
+    if (QString differ = compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"),
+                                      Numbers::To16Digits);
+        !differ.isEmpty()) {
+        return differ;
+    }
+    return checkSaveOver(bytes, *fast.book);
 }
 
 QByteArray zipFromParts(const QByteArray& parts) {
