@@ -1,5 +1,6 @@
-// Exports 1,000 script entries of the largest project (101 cells of 375 x 1215 twips at 36 points, ten to a row,
-// as New lays them out) as an animated GIF through the tool's own export: each frame drawn by the design surface's
+// Exports 1,000 script entries of the largest project (101 cells of 375 x 495 twips at 18 points, ten to a row:
+// at New's 1215 twips the 1,000 frames outgrow the pixel cache ImageMagick's stock policy allows convert) as an
+// animated GIF through the tool's own export: each frame drawn by the design surface's
 // cell drawing and written by the GIF writer. ImageMagick's convert assembles the same frames, saved as PNG files
 // beforehand, into a GIF of the same timing in the same run. The whole export is timed on our side, drawing
 // included; only the convert process on the other.
@@ -46,7 +47,9 @@ Project& project() {
             StoredCell stored;
             stored.cell.caption = letters.at(i % letters.size());
             stored.cell.left = 375.0f * float(i % 10);
-            stored.cell.top = 1215.0f * float(1 + i / 10);
+            stored.cell.top = 495.0f * float(1 + i / 10);
+            stored.cell.height = 495;
+            stored.cell.fontSize = 18;
             stored.cell.colour = lit[random.bounded(7)];
             stored.rememberedColour = stored.cell.colour;
             contents.cells.push_back(stored);
