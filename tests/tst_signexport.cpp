@@ -480,7 +480,8 @@ void TestSignExport::commandLine() {
 void TestSignExport::commandLineRefusals() {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.led"));
-    QVERIFY(writeBytes(damaged, QByteArray("PK\x03\x04 not a workbook", 22)));
+    static const char kDamaged[] = "PK\x03\x04 not a workbook";
+    QVERIFY(writeBytes(damaged, QByteArray(kDamaged, sizeof kDamaged - 1)));
     const QString missing = dir.filePath(QStringLiteral("missing.led"));
     const QString out = dir.filePath(QStringLiteral("out.gif"));
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/out.png"));
