@@ -518,13 +518,15 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
     forms.project().setHeight(0, 20000);
     const QString before = snapshot(forms);
+    // The tall cell is an unsaved change: New asks first, and goes on without saving it.
+    messages.answers << msgbox::Discard << msgbox::Ok << msgbox::Discard;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         typeText(w.path, path(QStringLiteral("next.led")));
         typeText(w.text, QStringLiteral("0123456789"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QVERIFY(run.stillOpen);
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(snapshot(forms), before);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("next.led"))));
@@ -534,7 +536,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
         typeText(w.text, QStringLiteral("012345678"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
     });
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 3);
     QCOMPARE(forms.project().cellCount(), int(9));
     QCOMPARE(forms.project().cell(8).top, 20000.0f);
 }
@@ -953,8 +955,10 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(createProject(forms, path(QStringLiteral("seven.led")), QStringLiteral("SEVENXX")));
     forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1111111")});
+    messages.answers << msgbox::Discard;
     QVERIFY(openThroughDialog(forms, led));
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(messages.count(), 1); // the question about the entry added, answered Don't Save
+    messages.calls.clear();
     QCOMPARE(projectView(forms), saved);
     QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
     QCOMPARE(forms.project().rememberedColour(0), units::rgb(0, 128, 255));
@@ -985,6 +989,8 @@ void TestProjects::openCancelledOrNeverSaved() {
     QVERIFY(createProject(forms, path(QStringLiteral("kept.led")), QStringLiteral("KEPT")));
     forms.project().setEntries(forms.project().entries() + QStringList{"1010", "0101"});
     const QString before = snapshot(forms);
+    // Don't Save, then the dialog cancelled: the project stays open with its changes, still unsaved.
+    messages.answers << msgbox::Discard << msgbox::Discard;
     dialogs::queueCancel();
     triggerAction(&forms, QStringLiteral("mnuopen"));
     const dialogs::Request& dialog = dialogs::lastRequest();
@@ -992,13 +998,14 @@ void TestProjects::openCancelledOrNeverSaved() {
     QCOMPARE(dialog.filters, (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
     QCOMPARE(dialog.filterIndex, 1);
     QCOMPARE(snapshot(forms), before);
+    QVERIFY(forms.project().isModified());
 
     // A project never saved since the wizard opens with an empty script list.
     const QString fresh = path(QStringLiteral("fresh.TXT"));
     QVERIFY(createProject(forms, fresh, QStringLiteral("NEW")));
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(openThroughDialog(forms, fresh));
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(messages.count(), 2); // the two questions about the entries added, before Open and New
     QCOMPARE(visibleCaptions(forms), (QStringList{"N", "E", "W"}));
     QCOMPARE(forms.project().scriptPath(), path(QStringLiteral("fresh.crp")));
     QCOMPARE(forms.project().entries().size(), 0);
@@ -1094,8 +1101,10 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     forms.player().showEntry(1);
     const QString before = snapshot(forms);
 
+    messages.answers << msgbox::Discard;
     QVERIFY(openThroughDialog(forms, fault == QLatin1String("crp chosen") ? badScript : bad));
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 2); // Don't Save, then why the file is not a project
+    QVERIFY(forms.project().isModified());
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));

@@ -38,9 +38,10 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnunew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true},
          {"mnuopen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
          {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+         {"mnusaveas", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
          {"mnucloseproject", "&Close Project", {}, false},
-         {"mnuexportpicture", "Export &Picture…", {}, false},
-         {"mnuexportanimation", "Export &Animation…", {}, false},
+         {"mnuexportpicture", "Export &Picture...", {}, false},
+         {"mnuexportanimation", "Export &Animation...", {}, false},
          {"mnug", "", {}, true},
          {"mnuexit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true}},
         {{"mnuview", "&View", {}, true},
@@ -66,9 +67,9 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave",        "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
-                                     "mnugriddisplay", "mnuoff",          "mnucopyformat",    "mnuaddscrip",
-                                     "mnudeletescrip"};
+const QStringList projectCommands = {
+    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
+    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {

@@ -659,7 +659,10 @@ void TestToolbox::formatKeptAcrossCloseProject() {
     click(p.cell(0));
     click(p.find<QPushButton>(QStringLiteral("Command1")));
     click(p.cell(0));
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QCOMPARE(messages.count(), 1);
 
     openContents(p.window, p.dir.filePath(QStringLiteral("cd.led")), cellsOf(QStringLiteral("CD")));
     QPushButton* format = p.find<QPushButton>(QStringLiteral("Command1"));
@@ -688,7 +691,10 @@ void TestToolbox::closeProjectResetsTheControls() {
         project.setRememberedColour(50, 0x888);
     }
 
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QCOMPARE(messages.count(), 1);
     QVERIFY(!p.toolBox());
     QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh")));
     QVERIFY(!p.player().timer().isActive());

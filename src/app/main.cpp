@@ -134,7 +134,9 @@ int main(int argc, char* argv[]) {
         window.installEventFilter(new QuitOnFirstPaint(&app));
     }
     window.showMaximized();
-    // "brightwave PATH" opens that project, as File > Open would.
+    // Changes a crashed or killed run left unsaved are offered first; then "brightwave PATH" opens that
+    // project, as File > Open would.
+    window.offerRecovery();
     QStringList arguments{QCoreApplication::arguments().value(0)};
     arguments << positional.mid(0, 1);
     window.openFromArguments(arguments);

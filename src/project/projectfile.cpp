@@ -49,7 +49,25 @@ public:
         }
         return QString();
     }
+    // The workbook at path when it opens, else a new empty one that will be saved at target: a copy keeps what
+    // the original holds beyond the project's cells.
+    void openOrAdd(const QString& target) {
+        if (QFileInfo(path_).isFile() && open().isEmpty()) {
+            return;
+        }
+        book_ = app_.Workbooks().Add(target);
+        sheet_ = book_->Sheets(1);
+    }
     xl::Worksheet& sheet() { return *sheet_; }
+    // Saves under target (atomically, as every save) and closes; "" or the reason.
+    QString saveAs(const QString& target) {
+        try {
+            book_->Close(true, target);
+        } catch (const RuntimeError& e) {
+            return e.description();
+        }
+        return QString();
+    }
     QString save() {
         try {
             book_->Save();
@@ -109,8 +127,9 @@ QString openScript(Book& book, const QString& path) {
 }
 
 // Every entry, one whole character per cell, over a sheet emptied first: rows of entries deleted or shortened
-// since the last save must not come back at the next Open. Saved only when every cell was written.
-QString writeEntries(Book& book, const QStringList& entries) {
+// since the last save must not come back at the next Open. Saved (at target, when one is given) only when every
+// cell was written.
+QString writeEntries(Book& book, const QStringList& entries, const QString& target = QString()) {
     try {
         xl::Worksheet& sheet = book.sheet();
         sheet.ClearContents();
@@ -123,7 +142,7 @@ QString writeEntries(Book& book, const QStringList& entries) {
     } catch (const RuntimeError& e) {
         return e.description();
     }
-    return book.save();
+    return target.isEmpty() ? book.save() : book.saveAs(target);
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
@@ -406,6 +425,51 @@ FileResult ProjectFile::deleteEntry(Project& project, int index) {
     const QString written = writeEntries(script, project.entries());
     if (!written.isEmpty()) {
         return failed(written);
+    }
+    // The script workbook holds the list as it stands now: the entries have nothing left to save.
+    project.setScriptSaved();
+    return {};
+}
+
+FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
+    const QString scriptPath = scriptPathFor(projectPath);
+    if (scriptPath == projectPath) {
+        return {tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+                    .arg(shown(projectPath))};
+    }
+    const auto failed = [](const QString& path, const QString& why) {
+        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+    };
+    {
+        Book book(project.projectPath());
+        QString why;
+        try {
+            book.openOrAdd(projectPath);
+        } catch (const RuntimeError& e) {
+            why = e.description();
+        }
+        if (why.isEmpty()) {
+            why = writeCells(book.sheet(), project);
+        }
+        if (why.isEmpty()) {
+            why = book.saveAs(projectPath);
+        }
+        if (!why.isEmpty()) {
+            return failed(projectPath, why);
+        }
+    }
+    Book script(project.scriptPath());
+    QString why;
+    try {
+        script.openOrAdd(scriptPath);
+    } catch (const RuntimeError& e) {
+        why = e.description();
+    }
+    if (why.isEmpty()) {
+        why = writeEntries(script, project.entries(), scriptPath);
+    }
+    if (!why.isEmpty()) {
+        return failed(scriptPath, why);
     }
     return {};
 }

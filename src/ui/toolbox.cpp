@@ -318,6 +318,9 @@ void ToolBox::showSelection() {
         propertiesFrame_->setEnabled(false);
         return;
     }
+    // Showing the cell rounds a value the bars cannot hold (a font size of 9.75 becomes 10): a selection is no
+    // edit, so that alone does not ask to be saved.
+    const Project::NotAnEdit showing(project_);
     const int index = project_.selectedCell();
     const Cell& cell = project_.cell(index);
     propertiesFrame_->setEnabled(true);

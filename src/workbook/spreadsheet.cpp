@@ -398,6 +398,17 @@ std::shared_ptr<Workbook> WorkbookCollection::Open(const QString& path) {
     return workbook;
 }
 
+std::shared_ptr<Workbook> WorkbookCollection::Add(const QString& path) {
+    app_.ensureRunning();
+    auto workbook = std::make_shared<Workbook>(path);
+    workbook->book_->data = emptyBook(path);
+    workbook->book_->edits.assign(workbook->book_->data.sheets.size(), detail::SheetEdits());
+    workbook->book_->open = true;
+    std::erase_if(app_.open_, [](const std::shared_ptr<Workbook>& wb) { return !wb->isOpen(); });
+    app_.open_.push_back(workbook);
+    return workbook;
+}
+
 int WorkbookCollection::Count() const {
     app_.ensureRunning();
     return static_cast<int>(std::count_if(app_.open_.begin(), app_.open_.end(),

@@ -194,6 +194,9 @@ class WorkbookCollection {
 public:
     // Reads the file at path. A missing, unreadable, damaged or foreign file is an error naming it.
     std::shared_ptr<Workbook> Open(const QString& path);
+    // A new workbook of one empty sheet, in memory until it is saved at path (as text when path ends in
+    // .txt, else as .xlsx); nothing is read or written here.
+    std::shared_ptr<Workbook> Add(const QString& path);
     int Count() const;
 
 private:
