@@ -40,6 +40,8 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
          {"mnusaveas", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
          {"mnucloseproject", "&Close Project", {}, false},
+         {"mnuexportpicture", "Export &Picture...", {}, false},
+         {"mnuexportanimation", "Export &Animation...", {}, false},
          {"mnug", "", {}, true},
          {"mnuexit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true}},
         {{"mnuview", "&View", {}, true},
@@ -65,8 +67,9 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave", "mnusaveas",     "mnucloseproject", "mnugriddisplay",
-                                     "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
+const QStringList projectCommands = {
+    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
+    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
@@ -125,7 +128,7 @@ void TestShell::menuTreeAfterStartUp() {
             QCOMPARE(item->objectName(), QString::fromLatin1(row.name));
             QCOMPARE(item->isSeparator(), QByteArray(row.caption).isEmpty());
             if (!item->isSeparator()) {
-                QCOMPARE(item->text(), QString::fromLatin1(row.caption));
+                QCOMPARE(item->text(), QString::fromUtf8(row.caption));
                 QVERIFY(!item->isIconVisibleInMenu() || item->icon().isNull());
             }
             QCOMPARE(item->shortcut(), row.shortcut);

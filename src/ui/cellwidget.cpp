@@ -12,23 +12,6 @@
 
 namespace {
 
-// A cell may stand anywhere; only its on-screen geometry is kept within what a widget can take.
-int screenPx(double twips) {
-    constexpr double limit = 1e6;
-    return static_cast<int>(std::lround(std::clamp(twips / units::kTwipsPerPixel, -limit, limit)));
-}
-
-QRect geometryOf(const Cell& cell) {
-    return QRect(screenPx(cell.left), screenPx(cell.top), screenPx(cell.width), screenPx(cell.height));
-}
-
-QColor resolve(std::int32_t colour, const QPalette& palette) {
-    if (!(static_cast<std::uint32_t>(colour) & 0x80000000u)) {
-        return units::color(colour);
-    }
-    return (colour & 0xFF) == 20 ? palette.color(QPalette::Light) : palette.color(QPalette::Base);
-}
-
 bool isOn(const Cell& cell) {
     return cell.colour != kOffColour;
 }
@@ -84,14 +67,14 @@ CellWidget::CellWidget(int index, QWidget* parent) : QWidget(parent), index_(ind
     // Moves without a button must reach the cell: the surface tracks the mouse in move mode.
     setMouseTracking(true);
     QWidget::setVisible(false);
-    setGeometry(geometryOf(cell_));
+    setGeometry(cellGeometry(cell_));
 }
 
 void CellWidget::display(const Cell& cell) {
     if (cell.caption != cell_.caption || cell.fontSize != cell_.fontSize) {
         layout_.invalidate();
     }
-    const QRect geometry = geometryOf(cell);
+    const QRect geometry = cellGeometry(cell);
     if (geometry.width() != width()) {
         layout_.invalidate(); // the caption is fitted to the cell's width
     }
@@ -154,7 +137,7 @@ void CellWidget::setBackColour(std::int32_t colour) {
 
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawCell(painter, rect(), cell_, framed_, resolve(backColour_, palette()), layout_);
+    drawCell(painter, rect(), cell_, framed_, backColourOf(backColour_, palette()), layout_);
 }
 
 // A click is a press and a release on the cell; the second press of a double click gives the double click

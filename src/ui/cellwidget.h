@@ -34,6 +34,10 @@ public:
     // System colours as background values (the high bit marks a system colour number).
     static constexpr std::int32_t kSystemWindow = static_cast<std::int32_t>(0x80000005u);
     static constexpr std::int32_t kSystemButtonHighlight = static_cast<std::int32_t>(0x80000014u);
+    // The back colour each cell has on a new surface: element 99 was drawn apart from the others.
+    static constexpr std::int32_t designBackColour(int index) {
+        return index == 99 ? kSystemButtonHighlight : kSystemWindow;
+    }
 
 signals:
     void clicked(int index);

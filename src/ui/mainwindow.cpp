@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/signexport.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -17,14 +18,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +174,8 @@ void MainWindow::createActions() {
     action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
            &MainWindow::saveProjectAs);
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
+    action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
@@ -202,7 +209,8 @@ void MainWindow::createMenus() {
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
     menu(fileMenu_, "mnufile", tr("&File"));
-    fileMenu_->addActions({newAction_, openAction_, saveAction_, saveAsAction_, closeProjectAction_});
+    fileMenu_->addActions({newAction_, openAction_, saveAction_, saveAsAction_, closeProjectAction_,
+                           exportPictureAction_, exportAnimationAction_});
     separator(fileMenu_, "mnug");
     fileMenu_->addAction(exitAction_);
     menu(viewMenu_, "mnuview", tr("&View"));
@@ -250,8 +258,8 @@ void MainWindow::createToolBar() {
 void MainWindow::updateActions() {
     const bool open = project_.isOpen();
     const bool playing = player_.isPlaying();
-    for (QAction* a : {saveAction_, saveAsAction_, closeProjectAction_, gridAction_, offAction_, copyFormatAction_,
-                       addEntryAction_, deleteEntryAction_}) {
+    for (QAction* a : {saveAction_, saveAsAction_, closeProjectAction_, exportPictureAction_, exportAnimationAction_,
+                       gridAction_, offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
     goAction_->setEnabled(!playing);
@@ -537,6 +545,66 @@ void MainWindow::saveProjectAs() {
 void MainWindow::closeProject() {
     if (mayDropProject(Drop::Close)) {
         project_.close();
+    }
+}
+
+// Where an export is offered first: beside the project, under its name.
+QString MainWindow::exportPathFor(const QString& extension) const {
+    const QFileInfo project(project_.projectPath());
+    return project.dir().filePath(project.completeBaseName() + QLatin1Char('.') + extension);
+}
+
+void MainWindow::exportPicture() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    const int scale = choice.filterIndex == 2 ? 2 : 1;
+    const SignExport::Outcome outcome = SignExport::writePicture(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    if (!outcome.written) {
+        inform(outcome.error);
+    }
+}
+
+void MainWindow::exportAnimation() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    // The window stays responsive: the dialog handles events between frames, and its Cancel drops the file.
+    QProgressDialog progress(tr("Exporting the animation..."), tr("Cancel"), 0,
+                             std::max<int>(1, static_cast<int>(project_.entries().size())), this);
+    progress.setObjectName(QStringLiteral("exportprogress"));
+    progress.setWindowTitle(tr("Export Animation"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setMinimumWidth(360); // room for the title
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const SignExport::Outcome outcome = SignExport::writeAnimation(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+            // Events every 20 ms or so keep the window live without slowing the frames.
+            if (done == total || sinceShown.elapsed() >= 20) {
+                sinceShown.restart();
+                progress.setValue(done);
+                QCoreApplication::processEvents();
+            }
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (!outcome.written && !outcome.cancelled) {
+        inform(outcome.error);
     }
 }
 

@@ -90,6 +90,9 @@ private:
     bool saveProject();
     void saveProjectAs();
     void closeProject();
+    QString exportPathFor(const QString& extension) const;
+    void exportPicture();
+    void exportAnimation();
     void refresh();
     void toggleGrid();
     void switchSelectedCell();
@@ -129,6 +132,8 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* closeProjectAction_ = nullptr;
+    QAction* exportPictureAction_ = nullptr;
+    QAction* exportAnimationAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
     QAction* gridAction_ = nullptr;
