@@ -6,6 +6,7 @@
 #include "testfiles.h"
 #include "workbook/spreadsheet.h"
 #include "workbook/xlsxpatcher.h"
+#include "workbook/xlsxreader.h"
 #include "workbook/xlsxsheetpatcher.h"
 #include "workbook/xlsxzip.h"
 #include "zipwriter.h"
@@ -286,6 +287,8 @@ private slots:
     void keepsWhatIsNotWritten();
     void sheetMarkup_data();
     void sheetMarkup();
+    void escapedTextsInEverySavePath_data();
+    void escapedTextsInEverySavePath();
     void sheetInAnotherEncoding_data();
     void sheetInAnotherEncoding();
     void calculationChain_data();
@@ -550,6 +553,65 @@ void TestWorkbookPatch::sheetMarkup() {
             "import openpyxl, sys\nwb = openpyxl.load_workbook(open(sys.argv[1], 'rb'))\nprint(len(wb.worksheets))"),
         {file});
     QVERIFY2(read.exitCode == 0, read.err.constData());
+}
+
+void TestWorkbookPatch::escapedTextsInEverySavePath_data() {
+    // A character XML cannot hold is written _xHHHH_; an underscore is written _x005F_ exactly when, left as it
+    // is, it would be read with what is written after it as such an escape.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    QTest::newRow("an escape's look-alike before a lone surrogate")
+        << (QStringLiteral("_x001e") + high + QStringLiteral("5")) << QByteArray("_x005F_x001e_xD800_5");
+    QTest::newRow("before a control character") << QStringLiteral("_x0041\x01") << QByteArray("_x005F_x0041_x0001_");
+    QTest::newRow("before a lone low surrogate")
+        << (QStringLiteral("_xBEEF") + low) << QByteArray("_x005F_xBEEF_xDC00_");
+    QTest::newRow("escapes written as text, side by side")
+        << QStringLiteral("_x0041__x0042_") << QByteArray("_x005F_x0041__x005F_x0042_");
+    QTest::newRow("a look-alike before plain text stays")
+        << QStringLiteral("_x0041 and _x12") << QByteArray("_x0041 and _x12");
+    QTest::newRow("a look-alike before a surrogate pair stays")
+        << QStringLiteral("_x0041😀") << QByteArray("_x0041\xF0\x9F\x98\x80");
+    QTest::newRow("carriage return, U+FFFF")
+        << (QStringLiteral("a\rb") + QChar(0xFFFF)) << QByteArray("a_x000D_b_xFFFF_");
+}
+
+void TestWorkbookPatch::escapedTextsInEverySavePath() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    const QByteArray sst = R"(<?xml version="1.0" encoding="UTF-8"?><sst xmlns=")" + kMain +
+                           R"(" count="1" uniqueCount="1"><si><t>old</t></si></sst>)";
+    struct Path {
+        const char* name;
+        QList<zipwriter::Part> initial; // none: a new workbook, made by the spreadsheet writer
+        const char* part;               // where the text is written
+    };
+    const QList<Path> paths{
+        {"new workbook", {}, "xl/sharedStrings.xml"},
+        {"saved over, inline", styledWorkbook(worksheet("<sheetData/>")), "xl/worksheets/sheet1.xml"},
+        {"saved over, shared strings",
+         styledWorkbook(worksheet(R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData>)"), sst),
+         "xl/sharedStrings.xml"},
+    };
+    for (const Path& p : paths) {
+        const QString file = path(QStringLiteral("escaped.xlsx"));
+        QFile::remove(file);
+        QVERIFY(p.initial.isEmpty() ? writeBytes(file, {}) : zipwriter::write(file, p.initial));
+        {
+            Step step(file);
+            step.ws->setCell(1, 2, text);
+            step.save();
+        }
+        const QByteArray xml = part(file, QLatin1String(p.part));
+        QVERIFY2(xml.contains('>' + written + "</"), qPrintable(QLatin1String(p.name) + QLatin1String(": ") + xml));
+        for (const auto parser : {workbook::detail::SheetParser::Fast, workbook::detail::SheetParser::Reference}) {
+            const workbook::detail::BookData book = workbook::detail::readXlsx(readBytes(file), file, parser);
+            const workbook::CellValue* cell = book.sheets.at(0).cells.find(1, 2);
+            QVERIFY2(cell, p.name);
+            QCOMPARE(cell->text(), text);
+        }
+    }
 }
 
 void TestWorkbookPatch::sheetInAnotherEncoding_data() {

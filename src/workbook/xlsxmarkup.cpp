@@ -289,6 +289,21 @@ bool unfitForXml(const QString& text, qsizetype i) {
     return false;
 }
 
+// True for an underscore that, written as it is, would be read with what is written after it as an escape:
+// "x" and four hex digits follow, then a character whose own writing starts with an underscore.
+bool underscoreReadsAsEscape(const QString& text, qsizetype i) {
+    if (i + 6 >= text.size() || text[i + 1] != u'x') {
+        return false;
+    }
+    for (qsizetype k = i + 2; k < i + 6; ++k) {
+        const char16_t c = text[k].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) {
+            return false;
+        }
+    }
+    return text[i + 6] == u'_' || unfitForXml(text, i + 6);
+}
+
 } // namespace
 
 QByteArray ooxmlEscapedUtf8(const QString& text) {
@@ -310,7 +325,7 @@ QByteArray ooxmlEscapedUtf8(const QString& text) {
         if (unfitForXml(text, i)) {
             out += QLatin1String("_x") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                    QLatin1Char('_');
-        } else if (char16_t code = 0; c == u'_' && ooxmlEscapeAt(text, i, code)) {
+        } else if (c == u'_' && underscoreReadsAsEscape(text, i)) {
             out += QLatin1String("_x005F_");
         } else {
             out += text[i];
