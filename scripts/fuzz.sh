@@ -59,8 +59,7 @@ if [ "${FUZZ_COVERAGE:-0}" = "1" ]; then
     done
     llvm-profdata-14 merge -sparse "$coverage"/*.profraw -o "$coverage/all.profdata"
     llvm-cov-14 report "${objects[@]:1}" -instr-profile="$coverage/all.profdata" \
-        $(ls src/storage/xlsx*.cpp src/storage/textworkbook.cpp src/storage/spreadsheet*.cpp \
-             src/storage/projectreader.cpp src/storage/openproject.cpp)
+        src/workbook/*.cpp src/project/projectfile.cpp src/project/textfile.cpp
     exit 0
 fi
 
