@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -87,8 +88,9 @@ MainWindow::MainWindow(QWidget* parent)
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setFont(interfaceFont());
     }
-    auto* splash = new SplashScreen;
-    splash->show();
+    // On screen, painted, while the window below is built; gone before the window is shown.
+    const auto splash = std::make_unique<SplashScreen>();
+    splash->showPainted();
 
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(tr("Brightwave Ver 1.0"));
@@ -113,8 +115,6 @@ MainWindow::MainWindow(QWidget* parent)
         updateActions();
     });
     updateActions();
-
-    delete splash;
 }
 
 MainWindow::~MainWindow() {
