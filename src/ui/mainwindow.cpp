@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -245,10 +246,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showProjectWindows() {
     if (!surface_) {
         surface_ = new DesignSurface(project_);
+        // The window keeps its size; cells beyond its edges (a long string's last rows, a cell moved or
+        // sized past them) are reached by scrolling.
+        auto* scroller = new QScrollArea;
+        scroller->setObjectName(QStringLiteral("frmwork_scroll"));
+        scroller->setWindowTitle(surface_->windowTitle());
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(surface_);
+        scroller->resize(units::px(kSurfaceWidth), units::px(kWindowHeight));
         // No close button: the surface goes with Close Project, never on its own with the project's cells.
         surfaceFrame_ =
-            addChild(area_, surface_,
+            addChild(area_, scroller,
                      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+        surfaceFrame_->setObjectName(QStringLiteral("frmwork_frame"));
         connect(surface_, &DesignSurface::gridToggleRequested, this, &MainWindow::toggleGrid);
     }
     surfaceFrame_->show();
