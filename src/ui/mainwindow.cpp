@@ -16,12 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -65,6 +67,53 @@ protected:
 private:
     QMainWindow* window_;
     QList<QAction*> actions_;
+};
+
+// Long file work shows a sign of life: the busy cursor at once, and a progress window once the work has lasted
+// half a second, which keeps the windows painted while it runs. Both go when this goes.
+class BusyWork {
+public:
+    static constexpr int kShowAfterMs = 500;
+
+    BusyWork(QWidget* window, const QString& label) : dialog_(label, QString(), 0, 1, window) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog_.setObjectName(QStringLiteral("busyProgress"));
+        dialog_.setWindowTitle(QCoreApplication::applicationName());
+        dialog_.setCancelButton(nullptr);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(kShowAfterMs);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        clock_.start();
+    }
+    ~BusyWork() {
+        dialog_.hide();
+        QApplication::restoreOverrideCursor();
+    }
+    BusyWork(const BusyWork&) = delete;
+    BusyWork& operator=(const BusyWork&) = delete;
+
+    ProjectFile::Progress progress() {
+        return [this](int done, int total) {
+            if (dialog_.maximum() != total) {
+                dialog_.setMaximum(total);
+            }
+            if (done != dialog_.value()) {
+                dialog_.setValue(done);
+            }
+            // The dialog decides on its own only when the value moves; a long wait at one value counts too.
+            if (!dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs) {
+                dialog_.show();
+            }
+            if (dialog_.isVisible()) {
+                QCoreApplication::processEvents();
+            }
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
 };
 
 void inform(const QString& text) {
@@ -338,11 +387,14 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
 }
 
 bool MainWindow::openProject(const QString& path) {
-    const ReadResult read = ProjectFile::read(path);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang mo du an..."));
+    const ReadResult read = ProjectFile::read(path, busy->progress());
     if (!read.contents) {
+        busy.reset();
         inform(read.error);
         return false;
     }
+    // Showing a long script list takes its time too.
     project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
     return true;
 }
@@ -362,7 +414,9 @@ void MainWindow::openFromDialog() {
 }
 
 void MainWindow::saveProject() {
-    const FileResult saved = ProjectFile::save(project_);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
+    const FileResult saved = ProjectFile::save(project_, busy->progress());
+    busy.reset();
     if (!saved.ok()) {
         inform(saved.error);
         return;
@@ -417,7 +471,9 @@ void MainWindow::deleteEntry() {
         inform(tr("Ban chua chon muc de xoa!"));
         return;
     }
-    const FileResult deleted = ProjectFile::deleteEntry(project_, index);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
+    const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
+    busy.reset();
     if (!deleted.ok()) {
         inform(deleted.error);
     }
