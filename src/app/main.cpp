@@ -1,3 +1,4 @@
+#include "ui/fonts.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Brightwave"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
+    // Before any window exists, so that none is laid out twice.
+    QApplication::setFont(interfaceFont());
 
     MainWindow window;
     // The start-up benchmark measures the way to the first painted main window.

@@ -135,7 +135,9 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // The application sets the font before it makes the window; changed under a window that exists, it would
+    // be laid out again in the new font.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
         QApplication::setFont(interfaceFont());
     }
     // On screen, painted, while the window below is built; gone before the window is shown.
