@@ -1,15 +1,17 @@
-// Exports 1,000 script entries of the largest project (101 cells of 375 x 495 twips, ten to a row) as an
-// animated GIF, and has ImageMagick's convert assemble the same frames, saved as PNG files, into a GIF of the
-// same timing in the same run. Only the writing of the GIF is timed on our side (the frames are drawn
-// beforehand, as convert is given them drawn), and only the convert process on the other.
+// Exports 1,000 script entries of the largest project (101 cells of 375 x 495 twips at 18 points, ten to a row:
+// at New's 1215 twips the 1,000 frames outgrow the pixel cache ImageMagick's stock policy allows convert) as an
+// animated GIF through the tool's own export: each frame drawn by the design surface's
+// cell drawing and written by the GIF writer. ImageMagick's convert assembles the same frames, saved as PNG files
+// beforehand, into a GIF of the same timing in the same run. The whole export is timed on our side, drawing
+// included; only the convert process on the other.
 #include "export/gifanimationwriter.h"
+#include "project/project.h"
+#include "ui/signexport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFont>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -19,78 +21,55 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kCells = 101;
 constexpr int kEntries = 1000;
-constexpr int kCellWidth = 375 / 15; // pixels, at 15 twips a pixel
-constexpr int kCellHeight = 495 / 15;
-constexpr int kMargin = 8;
-constexpr QRgb kOff = 0xC0C0C0;
 
 QTemporaryDir& folder() {
     static QTemporaryDir dir;
     return dir;
 }
 
-QRect cellRect(int cell) {
-    return QRect(kMargin + (cell % 10) * kCellWidth, kMargin + (cell / 10) * kCellHeight, kCellWidth, kCellHeight);
-}
-
-QSize frameSize() {
-    return QSize(2 * kMargin + 10 * kCellWidth, 2 * kMargin + ((kCells + 9) / 10) * kCellHeight);
-}
-
-// The design: each cell's caption and the colour it shows when lit; and the script: which cells each entry
-// lights, drawn at random.
-struct Design {
-    QString captions;
-    std::vector<QColor> colours;
-    std::vector<std::vector<bool>> entries;
-};
-
-const Design& design() {
-    static const Design d = [] {
-        Design made;
+// The largest project a file holds: every element, each with a caption and a lit colour drawn at random, and
+// entries lighting each cell at random.
+Project& project() {
+    static const std::unique_ptr<Project> made = [] {
+        auto p = std::make_unique<Project>();
         const QString letters = QStringLiteral("BRIGHTWAVE0123456789SALEOPN");
-        const QColor lit[] = {QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),  QColor(255, 255, 0),
-                              QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 128, 0)};
+        const std::int32_t lit[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x0080FF};
         QRandomGenerator random(2024);
-        for (int i = 0; i < kCells; ++i) {
-            made.captions += letters.at(i % letters.size());
-            made.colours.push_back(lit[random.bounded(7)]);
+        ProjectContents contents;
+        contents.count = Project::kCells;
+        for (int i = 0; i < Project::kCells; ++i) {
+            StoredCell stored;
+            stored.cell.caption = letters.at(i % letters.size());
+            stored.cell.left = 375.0f * float(i % 10);
+            stored.cell.top = 495.0f * float(1 + i / 10);
+            stored.cell.height = 495;
+            stored.cell.fontSize = 18;
+            stored.cell.colour = lit[random.bounded(7)];
+            stored.rememberedColour = stored.cell.colour;
+            contents.cells.push_back(stored);
         }
         for (int e = 0; e < kEntries; ++e) {
-            std::vector<bool> entry;
-            for (int i = 0; i < kCells; ++i) {
-                entry.push_back(random.bounded(2) == 1);
+            QString entry;
+            for (int i = 0; i < Project::kCells; ++i) {
+                entry += random.bounded(2) ? u'1' : u'0';
             }
-            made.entries.push_back(std::move(entry));
+            contents.entries << entry;
         }
-        return made;
+        p->open(folder().filePath(QStringLiteral("largest.led")), folder().filePath(QStringLiteral("largest.crp")),
+                contents);
+        return p;
     }();
-    return d;
+    return *made;
 }
 
-// One entry as the surface draws it: white cells, each caption anti-aliased in Roboto Condensed Bold, in the
-// cell's colour when lit and grey when off.
-QImage drawEntry(int entry) {
-    const Design& d = design();
-    QImage image(frameSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font;
-    font.setFamilies({QStringLiteral("Roboto Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setBold(true);
-    font.setPixelSize(24); // 18 points at 96 dpi
-    painter.setFont(font);
-    for (int i = 0; i < kCells; ++i) {
-        painter.setPen(d.entries[std::size_t(entry)][std::size_t(i)] ? d.colours[std::size_t(i)] : QColor(kOff));
-        painter.drawText(cellRect(i), Qt::AlignLeft | Qt::AlignTop, d.captions.mid(i, 1));
-    }
-    return image;
+SignFrames::Look look() {
+    return SignFrames::lookOf(nullptr, false);
 }
 
 struct Findings {
@@ -103,29 +82,15 @@ Findings findings;
 void BM_ExportThousandEntries(benchmark::State& state) {
     const QString path = folder().filePath(QStringLiteral("ours.gif"));
     for (auto _ : state) {
-        GifAnimationWriter writer;
-        std::chrono::duration<double> spent{};
-        auto start = std::chrono::steady_clock::now();
-        bool ok = writer.open(path, frameSize());
-        spent += std::chrono::steady_clock::now() - start;
-        for (int e = 0; e < kEntries && ok; ++e) {
-            const QImage frame = drawEntry(e);
-            start = std::chrono::steady_clock::now();
-            ok = writer.addFrame(frame);
-            spent += std::chrono::steady_clock::now() - start;
-        }
-        start = std::chrono::steady_clock::now();
-        ok = ok && writer.finish();
-        spent += std::chrono::steady_clock::now() - start;
-        if (!ok) {
-            state.SkipWithError(qPrintable(writer.errorString()));
+        const SignExport::Outcome outcome = SignExport::writeAnimation(project(), look(), path);
+        if (!outcome.written) {
+            state.SkipWithError(qPrintable(outcome.error));
             return;
         }
-        state.SetIterationTime(spent.count());
-        findings = {QFileInfo(path).size(), writer.mostColoursInAFrame(), writer.reducedFrameCount()};
+        findings = {QFileInfo(path).size(), outcome.mostColoursInAFrame, outcome.reducedFrames};
     }
 }
-BENCHMARK(BM_ExportThousandEntries)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ExportThousandEntries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 class Recorder : public benchmark::ConsoleReporter {
 public:
@@ -162,9 +127,10 @@ double convertSeconds(const QString& program, qint64& bytes) {
     const QString frames = folder().filePath(QStringLiteral("frames"));
     QDir().mkpath(frames);
     QStringList args{QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-loop"), QStringLiteral("0")};
+    SignFrames drawn(project(), look());
     for (int e = 0; e < kEntries; ++e) {
         const QString name = QStringLiteral("f%1.png").arg(e, 4, 10, QLatin1Char('0'));
-        if (!drawEntry(e).save(QDir(frames).filePath(name), "PNG")) {
+        if (!drawn.frame(e).save(QDir(frames).filePath(name), "PNG")) {
             std::fprintf(stderr, "frame %d could not be saved as PNG\n", e);
             return -1;
         }
@@ -194,7 +160,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (!folder().isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -216,11 +182,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a measurement is missing\n");
         return 1;
     }
-    const QSize size = frameSize();
+    const QSize size = SignFrames(project(), look()).pictureSize();
     std::printf("%d entries of %d cells, %d x %d pixels: %.0f ms and %lld bytes here, %.0f ms and %lld bytes "
                 "with convert -delay 10 -loop 0\n",
-                kEntries, kCells, size.width(), size.height(), ours * 1e3, static_cast<long long>(findings.bytes),
-                peer * 1e3, static_cast<long long>(peerBytes));
+                kEntries, Project::kCells, size.width(), size.height(), ours * 1e3,
+                static_cast<long long>(findings.bytes), peer * 1e3, static_cast<long long>(peerBytes));
     std::printf("colours: up to %d in one frame's changed area; %d of %d frames held more than a GIF frame's "
                 "%d and showed their edge shades by near colours\n",
                 findings.mostColours, findings.reducedFrames, kEntries, GifAnimationWriter::kMaxColours);

@@ -1,10 +1,12 @@
 """The peer of bench_storage: the same save and reopen of the largest project, through openpyxl.
 
-Usage: bench_storage_openpyxl.py FOLDER ROUNDS
-Prints the seconds of one round (the mean over ROUNDS, after one warm-up round) as JSON.
+Usage: bench_storage_openpyxl.py FOLDER ROUNDS [FIFTY_SHEETS]
+Prints the seconds of one round (the mean over ROUNDS, after one warm-up round) as JSON; with FIFTY_SHEETS,
+a workbook that holds 50 other sheets, also the seconds of saving the project into a copy of it.
 """
 import json
 import os
+import shutil
 import sys
 import time
 
@@ -14,9 +16,7 @@ OBJECTS = 101
 ENTRIES = 1000
 
 
-def save(led, crp):
-    wb = openpyxl.load_workbook(led)
-    ws = wb.worksheets[0]
+def write_project(ws):
     ws.cell(row=1, column=1, value=OBJECTS)
     for i in range(OBJECTS):
         row = i + 2
@@ -27,6 +27,11 @@ def save(led, crp):
         ws.cell(row=row, column=5, value=8.25)
         ws.cell(row=row, column=6, value=1215.5)
         ws.cell(row=row, column=7, value=100.0 * i)
+
+
+def save(led, crp):
+    wb = openpyxl.load_workbook(led)
+    write_project(wb.worksheets[0])
     wb.save(led)
     wb.close()
 
@@ -80,7 +85,18 @@ def main():
     for _ in range(rounds):
         save(led, crp)
         reopen(led, crp)
-    print(json.dumps({"seconds_per_round": (time.perf_counter() - start) / rounds}))
+    result = {"seconds_per_round": (time.perf_counter() - start) / rounds}
+    if len(sys.argv) > 3:
+        fifty = os.path.join(folder, "peer-fifty.xlsx")
+        shutil.copyfile(sys.argv[3], fifty)
+        start = time.perf_counter()
+        for _ in range(rounds):
+            wb = openpyxl.load_workbook(fifty)
+            write_project(wb.worksheets[0])
+            wb.save(fifty)
+            wb.close()
+        result["fifty_sheets_seconds_per_save"] = (time.perf_counter() - start) / rounds
+    print(json.dumps(result))
 
 
 if __name__ == "__main__":

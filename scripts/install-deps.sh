@@ -11,7 +11,7 @@ packages=(
     libbenchmark-dev
     python3 python3-openpyxl python3-pil
     fonts-dejavu-core fonts-roboto-unhinted
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool
     "$@"
 )
 

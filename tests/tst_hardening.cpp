@@ -47,17 +47,18 @@ bool writeWorkbook(const QString& path, const QByteArray& text, bool xlsx) {
     if (!writeBytes(source, text) || !writeBytes(path, {})) {
         return false;
     }
-    xl::Application app;
-    auto from = app.Workbooks().Open(source)->Sheets(1);
-    auto book = app.Workbooks().Open(path);
-    auto to = book->Sheets(1);
+    const auto fromBook = workbook::Workbook::open(source);
+    const workbook::Sheet& from = fromBook->firstSheet();
+    const auto book = workbook::Workbook::open(path);
+    workbook::Sheet& to = book->firstSheet();
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 7; ++c) {
-            to->Cells(r, c) = from->Cells(r, c);
+            to.setCell(r, c, from.cell(r, c));
         }
     }
-    book->Save();
-    app.Quit();
+    book->save();
+    book->close();
+    fromBook->close();
     return QFile::remove(source);
 }
 
@@ -157,7 +158,7 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole() {
 
     const QString target = file == QLatin1String("led") ? led : crp;
     int replaced = 0;
-    xl::detail::SaveFaults faults;
+    workbook::detail::SaveFaults faults;
     faults.writeLimit = [&](const QString& path, std::int64_t size) -> std::int64_t {
         if (path != target || !fault.startsWith(QLatin1String("write"))) {
             return -1;
@@ -181,7 +182,7 @@ void TestHardening::saveFaultKeepsEachWorkbookWhole() {
         return fault != QLatin1String("replace fails");
     };
     {
-        const xl::detail::ScopedSaveFaults injected(faults);
+        const workbook::detail::ScopedSaveFaults injected(faults);
         QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     }
     QCOMPARE(replaced, fault.startsWith(QLatin1String("write")) ? 0 : 1);

@@ -13,6 +13,8 @@
 #include "testfiles.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,18 +39,17 @@ ProjectContents contentsOf(const QList<std::int32_t>& colours, const QStringList
 }
 
 // A workbook written by the product's own writer from (row, column, value) cells.
-bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, xl::Value>>& cells) {
+bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, workbook::CellValue>>& cells) {
     if (!writeBytes(path, {})) {
         return false;
     }
-    xl::Application app;
-    auto book = app.Workbooks().Open(path);
-    auto sheet = book->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    workbook::Sheet& sheet = book->firstSheet();
     for (const auto& [row, column, value] : cells) {
-        sheet->Cells(row, column) = value;
+        sheet.setCell(row, column, value);
     }
-    book->Save();
-    app.Quit();
+    book->save();
+    book->close();
     return true;
 }
 
@@ -70,6 +71,7 @@ private slots:
     void failuresNameTheFileAndMakeNothing();
     void litColourColumn_data();
     void litColourColumn();
+    void scriptNotesSurviveSaveAndDelete();
 
     // The model.
     void wizardLayout();
@@ -291,35 +293,115 @@ void TestProject::failuresNameTheFileAndMakeNothing() {
 }
 
 void TestProject::litColourColumn_data() {
-    QTest::addColumn<xl::Value>("column8");
+    QTest::addColumn<workbook::CellValue>("column8");
     QTest::addColumn<int>("remembered");
     // Column 4 holds the grey of a cell that is off.
-    QTest::newRow("a colour") << xl::Value(std::int32_t(0x00AA00)) << 0x00AA00;
-    QTest::newRow("black") << xl::Value(std::int32_t(0)) << 0;
-    QTest::newRow("absent: column 4, as before") << xl::Value() << kOffColour;
-    QTest::newRow("a text") << xl::Value(QStringLiteral("green")) << kOffColour;
-    QTest::newRow("not whole") << xl::Value::fromDouble(1.5) << kOffColour;
-    QTest::newRow("beyond white") << xl::Value(std::int32_t(0x1000000)) << kOffColour;
-    QTest::newRow("negative") << xl::Value(std::int32_t(-1)) << kOffColour;
+    QTest::newRow("a colour") << workbook::CellValue(std::int32_t(0x00AA00)) << 0x00AA00;
+    QTest::newRow("black") << workbook::CellValue(std::int32_t(0)) << 0;
+    QTest::newRow("absent: column 4, as before") << workbook::CellValue() << kOffColour;
+    QTest::newRow("a text") << workbook::CellValue(QStringLiteral("green")) << kOffColour;
+    QTest::newRow("not whole") << workbook::CellValue::fromDouble(1.5) << kOffColour;
+    QTest::newRow("beyond white") << workbook::CellValue(std::int32_t(0x1000000)) << kOffColour;
+    QTest::newRow("negative") << workbook::CellValue(std::int32_t(-1)) << kOffColour;
 }
 
 void TestProject::litColourColumn() {
-    QFETCH(xl::Value, column8);
+    QFETCH(workbook::CellValue, column8);
     QFETCH(int, remembered);
     const QString led = path(QStringLiteral("eight.led"));
-    QVERIFY(writeWorkbook(led, {{1, 1, xl::Value(std::int16_t(1))},
-                                {2, 1, xl::Value(QStringLiteral("A"))},
-                                {2, 2, xl::Value(1215.0f)},
-                                {2, 3, xl::Value(375.0f)},
-                                {2, 4, xl::Value(std::int32_t(kOffColour))},
-                                {2, 5, xl::Value(36.0f)},
-                                {2, 6, xl::Value(1215.0f)},
-                                {2, 7, xl::Value(0.0f)},
+    QVERIFY(writeWorkbook(led, {{1, 1, workbook::CellValue(std::int16_t(1))},
+                                {2, 1, workbook::CellValue(QStringLiteral("A"))},
+                                {2, 2, workbook::CellValue(1215.0f)},
+                                {2, 3, workbook::CellValue(375.0f)},
+                                {2, 4, workbook::CellValue(std::int32_t(kOffColour))},
+                                {2, 5, workbook::CellValue(36.0f)},
+                                {2, 6, workbook::CellValue(1215.0f)},
+                                {2, 7, workbook::CellValue(0.0f)},
                                 {2, 8, column8}}));
     const ReadResult read = ProjectFile::read(led);
     QVERIFY2(read.contents, qPrintable(read.error));
     QCOMPARE(read.contents->cells[0].cell.colour, kOffColour);
     QCOMPARE(read.contents->cells[0].rememberedColour, remembered);
+}
+
+// A script workbook that also holds notes: beside an entry past an empty cell, below the script past an
+// empty first cell, and on another sheet. Save and Delete clear only the old script that is not written
+// again, and Open reads exactly the entries. A note that an entry grows to touch would be read as script, so
+// it goes.
+void TestProject::scriptNotesSurviveSaveAndDelete() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QString led = path(QStringLiteral("kept.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    QVERIFY(ProjectFile::createEmptyPair(led, crp).ok());
+    Project project;
+    project.open(led, crp, contentsOf({255, 255, 255, 255}));
+    QVERIFY(ProjectFile::save(project).ok());
+    const python::Result made = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+for r, entry in enumerate(["101", "0110", "11"]):
+    for c, character in enumerate(entry):
+        ws.cell(row=r + 1, column=c + 1, value=character)
+ws["E1"] = "note beside"
+ws["G1"] = "=LEN(E1)"
+ws["B4"] = "note below"
+ws["A5"] = "plan below"
+wb.create_sheet("Plan")["A1"] = "show at 6 pm"
+wb.save(sys.argv[1] + ".xlsx")
+os.replace(sys.argv[1] + ".xlsx", sys.argv[1])
+)PY"),
+                                            {crp});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const auto sheets = [&crp]() {
+        const python::Result dumped = python::run(QStringLiteral(R"PY(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))
+print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}
+                  for ws in wb.worksheets}))
+)PY"),
+                                                  {crp});
+        return dumped.exitCode == 0 ? QJsonDocument::fromJson(dumped.out).object() : QJsonObject();
+    };
+    // The sheets as they should be: the entries from A1, the notes as given.
+    const auto expected = [](const QStringList& entries, QJsonObject first) {
+        for (int j = 0; j < entries.size(); ++j) {
+            for (int k = 0; k < entries[j].size(); ++k) {
+                first[QString(QChar(u'A' + k)) + QString::number(j + 1)] = QString(entries[j][k]);
+            }
+        }
+        return QJsonObject{
+            {QStringLiteral("Sheet"), first},
+            {QStringLiteral("Plan"), QJsonObject{{QStringLiteral("A1"), QStringLiteral("show at 6 pm")}}}};
+    };
+    const QJsonObject notes{{QStringLiteral("E1"), QStringLiteral("note beside")},
+                            {QStringLiteral("G1"), QStringLiteral("=LEN(E1)")},
+                            {QStringLiteral("B4"), QStringLiteral("note below")},
+                            {QStringLiteral("A5"), QStringLiteral("plan below")}};
+    QCOMPARE(sheets(), expected({"101", "0110", "11"}, notes));
+    ReadResult read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"101", "0110", "11"}));
+    project.open(led, crp, *read.contents);
+
+    // Save with the second entry shorter, then Delete the first: the tails and the last row go, notes stay.
+    project.setEntries({"101", "01", "11"});
+    QVERIFY(ProjectFile::save(project).ok());
+    QCOMPARE(sheets(), expected({"101", "01", "11"}, notes));
+    QVERIFY(ProjectFile::deleteEntry(project, 0).ok());
+    QCOMPARE(sheets(), expected({"01", "11"}, notes));
+    read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"01", "11"}));
+
+    // Entries that grow up to the notes beside them and below the script: those go, the formula stays.
+    project.setEntries({"1011", "11", "0", "1"});
+    QVERIFY(ProjectFile::save(project).ok());
+    const QJsonObject left{{QStringLiteral("G1"), QStringLiteral("=LEN(E1)")}};
+    QCOMPARE(sheets(), expected({"1011", "11", "0", "1"}, left));
+    read = ProjectFile::read(led);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->entries, (QStringList{"1011", "11", "0", "1"}));
 }
 
 // --- The model ----------------------------------------------------------------------------------------------

@@ -55,21 +55,20 @@ QJsonArray openpyxlCells(const QString& path) {
 struct SheetCell {
     int row;
     int column;
-    xl::Value value;
+    workbook::CellValue value;
 };
 
 bool writeWorkbook(const QString& path, const QList<SheetCell>& cells) {
     if (!writeBytes(path, {})) {
         return false;
     }
-    auto app = std::make_shared<xl::Application>();
-    auto book = app->Workbooks().Open(path);
-    auto sheet = book->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    workbook::Sheet& sheet = book->firstSheet();
     for (const SheetCell& c : cells) {
-        sheet->Cells(c.row, c.column) = c.value;
+        sheet.setCell(c.row, c.column, c.value);
     }
-    book->Save();
-    app->Quit();
+    book->save();
+    book->close();
     return true;
 }
 
@@ -82,14 +81,16 @@ struct Object {
 };
 
 QList<SheetCell> projectCells(const QList<Object>& objects) {
-    QList<SheetCell> cells{{1, 1, xl::Value(int(objects.size()))}, {1, 2, xl::Value(QStringLiteral("made here"))}};
+    QList<SheetCell> cells{{1, 1, workbook::CellValue(int(objects.size()))},
+                           {1, 2, workbook::CellValue(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
         const int row = objectRow(i);
-        cells << SheetCell{row, 1, xl::Value(o.caption)} << SheetCell{row, 2, xl::Value(o.height)}
-              << SheetCell{row, 3, xl::Value(o.width)} << SheetCell{row, 4, xl::Value(std::int32_t(o.color))}
-              << SheetCell{row, 5, xl::Value(o.fontSize)} << SheetCell{row, 6, xl::Value(o.top)}
-              << SheetCell{row, 7, xl::Value(o.left)};
+        cells << SheetCell{row, 1, workbook::CellValue(o.caption)} << SheetCell{row, 2, workbook::CellValue(o.height)}
+              << SheetCell{row, 3, workbook::CellValue(o.width)}
+              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.color))}
+              << SheetCell{row, 5, workbook::CellValue(o.fontSize)} << SheetCell{row, 6, workbook::CellValue(o.top)}
+              << SheetCell{row, 7, workbook::CellValue(o.left)};
     }
     return cells;
 }
@@ -98,7 +99,7 @@ QList<SheetCell> scriptCells(const QStringList& entries) {
     QList<SheetCell> cells;
     for (int j = 0; j < entries.size(); ++j) {
         for (int k = 0; k < entries[j].size(); ++k) {
-            cells << SheetCell{scriptRow(j), scriptColumn(k), xl::Value(QString(entries[j][k]))};
+            cells << SheetCell{scriptRow(j), scriptColumn(k), workbook::CellValue(QString(entries[j][k]))};
         }
     }
     return cells;
@@ -106,18 +107,18 @@ QList<SheetCell> scriptCells(const QStringList& entries) {
 
 // The cells of a workbook as our component reads them, one "row,column=value" line each, for comparisons.
 QStringList cellsOf(const QString& path) {
-    auto app = std::make_shared<xl::Application>();
-    auto sheet = app->Workbooks().Open(path)->Sheets(1);
+    const auto book = workbook::Workbook::open(path);
+    const workbook::Sheet& sheet = book->firstSheet();
     QStringList out;
     for (int r = 1; r <= 120; ++r) {
         for (int c = 1; c <= 110; ++c) {
-            const xl::Value v = sheet->Cells(r, c).value();
+            const workbook::CellValue v = sheet.cell(r, c);
             if (!v.isEmpty()) {
                 out << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(v.toString());
             }
         }
     }
-    app->Quit();
+    book->close();
     return out;
 }
 
@@ -342,6 +343,7 @@ private slots:
     void openReadsScriptRowsAsStored();
     void openCountBounds();
     void openpyxlWorkbookOpensAsProject();
+    void saveKeepsWhatTheProjectDoesNotUse();
     void missingScriptFileOpensEmptyAndSaveMakesIt();
     void longSaveAndOpenShowTheyAreBusy();
 
@@ -549,13 +551,15 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
     forms.project().setHeight(0, 20000);
     const QString before = snapshot(forms);
+    // The tall cell is an unsaved change: New asks first, and goes on without saving it.
+    messages.answers << msgbox::Discard << msgbox::Ok << msgbox::Discard;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         typeText(w.path, path(QStringLiteral("next.led")));
         typeText(w.text, QStringLiteral("0123456789"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
     });
     QVERIFY(run.stillOpen);
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(snapshot(forms), before);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("next.led"))));
@@ -565,7 +569,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
         typeText(w.text, QStringLiteral("012345678"));
         QTest::mouseClick(w.ok, Qt::LeftButton);
     });
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 3);
     QCOMPARE(forms.project().cellCount(), int(9));
     QCOMPARE(forms.project().cell(8).top, 20000.0f);
 }
@@ -671,26 +675,50 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
 
 void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("present"); // which files of the pair exist: "both", "project" or "script"
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("replaced");
-    // The dialog's own overwrite question was answered when it returned the name.
-    QTest::newRow("chosen in the dialog") << "chosen" << 0 << false << true;
-    QTest::newRow("typed, Yes") << "typed" << int(msgbox::Yes) << true << true;
-    QTest::newRow("typed, No") << "typed" << int(msgbox::No) << true << false;
-    QTest::newRow("chosen, then edited to another") << "edited" << int(msgbox::No) << true << false;
+    // The dialog's own overwrite question was answered when it returned the name; it named no script file.
+    QTest::newRow("chosen, project file only") << "chosen"
+                                               << "project" << 0 << false << true;
+    QTest::newRow("chosen, both, Yes") << "chosen"
+                                       << "both" << int(msgbox::Yes) << true << true;
+    QTest::newRow("chosen, both, No") << "chosen"
+                                      << "both" << int(msgbox::No) << true << false;
+    QTest::newRow("chosen, script file only, No") << "chosen"
+                                                  << "script" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, both, Yes") << "typed"
+                                      << "both" << int(msgbox::Yes) << true << true;
+    QTest::newRow("typed, both, No") << "typed"
+                                     << "both" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, project file only, No") << "typed"
+                                                  << "project" << int(msgbox::No) << true << false;
+    QTest::newRow("typed, script file only, Yes") << "typed"
+                                                  << "script" << int(msgbox::Yes) << true << true;
+    QTest::newRow("typed, script file only, No") << "typed"
+                                                 << "script" << int(msgbox::No) << true << false;
+    QTest::newRow("chosen, then edited to another") << "edited"
+                                                    << "both" << int(msgbox::No) << true << false;
 }
 
 void TestProjects::wizardAsksBeforeEmptyingAFile() {
     QFETCH(QString, how);
+    QFETCH(QString, present);
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
     const QString existing = path(QStringLiteral("existing.led"));
     const QString existingScript = path(QStringLiteral("existing.crp"));
-    QVERIFY(writeWorkbook(existing, projectCells({{"Z", 500, 500, 65280, 12, 0, 0}})));
-    QVERIFY(writeWorkbook(existingScript, scriptCells({"1"})));
-    const QByteArray before = readBytes(existing);
+    // A script file without its .led: the script of a project saved as existing.TXT beside it.
+    const QString sibling = path(QStringLiteral("existing.TXT"));
+    const bool projectThere = present != QLatin1String("script");
+    const bool scriptThere = present != QLatin1String("project");
+    QVERIFY(writeWorkbook(projectThere ? existing : sibling, projectCells({{"Z", 500, 500, 65280, 12, 0, 0}})));
+    if (scriptThere) {
+        QVERIFY(writeWorkbook(existingScript, scriptCells({"1"})));
+    }
+    const QByteArray before = readBytes(projectThere ? existing : sibling);
     const QByteArray scriptBefore = readBytes(existingScript);
 
     MsgBoxRecorder messages;
@@ -712,8 +740,13 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
     });
     QCOMPARE(messages.count(), asked ? 1 : 0);
     if (asked) {
-        QVERIFY(messages.last().text.contains(QDir::toNativeSeparators(existing)));
+        // One question, naming exactly the files OK would empty.
+        const QString& text = messages.last().text;
+        QCOMPARE(text.contains(QDir::toNativeSeparators(existing)), projectThere);
+        QCOMPARE(text.contains(QDir::toNativeSeparators(existingScript)), scriptThere);
+        QVERIFY(!text.contains(QDir::toNativeSeparators(sibling)));
         QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+        QCOMPARE(messages.last().icon(), int(msgbox::Exclamation));
         QCOMPARE(messages.last().title, kInfo);
     }
     QCOMPARE(run.stillOpen, !replaced);
@@ -722,12 +755,14 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
         QCOMPARE(cellsOf(existing).mid(0, 2), (QStringList{"1,1=3", "1,2=NEW"}));
         QVERIFY(cellsOf(existingScript).isEmpty());
     } else {
-        QCOMPARE(readBytes(existing), before);
         QCOMPARE(readBytes(existingScript), scriptBefore);
         QVERIFY(forms.project().projectPath().isEmpty());
         QVERIFY(!(forms.designSurface() != nullptr));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("fresh.led"))));
+        QCOMPARE(QFileInfo::exists(existing), projectThere);
     }
+    // The other project beside it is never touched.
+    QCOMPARE(readBytes(projectThere ? existing : sibling) == before, !replaced || !projectThere);
 }
 
 void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
@@ -984,8 +1019,10 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(createProject(forms, path(QStringLiteral("seven.led")), QStringLiteral("SEVENXX")));
     forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1111111")});
+    messages.answers << msgbox::Discard;
     QVERIFY(openThroughDialog(forms, led));
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(messages.count(), 1); // the question about the entry added, answered Don't Save
+    messages.calls.clear();
     QCOMPARE(projectView(forms), saved);
     QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
     QCOMPARE(forms.project().rememberedColour(0), units::rgb(0, 128, 255));
@@ -1016,6 +1053,8 @@ void TestProjects::openCancelledOrNeverSaved() {
     QVERIFY(createProject(forms, path(QStringLiteral("kept.led")), QStringLiteral("KEPT")));
     forms.project().setEntries(forms.project().entries() + QStringList{"1010", "0101"});
     const QString before = snapshot(forms);
+    // Don't Save, then the dialog cancelled: the project stays open with its changes, still unsaved.
+    messages.answers << msgbox::Discard << msgbox::Discard;
     dialogs::queueCancel();
     triggerAction(&forms, QStringLiteral("mnuopen"));
     const dialogs::Request& dialog = dialogs::lastRequest();
@@ -1023,13 +1062,14 @@ void TestProjects::openCancelledOrNeverSaved() {
     QCOMPARE(dialog.filters, (QStringList{"Brightwave (*.led)", "Text (*.TXT)", "All(*.*)"}));
     QCOMPARE(dialog.filterIndex, 1);
     QCOMPARE(snapshot(forms), before);
+    QVERIFY(forms.project().isModified());
 
     // A project never saved since the wizard opens with an empty script list.
     const QString fresh = path(QStringLiteral("fresh.TXT"));
     QVERIFY(createProject(forms, fresh, QStringLiteral("NEW")));
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(openThroughDialog(forms, fresh));
-    QCOMPARE(messages.count(), 0);
+    QCOMPARE(messages.count(), 2); // the two questions about the entries added, before Open and New
     QCOMPARE(visibleCaptions(forms), (QStringList{"N", "E", "W"}));
     QCOMPARE(forms.project().scriptPath(), path(QStringLiteral("fresh.crp")));
     QCOMPARE(forms.project().entries().size(), 0);
@@ -1079,7 +1119,7 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     QList<SheetCell> cells = projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
                                            {"B", 1215, 375, 255, 36, 1215, 375},
                                            {"C", 1215, 375, 255, 36, 1215, 750}});
-    const auto set = [&cells](int row, int column, const xl::Value& value) {
+    const auto set = [&cells](int row, int column, const workbook::CellValue& value) {
         for (SheetCell& c : cells) {
             if (c.row == row && c.column == column) {
                 c.value = value;
@@ -1089,17 +1129,17 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     if (fault.startsWith(QLatin1String("count"))) {
         const QString v = fault.mid(6);
         set(1, 1,
-            v == QLatin1String("abc")     ? xl::Value(v)
-            : v == QLatin1String("empty") ? xl::Value()
-                                          : xl::Value::fromDouble(v.toDouble()));
+            v == QLatin1String("abc")     ? workbook::CellValue(v)
+            : v == QLatin1String("empty") ? workbook::CellValue()
+                                          : workbook::CellValue::fromDouble(v.toDouble()));
     } else if (fault == QLatin1String("height")) {
-        set(3, 2, xl::Value(QStringLiteral("tall")));
+        set(3, 2, workbook::CellValue(QStringLiteral("tall")));
     } else if (fault == QLatin1String("width")) {
-        set(2, 3, xl::Value(std::int32_t(40000)));
+        set(2, 3, workbook::CellValue(std::int32_t(40000)));
     } else if (fault == QLatin1String("font size")) {
-        set(4, 5, xl::Value(int(0)));
+        set(4, 5, workbook::CellValue(int(0)));
     } else if (fault == QLatin1String("colour")) {
-        set(2, 4, xl::Value::fromDouble(3e9));
+        set(2, 4, workbook::CellValue::fromDouble(3e9));
     } else if (fault == QLatin1String("row")) {
         cells.removeIf([](const SheetCell& c) { return c.row == 4; });
     }
@@ -1125,8 +1165,10 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     forms.player().showEntry(1);
     const QString before = snapshot(forms);
 
+    messages.answers << msgbox::Discard;
     QVERIFY(openThroughDialog(forms, fault == QLatin1String("crp chosen") ? badScript : bad));
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 2); // Don't Save, then why the file is not a project
+    QVERIFY(forms.project().isModified());
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
@@ -1144,7 +1186,7 @@ void TestProjects::openReadsScriptRowsAsStored() {
     QVERIFY(writeWorkbook(led, projectCells({{"A", 1215, 375, 255, 36, 1215, 0},
                                              {"B", 1215, 375, 255, 36, 1215, 375},
                                              {"C", 1215, 375, 255, 36, 1215, 750}})));
-    const auto text = [](const char* t) { return xl::Value(QString::fromLatin1(t)); };
+    const auto text = [](const char* t) { return workbook::CellValue(QString::fromLatin1(t)); };
     QVERIFY(writeWorkbook(path(QStringLiteral("rows.crp")),
                           {// a row stops at its first empty cell
                            {1, 1, text("1")},
@@ -1153,8 +1195,8 @@ void TestProjects::openReadsScriptRowsAsStored() {
                            {2, 1, text("1")},
                            {2, 3, text("1")},
                            // numbers, as a spreadsheet program stores a typed 1 and 0
-                           {3, 1, xl::Value(int(1))},
-                           {3, 2, xl::Value(int(0))},
+                           {3, 1, workbook::CellValue(int(1))},
+                           {3, 2, workbook::CellValue(int(0))},
                            // longer than the project, and not only 0 and 1
                            {4, 1, text("1")},
                            {4, 2, text("x")},
@@ -1175,7 +1217,7 @@ void TestProjects::openCountBounds() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString none = path(QStringLiteral("none.led"));
-    QVERIFY(writeWorkbook(none, {{1, 1, xl::Value(int(0))}}));
+    QVERIFY(writeWorkbook(none, {{1, 1, workbook::CellValue(int(0))}}));
     QVERIFY(openThroughDialog(forms, none));
     QCOMPARE(forms.project().cellCount(), int(0));
     QVERIFY(visibleCaptions(forms).isEmpty());
@@ -1249,6 +1291,72 @@ save(wb, sys.argv[2])
     QCOMPARE(listEntries(forms), (QStringList{"101", "011"}));
 }
 
+void TestProjects::saveKeepsWhatTheProjectDoesNotUse() {
+    // A project kept in workbooks that a sign maker also uses for notes, prices and plans.
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    const QString led = path(QStringLiteral("notes.led"));
+    const QString crp = path(QStringLiteral("notes.crp"));
+    const char* const describe = R"PY(
+import json, sys, openpyxl
+out = {}
+for path in sys.argv[1:]:
+    wb = openpyxl.load_workbook(open(path, "rb"))
+    ws = wb.worksheets[0]
+    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "I2": ws["I2"].value,
+                 "width": ws.column_dimensions["A"].width, "freeze": ws.freeze_panes,
+                 "notes": [[c.value for c in row] for row in wb.worksheets[-1].iter_rows()]}
+print(json.dumps(out, ensure_ascii=False))
+)PY";
+    const python::Result made = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+from openpyxl.styles import Font
+def save(wb, target):
+    wb.save(target + ".xlsx")
+    os.replace(target + ".xlsx", target)
+wb = openpyxl.Workbook()
+ws = wb.active
+ws["A1"] = 2
+ws["B1"] = "HI"
+for i, caption in enumerate("HI"):
+    for c, v in enumerate((caption, 1215, 375, 255, 36, 1215, 375 * i)):
+        ws.cell(row=i + 2, column=c + 1, value=v)
+ws["A2"].font = Font(bold=True)
+ws["I2"] = "=B2*2"
+ws.column_dimensions["A"].width = 25
+ws.freeze_panes = "A2"
+notes = wb.create_sheet("Giá")
+notes["A1"] = "price"
+notes["B1"] = 250000
+notes["C1"] = "=B1*1.1"
+save(wb, sys.argv[1])
+wb = openpyxl.Workbook()
+wb.active.append(["1", "0"])
+plan = wb.create_sheet("Plan")
+plan["A1"] = "show at 6 pm"
+save(wb, sys.argv[2])
+)PY"),
+                                            {led, crp});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const python::Result before = python::run(QString::fromLatin1(describe), {led, crp});
+    QVERIFY2(before.exitCode == 0, before.err.constData());
+
+    MsgBoxRecorder messages;
+    MainWindow forms;
+    QVERIFY(openThroughDialog(forms, led));
+    forms.project().setCaption(0, QStringLiteral("Ồ"));
+    QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 0);
+
+    // The caption cell holds the new caption in bold; the formula, width, pane and other sheets are as before.
+    const python::Result after = python::run(QString::fromLatin1(describe), {led, crp});
+    QVERIFY2(after.exitCode == 0, after.err.constData());
+    QJsonObject expected = QJsonDocument::fromJson(before.out).object();
+    QJsonObject project = expected[led].toObject();
+    project[QLatin1String("A2")] = QJsonArray{QStringLiteral("Ồ"), true};
+    expected[led] = project;
+    QCOMPARE(QJsonDocument::fromJson(after.out).object(), expected);
+}
+
 void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     MsgBoxRecorder messages;
     MainWindow forms;
@@ -1290,6 +1398,9 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
     p.project().setEntries({});
     {
         BusyWatcher watcher(p.window);
+        // The emptied list is dropped unsaved when Open asks.
+        MsgBoxRecorder messages;
+        messages.answers << msgbox::Discard;
         dialogs::queueFileName(p.project().projectPath());
         QVERIFY(triggerAction(&p.window, QStringLiteral("mnuopen")));
         watcher.stop();

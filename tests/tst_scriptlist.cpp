@@ -1,5 +1,6 @@
 // The script list: Add records the lighting state where the selection is, a click shows an entry, and
-// Delete removes one and leaves the script workbook holding exactly the entries left, as openpyxl reads it.
+// Delete removes one and leaves the script workbook holding exactly the entries left where Open reads them,
+// as openpyxl sees it.
 #include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "openpyxl.h"
@@ -19,7 +20,9 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -241,8 +244,8 @@ void TestScriptList::deleteLeavesExactlyTheRemainingEntries_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("remove");
     QTest::addColumn<QStringList>("remaining");
-    // The file was last saved with "1111" and an older, longer list: a row left empty by an earlier delete,
-    // a stale row below it and a stray character beyond the first entry. Lines added since are unsaved.
+    // The file was last saved with "1111" beside cells Open does not read: a stray character beyond the first
+    // entry, and past an empty row two more rows. Lines added since are unsaved.
     QTest::newRow("first line") << QStringList{"1111", "0101", "0011"} << 0 << QStringList{"0101", "0011"};
     QTest::newRow("middle line") << QStringList{"1111", "0101", "0011"} << 1 << QStringList{"1111", "0011"};
     QTest::newRow("last line") << QStringList{"1111", "0101", "0011"} << 2 << QStringList{"1111", "0101"};
@@ -269,7 +272,27 @@ void TestScriptList::deleteLeavesExactlyTheRemainingEntries() {
     QCOMPARE(p.list()->currentRow(), -1);
     QCOMPARE(p.colours(), shown);
     QCOMPARE(p.player().position(), remove);
-    QCOMPARE(scriptRows(scriptPath(p)), remaining);
+    // Of the cells Open did not read, the entries reach row 3, whose first cell now ends the script.
+    std::vector<QJsonArray> expected;
+    for (const QJsonValue& cell : rowCells(1, remaining)) {
+        expected.push_back(cell.toArray());
+    }
+    for (const QJsonValue& cell : stale) {
+        const QJsonArray kept = cell.toArray();
+        const int row = kept[0].toInt();
+        if (row > 2 && !(row == remaining.size() + 1 && kept[1].toInt() == 1)) {
+            expected.push_back(kept);
+        }
+    }
+    expected.push_back(QJsonArray{1, 60, QStringLiteral("1")});
+    std::sort(expected.begin(), expected.end(), [](const QJsonArray& a, const QJsonArray& b) {
+        return std::pair(a[0].toInt(), a[1].toInt()) < std::pair(b[0].toInt(), b[1].toInt());
+    });
+    QJsonArray sorted;
+    for (const QJsonArray& cell : expected) {
+        sorted.append(cell);
+    }
+    QCOMPARE(openpyxl::cells(scriptPath(p)), sorted);
 }
 
 void TestScriptList::deleteThatCannotWriteSaysSoAndKeepsTheFile() {

@@ -41,7 +41,10 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnunew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true},
          {"mnuopen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), true},
          {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+         {"mnusaveas", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
          {"mnucloseproject", "&Close Project", {}, false},
+         {"mnuexportpicture", "Export &Picture...", {}, false},
+         {"mnuexportanimation", "Export &Animation...", {}, false},
          {"mnug", "", {}, true},
          {"mnuexit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true}},
         {{"mnuview", "&View", {}, true},
@@ -67,8 +70,9 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {"mnusave",       "mnucloseproject", "mnugriddisplay", "mnuoff",
-                                     "mnucopyformat", "mnuaddscrip",     "mnudeletescrip"};
+const QStringList projectCommands = {
+    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
+    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
@@ -128,7 +132,7 @@ void TestShell::menuTreeAfterStartUp() {
             QCOMPARE(item->objectName(), QString::fromLatin1(row.name));
             QCOMPARE(item->isSeparator(), QByteArray(row.caption).isEmpty());
             if (!item->isSeparator()) {
-                QCOMPARE(item->text(), QString::fromLatin1(row.caption));
+                QCOMPARE(item->text(), QString::fromUtf8(row.caption));
                 QVERIFY(!item->isIconVisibleInMenu() || item->icon().isNull());
             }
             QCOMPARE(item->shortcut(), row.shortcut);

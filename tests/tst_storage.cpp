@@ -1,4 +1,4 @@
-// Project storage: the spreadsheet component (workbooks on disk, read back by openpyxl) and the project
+// Project storage: the workbook layer (workbooks on disk, read back by openpyxl) and the project
 // layout.
 #include "core/runtimeerror.h"
 #include "msgboxrecorder.h"
@@ -24,28 +24,21 @@
 #include <csignal>
 #include <sys/resource.h>
 
-Q_DECLARE_METATYPE(xl::Value)
+Q_DECLARE_METATYPE(workbook::CellValue)
 Q_DECLARE_METATYPE(QList<zipwriter::Part>)
 
 namespace {
 
-// One storage step on a fresh application, as the storage procedures take it.
+// One storage step on a workbook opened afresh, as the storage procedures take it.
 struct Step {
-    explicit Step(const QString& path) : app(std::make_shared<xl::Application>()) {
-        wb = app->Workbooks().Open(path);
-        ws = wb->Sheets(1);
-    }
+    explicit Step(const QString& path) : wb(workbook::Workbook::open(path)), ws(&wb->firstSheet()) {}
     void save() {
-        wb->Save();
+        wb->save();
         close();
     }
-    void close() {
-        app->ActiveWorkbook()->Close(false, wb->FullName());
-        app->Quit();
-    }
-    std::shared_ptr<xl::Application> app;
-    std::shared_ptr<xl::Workbook> wb;
-    std::shared_ptr<xl::Worksheet> ws;
+    void close() { wb->close(); }
+    std::unique_ptr<workbook::Workbook> wb;
+    workbook::Sheet* ws;
 };
 
 // The error an expression throws, or an empty description with code 0 when it throws none.
@@ -126,13 +119,13 @@ QJsonObject dumpWithOpenpyxl(const QString& path) {
 struct Sample {
     int row;
     int column;
-    xl::Value value;
+    workbook::CellValue value;
 };
 
 QList<Sample> samples() {
     QList<Sample> s;
     int row = 1;
-    const auto add = [&](xl::Value v) {
+    const auto add = [&](workbook::CellValue v) {
         s.append({row, 1 + row % 3, v});
         ++row;
     };
@@ -223,7 +216,7 @@ template <typename F> QString outcome(F convert) {
 }
 
 void TestStorage::valueConversions_data() {
-    QTest::addColumn<xl::Value>("value");
+    QTest::addColumn<workbook::CellValue>("value");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("integer");
     QTest::addColumn<QString>("longValue");
@@ -231,50 +224,52 @@ void TestStorage::valueConversions_data() {
 
     const QString overflow = QStringLiteral("error 6");
     const QString mismatch = QStringLiteral("error 13");
-    QTest::newRow("empty") << xl::Value() << ""
+    QTest::newRow("empty") << workbook::CellValue() << ""
                            << "0"
                            << "0"
                            << "0";
-    QTest::newRow("Integer") << xl::Value(std::int16_t(-375)) << "-375"
+    QTest::newRow("Integer") << workbook::CellValue(std::int16_t(-375)) << "-375"
                              << "-375"
                              << "-375"
                              << "-375";
-    QTest::newRow("Long colour") << xl::Value(std::int32_t(12632256)) << "12632256" << overflow << "12632256"
+    QTest::newRow("Long colour") << workbook::CellValue(std::int32_t(12632256)) << "12632256" << overflow << "12632256"
                                  << "12632256";
-    QTest::newRow("round number") << xl::Value(std::int32_t(100000)) << "100000" << overflow << "100000"
+    QTest::newRow("round number") << workbook::CellValue(std::int32_t(100000)) << "100000" << overflow << "100000"
                                   << "100000";
-    QTest::newRow("Single 0.1") << xl::Value(float(0.1f)) << "0.1"
+    QTest::newRow("Single 0.1") << workbook::CellValue(float(0.1f)) << "0.1"
                                 << "0"
                                 << "0"
                                 << "0.1";
-    QTest::newRow("half to even") << xl::Value(float(2.5f)) << "2.5"
+    QTest::newRow("half to even") << workbook::CellValue(float(2.5f)) << "2.5"
                                   << "2"
                                   << "2"
                                   << "2.5";
-    QTest::newRow("half up to even") << xl::Value(float(3.5f)) << "3.5"
+    QTest::newRow("half up to even") << workbook::CellValue(float(3.5f)) << "3.5"
                                      << "4"
                                      << "4"
                                      << "3.5";
-    QTest::newRow("largest Single") << xl::Value(float(3.4028235e38f)) << "3.4028235E+38" << overflow << overflow
-                                    << "340282346638528859811704183484516925440";
-    QTest::newRow("text number") << xl::Value(QStringLiteral(" 12 ")) << " 12 "
+    QTest::newRow("largest Single") << workbook::CellValue(float(3.4028235e38f)) << "3.4028235E+38" << overflow
+                                    << overflow << "340282346638528859811704183484516925440";
+    QTest::newRow("text number") << workbook::CellValue(QStringLiteral(" 12 ")) << " 12 "
                                  << "12"
                                  << "12"
                                  << "12";
-    QTest::newRow("text 0") << xl::Value(QStringLiteral("0")) << "0"
+    QTest::newRow("text 0") << workbook::CellValue(QStringLiteral("0")) << "0"
                             << "0"
                             << "0"
                             << "0";
-    QTest::newRow("text word") << xl::Value(QStringLiteral("abc")) << "abc" << mismatch << mismatch << mismatch;
-    QTest::newRow("huge number") << xl::Value::fromDouble(1e40) << "1E+40" << overflow << overflow << overflow;
-    QTest::newRow("tiny number") << xl::Value::fromDouble(0.00001) << "1E-05"
+    QTest::newRow("text word") << workbook::CellValue(QStringLiteral("abc")) << "abc" << mismatch << mismatch
+                               << mismatch;
+    QTest::newRow("huge number") << workbook::CellValue::fromDouble(1e40) << "1E+40" << overflow << overflow
+                                 << overflow;
+    QTest::newRow("tiny number") << workbook::CellValue::fromDouble(0.00001) << "1E-05"
                                  << "0"
                                  << "0"
                                  << "0.00001";
 }
 
 void TestStorage::valueConversions() {
-    QFETCH(xl::Value, value);
+    QFETCH(workbook::CellValue, value);
     QFETCH(QString, text);
     QFETCH(QString, integer);
     QFETCH(QString, longValue);
@@ -304,13 +299,13 @@ void TestStorage::roundTrip() {
 
     {
         Step step(file);
-        step.ws->Cells(30, 5) = QStringLiteral("erased later");
+        step.ws->setCell(30, 5, QStringLiteral("erased later"));
         for (const Sample& s : samples()) {
-            step.ws->Cells(s.row, s.column) = s.value;
+            step.ws->setCell(s.row, s.column, s.value);
         }
-        step.ws->Cells(30, 5) = QString();              // "" empties the cell
-        step.ws->Cells(1, 1) = QStringLiteral("first"); // a cell written over keeps only the last value
-        step.ws->Cells(1, 1) = std::int16_t(-32768);
+        step.ws->setCell(30, 5, QString());              // "" empties the cell
+        step.ws->setCell(1, 1, QStringLiteral("first")); // a cell written over keeps only the last value
+        step.ws->setCell(1, 1, std::int16_t(-32768));
         step.save();
     }
     const QByteArray saved = readBytes(file);
@@ -324,18 +319,18 @@ void TestStorage::roundTrip() {
     Step step(file);
     int count = 0;
     for (const Sample& s : samples()) {
-        const xl::Value got = step.ws->Cells(s.row, s.column);
+        const workbook::CellValue got = step.ws->cell(s.row, s.column);
         QCOMPARE(got.type(), s.value.type());
         QCOMPARE(got.toString(), s.value.toString());
-        if (s.value.type() == xl::Value::Type::Number) {
+        if (s.value.type() == workbook::CellValue::Type::Number) {
             QCOMPARE(got.number(), s.value.number());
             QCOMPARE(got.toSingle(), s.value.toSingle());
         }
         ++count;
     }
     QVERIFY(count > 20);
-    QVERIFY(step.ws->Cells(30, 5).value().isEmpty());
-    QCOMPARE(step.ws->Cells(1, 1).toInteger(), std::int16_t(-32768));
+    QVERIFY(step.ws->cell(30, 5).isEmpty());
+    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(-32768));
     step.close();
 }
 
@@ -346,9 +341,9 @@ void TestStorage::openpyxlReadsOurWorkbook() {
     {
         Step step(file);
         for (const Sample& s : samples()) {
-            step.ws->Cells(s.row, s.column) = s.value;
+            step.ws->setCell(s.row, s.column, s.value);
         }
-        step.ws->Cells(1048576, 16384) = QStringLiteral("last cell");
+        step.ws->setCell(1048576, 16384, QStringLiteral("last cell"));
         step.save();
     }
     const QJsonObject dump = dumpWithOpenpyxl(file);
@@ -363,7 +358,7 @@ void TestStorage::openpyxlReadsOurWorkbook() {
     for (const Sample& s : expected) {
         const QJsonArray c = cells.value({s.row, s.column});
         QVERIFY2(!c.isEmpty(), qPrintable(QStringLiteral("row %1 missing").arg(s.row)));
-        if (s.value.type() == xl::Value::Type::Number) {
+        if (s.value.type() == workbook::CellValue::Type::Number) {
             QCOMPARE(c[2].toString(), QStringLiteral("num"));
             // The exact double: a Single is saved as its shortest decimal, so 0.1f arrives as 0.1.
             QCOMPARE(c[3].toDouble(), s.value.number());
@@ -406,24 +401,24 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     QVERIFY2(result.exitCode == 0, result.err.constData());
 
     Step step(file);
-    QCOMPARE(step.ws->Name(), QStringLiteral("Dự án"));
-    QCOMPARE(step.wb->SheetsCount(), 2);
-    QCOMPARE(step.ws->Cells(1, 1).toInteger(), std::int16_t(3));
-    QCOMPARE(step.ws->Cells(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
-    QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("A"));
-    QCOMPARE(step.ws->Cells(2, 2).toSingle(), 375.25f);
-    QCOMPARE(step.ws->Cells(2, 4).toLong(), 12632256);
-    QCOMPARE(step.ws->Cells(2, 7).toSingle(), 0.1f);
-    QCOMPARE(step.ws->Cells(5, 1).value().type(), xl::Value::Type::Text);
-    QCOMPARE(step.ws->Cells(5, 1).toString(), QStringLiteral("0"));
-    QCOMPARE(step.ws->Cells(5, 3).toString(), QStringLiteral("1"));
-    QCOMPARE(step.ws->Cells(40, 101).toString(), QStringLiteral("far"));
-    QVERIFY(step.ws->Cells(2, 3).value().isEmpty());
-    QVERIFY(step.ws->Cells(3, 1).value().isEmpty());
-    QCOMPARE(step.wb->Sheets(2)->Cells(1, 1).toString(), QStringLiteral("other"));
+    QCOMPARE(step.ws->name(), QStringLiteral("Dự án"));
+    QCOMPARE(step.wb->sheetCount(), 2);
+    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(3));
+    QCOMPARE(step.ws->computedCell(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
+    QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("A"));
+    QCOMPARE(step.ws->computedCell(2, 2).toSingle(), 375.25f);
+    QCOMPARE(step.ws->computedCell(2, 4).toLong(), 12632256);
+    QCOMPARE(step.ws->computedCell(2, 7).toSingle(), 0.1f);
+    QCOMPARE(step.ws->cell(5, 1).type(), workbook::CellValue::Type::Text);
+    QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("0"));
+    QCOMPARE(step.ws->computedCell(5, 3).toString(), QStringLiteral("1"));
+    QCOMPARE(step.ws->computedCell(40, 101).toString(), QStringLiteral("far"));
+    QVERIFY(step.ws->cell(2, 3).isEmpty());
+    QVERIFY(step.ws->cell(3, 1).isEmpty());
+    QCOMPARE(step.wb->sheet(2).computedCell(1, 1).toString(), QStringLiteral("other"));
 
     // Saved here, the workbook keeps both sheets for openpyxl.
-    step.ws->Cells(1, 1) = std::int16_t(4);
+    step.ws->setCell(1, 1, std::int16_t(4));
     step.save();
     const QJsonObject dump = dumpWithOpenpyxl(file);
     QCOMPARE(dump.value(QLatin1String("sheets")).toArray(),
@@ -457,31 +452,31 @@ next</x:t></x:si>
     QVERIFY(zipwriter::write(file, zipwriter::workbook(sheet, shared, QStringLiteral("Bảng 1"))));
 
     Step step(file);
-    QCOMPARE(step.ws->Name(), QStringLiteral("Bảng 1"));
-    QCOMPARE(step.ws->Cells(5, 1).toString(), QStringLiteral("plain"));
-    QCOMPARE(step.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
-    QCOMPARE(step.ws->Cells(2, 1).toString(), QStringLiteral("inline ư"));
-    QCOMPARE(step.ws->Cells(2, 3).toInteger(), std::int16_t(2));
-    QCOMPARE(step.ws->Cells(2, 4).toString(), QStringLiteral("ab"));
-    QCOMPARE(step.ws->Cells(2, 5).toInteger(), std::int16_t(1));
-    QCOMPARE(step.ws->Cells(2, 6).toString(), QStringLiteral("#DIV/0!"));
-    QVERIFY(step.ws->Cells(2, 7).value().isEmpty());
-    QCOMPARE(step.ws->Cells(2, 8).toSingle(), 1500.0f);
-    QCOMPARE(step.ws->Cells(3, 1).toInteger(), std::int16_t(7));
-    QCOMPARE(step.ws->Cells(3, 2).toInteger(), std::int16_t(8));
-    QCOMPARE(step.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
-    QVERIFY(step.ws->Cells(1, 1).value().isEmpty());
-    QVERIFY(step.ws->Cells(4, 1).value().isEmpty());
+    QCOMPARE(step.ws->name(), QStringLiteral("Bảng 1"));
+    QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("plain"));
+    QCOMPARE(step.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
+    QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("inline ư"));
+    QCOMPARE(step.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(step.ws->computedCell(2, 4).toString(), QStringLiteral("ab"));
+    QCOMPARE(step.ws->computedCell(2, 5).toInteger(), std::int16_t(1));
+    QCOMPARE(step.ws->computedCell(2, 6).toString(), QStringLiteral("#DIV/0!"));
+    QVERIFY(step.ws->cell(2, 7).isEmpty());
+    QCOMPARE(step.ws->computedCell(2, 8).toSingle(), 1500.0f);
+    QCOMPARE(step.ws->computedCell(3, 1).toInteger(), std::int16_t(7));
+    QCOMPARE(step.ws->computedCell(3, 2).toInteger(), std::int16_t(8));
+    QCOMPARE(step.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
+    QVERIFY(step.ws->cell(1, 1).isEmpty());
+    QVERIFY(step.ws->cell(4, 1).isEmpty());
 
     // Saved here and read back, the values stay (formulas become their values).
-    step.ws->Cells(9, 9) = QStringLiteral("added");
+    step.ws->setCell(9, 9, QStringLiteral("added"));
     step.save();
     Step again(file);
-    QCOMPARE(again.ws->Name(), QStringLiteral("Bảng 1"));
-    QCOMPARE(again.ws->Cells(5, 2).toString(), QStringLiteral("bold and plain"));
-    QCOMPARE(again.ws->Cells(2, 3).toInteger(), std::int16_t(2));
-    QCOMPARE(again.ws->Cells(3, 26).toString(), QStringLiteral("line\r\nnext"));
-    QCOMPARE(again.ws->Cells(9, 9).toString(), QStringLiteral("added"));
+    QCOMPARE(again.ws->name(), QStringLiteral("Bảng 1"));
+    QCOMPARE(again.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
+    QCOMPARE(again.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(again.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
+    QCOMPARE(again.ws->computedCell(9, 9).toString(), QStringLiteral("added"));
     again.close();
 }
 
@@ -494,7 +489,7 @@ void TestStorage::zeroLengthAndTextFiles_data() {
 
     QTest::newRow("UTF-8 text") << "t.led" << QByteArray("a\t12\r\n\tx y\n3.5\r\n")
                                 << QStringList{"a", "12", "", "x y", "3.5", ""} << "ư"
-                                << QByteArray("a\t12\r\n\tx y\r\n\xC6\xB0\r\n");
+                                << QByteArray("a\t12\r\n\tx y\n\xC6\xB0\r\n"); // row 2 keeps its LF
     QTest::newRow("Windows-1252 text") << "t.led" << QByteArray("caf\xE9\t\x80\r\n")
                                        << QStringList{"café", "€", "", "", "", ""} << "ư"
                                        << QByteArray("caf\xC3\xA9\t\xE2\x82\xAC\r\n\r\n\xC6\xB0\r\n");
@@ -531,22 +526,22 @@ void TestStorage::zeroLengthAndTextFiles() {
     QVERIFY(writeBytes(file, content));
 
     Step step(file);
-    QCOMPARE(step.wb->SheetsCount(), 1);
+    QCOMPARE(step.wb->sheetCount(), 1);
     for (int i = 0; i < cells.size(); ++i) {
-        QCOMPARE(step.ws->Cells(1 + i / 2, 1 + i % 2).toString(), cells[i]);
+        QCOMPARE(step.ws->computedCell(1 + i / 2, 1 + i % 2).toString(), cells[i]);
     }
     if (name == QLatin1String("t.led") && content.startsWith("a\t12")) {
-        QCOMPARE(step.ws->Cells(1, 2).value().type(), xl::Value::Type::Number);
-        QCOMPARE(step.ws->Cells(3, 1).toSingle(), 3.5f);
-        step.ws->Cells(3, 1) = QString();
+        QCOMPARE(step.ws->cell(1, 2).type(), workbook::CellValue::Type::Number);
+        QCOMPARE(step.ws->computedCell(3, 1).toSingle(), 3.5f);
+        step.ws->setCell(3, 1, QString());
     }
-    step.ws->Cells(3, 1) = written;
+    step.ws->setCell(3, 1, written);
     step.save();
     const QByteArray saved = readBytes(file);
     if (savedAfter.startsWith("PK")) {
         QVERIFY(saved.startsWith(savedAfter));
         Step again(file);
-        QCOMPARE(again.ws->Cells(3, 1).toString(), written);
+        QCOMPARE(again.ws->computedCell(3, 1).toString(), written);
     } else {
         QCOMPARE(saved, savedAfter);
     }
@@ -563,6 +558,9 @@ void TestStorage::failedSaveKeepsOldFile_data() {
     // Small enough to wait in the file's write buffer until the last flush.
     QTest::newRow("text, no room at the last flush") << "keep.txt"
                                                      << "no room" << 20;
+    // A patched workbook is written in one piece too, with no scratch files of the writer before it.
+    QTest::newRow("xlsx, no room at the last flush") << "keep.led"
+                                                     << "no room" << 12;
     QTest::newRow("folder gone") << "keep.led"
                                  << "folder gone" << 400;
     QTest::newRow("folder is a file") << "keep.led"
@@ -580,7 +578,7 @@ void TestStorage::failedSaveKeepsOldFile() {
     QVERIFY(writeBytes(file, {}));
     {
         Step step(file);
-        step.ws->Cells(1, 1) = QStringLiteral("first save");
+        step.ws->setCell(1, 1, QStringLiteral("first save"));
         step.save();
     }
     const QByteArray before = readBytes(file);
@@ -590,20 +588,23 @@ void TestStorage::failedSaveKeepsOldFile() {
     // Far more than the old file holds, so that the new one is cut off part way.
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= 7; ++c) {
-            step.ws->Cells(r, c) = QStringLiteral("value %1 %2 with some length").arg(r).arg(c);
+            step.ws->setCell(r, c, QStringLiteral("value %1 %2 with some length").arg(r).arg(c));
         }
     }
     std::pair<int, QString> error;
     QString target = file;
     if (fault == QLatin1String("no room")) {
-        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 2000));
-        error = errorOf([&] { step.wb->Save(); });
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + (rows > 100 ? 2000 : 100)));
+        error = errorOf([&] { step.wb->save(); });
     } else if (fault == QLatin1String("folder gone")) {
         QVERIFY(QDir(folder).removeRecursively());
-        error = errorOf([&] { step.wb->Save(); });
+        error = errorOf([&] { step.wb->save(); });
     } else {
         target = file + QStringLiteral("/inside.led");
-        error = errorOf([&] { step.wb->Close(true, target); });
+        error = errorOf([&] {
+            step.wb->saveAs(target);
+            step.wb->close();
+        });
         QVERIFY(step.wb->isOpen());
     }
     QCOMPARE(error.first, int(RuntimeError::Component));
@@ -615,8 +616,8 @@ void TestStorage::failedSaveKeepsOldFile() {
         QCOMPARE(readBytes(file), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
         Step again(file);
-        QCOMPARE(again.ws->Cells(1, 1).toString(), QStringLiteral("first save"));
-        QVERIFY(again.ws->Cells(2, 1).value().isEmpty());
+        QCOMPARE(again.ws->computedCell(1, 1).toString(), QStringLiteral("first save"));
+        QVERIFY(again.ws->cell(2, 1).isEmpty());
     }
 }
 
@@ -691,13 +692,10 @@ void TestStorage::damagedInputs() {
     }
     const QByteArray before = readBytes(file);
 
-    xl::Application app;
-    const auto [code, description] = errorOf([&] { app.Workbooks().Open(file); });
+    const auto [code, description] = errorOf([&] { workbook::Workbook::open(file); });
     QCOMPARE(code, int(RuntimeError::Component));
     QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
     QVERIFY2(description.contains(expected), qPrintable(description));
-    QCOMPARE(app.Workbooks().Count(), 0);
-    QVERIFY(errorOf([&] { app.ActiveWorkbook(); }).first != 0);
     QCOMPARE(readBytes(file), before);
 }
 
@@ -788,8 +786,9 @@ void TestStorage::fastReaderAgreesWithReference() {
     const QByteArray shared =
         R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>zero</t></si><si><t>one</t></si></sst>)";
 
-    xl::detail::SheetScan scan;
-    QCOMPARE(xl::detail::scanSheetData(sheet, {QStringLiteral("zero"), QStringLiteral("one")}, 1000, scan), scanned);
+    workbook::detail::SheetScan scan;
+    QCOMPARE(workbook::detail::scanSheetData(sheet, {QStringLiteral("zero"), QStringLiteral("one")}, 1000, scan),
+             scanned);
 
     // Whether the scanner took the cell data or gave up, the workbook reads the same as with the reference
     // reader alone: the same cells, or the same error.
@@ -797,12 +796,12 @@ void TestStorage::fastReaderAgreesWithReference() {
     QFile::remove(file);
     QVERIFY(zipwriter::write(file, zipwriter::workbook(sheet, shared)));
     const QByteArray bytes = readBytes(file);
-    xl::detail::BookData fastBook;
-    xl::detail::BookData referenceBook;
+    workbook::detail::BookData fastBook;
+    workbook::detail::BookData referenceBook;
     const auto fastError =
-        errorOf([&] { fastBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Fast); });
-    const auto referenceError =
-        errorOf([&] { referenceBook = xl::detail::readXlsx(bytes, file, xl::detail::SheetParser::Reference); });
+        errorOf([&] { fastBook = workbook::detail::readXlsx(bytes, file, workbook::detail::SheetParser::Fast); });
+    const auto referenceError = errorOf(
+        [&] { referenceBook = workbook::detail::readXlsx(bytes, file, workbook::detail::SheetParser::Reference); });
     QCOMPARE(fastError, referenceError);
     if (referenceError.first != 0) {
         return;
@@ -824,13 +823,13 @@ void TestStorage::fastReaderAgreesWithReference() {
     }
     if (QByteArray(QTest::currentDataTag()) == "formulas with and without values") {
         // A formula's value counts when it has one; the text formula's empty value is the empty text it gave.
-        const xl::detail::CellMap& cells = fastBook.sheets[0].cells;
+        const workbook::detail::CellMap& cells = fastBook.sheets[0].cells;
         QCOMPARE(cells.size(), 4);
-        QCOMPARE(*cells.find(1, 1), xl::Value::uncomputedFormula(QStringLiteral("SUM(B1:B2)")));
-        QCOMPARE(*cells.find(1, 2), xl::Value::uncomputedFormula(QStringLiteral("1+1")));
+        QCOMPARE(*cells.find(1, 1), workbook::CellValue::uncomputedFormula(QStringLiteral("SUM(B1:B2)")));
+        QCOMPARE(*cells.find(1, 2), workbook::CellValue::uncomputedFormula(QStringLiteral("1+1")));
         QVERIFY(!cells.find(1, 3));
-        QCOMPARE(*cells.find(1, 4), xl::Value::uncomputedFormula(QString()));
-        QCOMPARE(*cells.find(1, 5), xl::Value(std::int32_t(6)));
+        QCOMPARE(*cells.find(1, 4), workbook::CellValue::uncomputedFormula(QString()));
+        QCOMPARE(*cells.find(1, 5), workbook::CellValue(std::int32_t(6)));
     }
     if (QByteArray(QTest::currentDataTag()) == "references and line ends") {
         QCOMPARE(fastBook.sheets[0].cells.find(1, 1)->toString(), QStringLiteral("a<b&\r😀\nc\nd\"'>"));
@@ -838,42 +837,40 @@ void TestStorage::fastReaderAgreesWithReference() {
     }
 }
 
-// Calls that fail: out of range, too long, on a closed workbook or a quit application, a sheet name the
+// Calls that fail: out of range, too long, on a closed workbook and a copy of its sheet, a sheet name the
 // writer refuses, and a workbook of ours cut short.
 void TestStorage::callErrors() {
     const QString file = path(QStringLiteral("calls.led"));
     QVERIFY(writeBytes(file, {}));
     Step step(file);
     for (int r = 1; r <= 50; ++r) {
-        step.ws->Cells(r, 1) = QStringLiteral("row %1").arg(r);
+        step.ws->setCell(r, 1, QStringLiteral("row %1").arg(r));
     }
-    const std::shared_ptr<xl::Worksheet> sheet = step.ws;
-    const std::shared_ptr<xl::Workbook> book = step.wb;
-    book->Save();
+    workbook::Sheet sheet = *step.ws;
+    workbook::Workbook* book = step.wb.get();
+    book->save();
 
-    QCOMPARE(errorOf([&] { sheet->Cells(0, 1).value(); }).first, int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 16385) = std::int16_t(1); }).first, int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = QString(32768, QLatin1Char('x')); }).first,
+    QCOMPARE(errorOf([&] { sheet.cell(0, 1); }).first, int(RuntimeError::Component));
+    QCOMPARE(errorOf([&] { sheet.setCell(1, 16385, std::int16_t(1)); }).first, int(RuntimeError::Component));
+    QCOMPARE(errorOf([&] { sheet.setCell(1, 1, QString(32768, QLatin1Char('x'))); }).first,
              int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet->Cells(1, 1) = float(std::numeric_limits<float>::infinity()); }).first,
+    QCOMPARE(errorOf([&] { sheet.setCell(1, 1, float(std::numeric_limits<float>::infinity())); }).first,
              int(RuntimeError::Overflow));
-    QCOMPARE(errorOf([&] { book->Sheets(2); }).first, int(RuntimeError::Component));
-    QCOMPARE(sheet->Cells(1, 1).toString(), QStringLiteral("row 1"));
+    QCOMPARE(errorOf([&] { book->sheet(2); }).first, int(RuntimeError::Component));
+    QCOMPARE(sheet.computedCell(1, 1).toString(), QStringLiteral("row 1"));
 
     step.close();
-    // Closed and quit: every later call is an error of the call.
-    const auto closed = errorOf([&] { sheet->Cells(1, 1).value(); });
+    // Closed: every later call is an error of the call.
+    const auto closed = errorOf([&] { sheet.cell(1, 1); });
     QCOMPARE(closed.first, int(RuntimeError::Component));
     QVERIFY(closed.second.contains(QDir::toNativeSeparators(file)));
-    QVERIFY(errorOf([&] { book->Save(); }).first != 0);
-    QVERIFY(errorOf([&] { book->Close(false, file); }).first != 0);
-    QVERIFY(errorOf([&] { step.app->Workbooks().Open(file); }).first != 0);
-    QVERIFY(errorOf([&] { step.app->Quit(); }).first != 0);
-    QVERIFY(errorOf([&] { xl::Worksheet().Cells(1, 1).value(); }).first != 0);
-    const auto missing = errorOf([&] { xl::Application().Workbooks().Open(path(QStringLiteral("none.led"))); });
+    QVERIFY(errorOf([&] { book->save(); }).first != 0);
+    QVERIFY(errorOf([&] { book->close(); }).first != 0);
+    QVERIFY(errorOf([&] { workbook::Sheet().cell(1, 1); }).first != 0);
+    const auto missing = errorOf([&] { workbook::Workbook::open(path(QStringLiteral("none.led"))); });
     QVERIFY(missing.second.contains(QStringLiteral("none.led")));
 
-    // A sheet name that other programs allow but the writer refuses: the save fails and names it.
+    // A sheet name that other programs allow but libxlsxwriter refuses: Save keeps the sheet as it is.
     const QString longName = path(QStringLiteral("longname.led"));
     const QString sheetName(40, QLatin1Char('N'));
     QVERIFY(zipwriter::write(
@@ -881,21 +878,24 @@ void TestStorage::callErrors() {
         zipwriter::workbook(
             R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)",
             {}, sheetName)));
-    const QByteArray longNameBytes = readBytes(longName);
     {
         Step named(longName);
-        const auto refused = errorOf([&] { named.wb->Save(); });
-        QVERIFY2(refused.second.contains(sheetName), qPrintable(refused.second));
+        named.ws->setCell(2, 2, QStringLiteral("kept"));
+        named.save();
+    }
+    {
+        Step named(longName);
+        QCOMPARE(named.ws->name(), sheetName);
+        QCOMPARE(named.ws->computedCell(2, 2).toString(), QStringLiteral("kept"));
         named.close();
     }
-    QCOMPARE(readBytes(longName), longNameBytes);
 
     // Cut short, a workbook is damaged, not a text file to be read and later overwritten as text.
     const QByteArray whole = readBytes(file);
     const QString cut = path(QStringLiteral("cut.led"));
     for (const qsizetype length : {whole.size() / 2, whole.size() - 30, qsizetype(40)}) {
         QVERIFY(writeBytes(cut, whole.left(length)));
-        const auto error = errorOf([&] { xl::Application().Workbooks().Open(cut); });
+        const auto error = errorOf([&] { workbook::Workbook::open(cut); });
         QCOMPARE(error.first, int(RuntimeError::Component));
         QVERIFY2(error.second.contains(QStringLiteral("damaged")), qPrintable(error.second));
     }

@@ -8,6 +8,7 @@
 #include "uitest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -95,7 +97,7 @@ private slots:
     void doubleClickMovesACell();
     void doubleClickMovesTheSelectedCell();
     void clickWhileMovingDeselectsButKeepsMoving();
-    void trackingRecordsTheSelectedCell();
+    void refreshReturnsTheMovedCell();
     void refresh_data();
     void refresh();
     void refreshWithNoProject();
@@ -268,17 +270,99 @@ void TestSurface::clickWhileMovingDeselectsButKeepsMoving() {
     QCOMPARE(one->geometry().topLeft(), QPoint(295, 395));
 }
 
-void TestSurface::trackingRecordsTheSelectedCell() {
+// Refresh (Ctrl+Z, as the user presses it) puts the moving cell back where it stood itself when it began to
+// follow the pointer, whatever cell was selected or under the pointer before.
+void TestSurface::refreshReturnsTheMovedCell() {
+    struct Row {
+        const char* name;
+        std::function<void(ProjectOnScreen&)> steps; // ends with a cell moving
+        int moving;
+        int movedBefore; // a cell moved and put down before, -1 for none
+    };
+    const auto ctrlZ = [](ProjectOnScreen& p) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &p.window, Qt::Key_Z, Qt::ControlModifier);
+    };
+    const auto drag = [](ProjectOnScreen& p, QPoint to) { hover(p.surface(), to); };
+    const Row rows[] = {
+        {"after the bare surface, a cell double-clicked without a pointer move",
+         [&](ProjectOnScreen& p) {
+             QTest::mouseClick(p.cell(2), Qt::LeftButton);
+             hover(p.cell(2), QPoint(3, 3));
+             QTest::mouseClick(p.surface(), Qt::LeftButton, {}, QPoint(600, 500));
+             doubleClick(p.cell(5), QPoint(10, 30));
+             drag(p, QPoint(500, 400));
+         },
+         5, -1},
+        {"after the bare surface, the pointer onto the cell first",
+         [&](ProjectOnScreen& p) {
+             QTest::mouseClick(p.cell(2), Qt::LeftButton);
+             QTest::mouseClick(p.surface(), Qt::LeftButton, {}, QPoint(600, 500));
+             hover(p.cell(5), QPoint(10, 30));
+             doubleClick(p.cell(5), QPoint(10, 30));
+             drag(p, QPoint(500, 400));
+         },
+         5, -1},
+        {"a second cell moved after another was put down",
+         [&](ProjectOnScreen& p) {
+             hover(p.cell(4), QPoint(8, 8));
+             doubleClick(p.cell(4), QPoint(8, 8));
+             drag(p, QPoint(500, 400));
+             doubleClick(p.cell(4), QPoint(8, 8));
+             hover(p.cell(7), QPoint(8, 8));
+             doubleClick(p.cell(7), QPoint(8, 8));
+             drag(p, QPoint(300, 450));
+         },
+         7, 4},
+        {"another cell selected during the move, which then follows",
+         [&](ProjectOnScreen& p) {
+             hover(p.cell(1), QPoint(5, 5));
+             doubleClick(p.cell(1), QPoint(5, 5));
+             drag(p, QPoint(300, 400));
+             QTest::mouseClick(p.cell(1), Qt::LeftButton, {}, QPoint(5, 5)); // ends the selection, not the move
+             QTest::mouseClick(p.cell(8), Qt::LeftButton, {}, QPoint(5, 5));
+             drag(p, QPoint(600, 450));
+         },
+         8, 1},
+    };
+    for (const Row& row : rows) {
+        ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
+        QList<QPointF> before;
+        for (int i = 0; i < 10; ++i) {
+            before << QPointF(p.project().cell(i).left, p.project().cell(i).top);
+        }
+        row.steps(p);
+        QVERIFY2(p.project().isMoving(), row.name);
+        QCOMPARE(p.project().selectedCell(), row.moving);
+        const Cell& moving = p.project().cell(row.moving);
+        QVERIFY2(QPointF(moving.left, moving.top) != before[row.moving], row.name);
+        const QPointF putDown = row.movedBefore < 0 ? QPointF()
+                                                    : QPointF(p.project().cell(row.movedBefore).left,
+                                                              p.project().cell(row.movedBefore).top);
+
+        ctrlZ(p);
+
+        QVERIFY2(!p.project().isMoving(), row.name);
+        for (int i = 0; i < 10; ++i) {
+            const QPointF at(p.project().cell(i).left, p.project().cell(i).top);
+            const QPointF expected = i == row.movedBefore ? putDown : before[i];
+            QVERIFY2(at == expected, qPrintable(QStringLiteral("%1: cell %2 at %3,%4, not %5,%6")
+                                                    .arg(QLatin1String(row.name))
+                                                    .arg(i)
+                                                    .arg(at.x())
+                                                    .arg(at.y())
+                                                    .arg(expected.x())
+                                                    .arg(expected.y())));
+        }
+        QCOMPARE(p.cell(row.moving)->geometry().topLeft(),
+                 units::rect(before[row.moving].x(), before[row.moving].y(), 0, 0).topLeft());
+    }
+
+    // The grab point is still taken from whatever cell the pointer is over outside a move.
     ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
-    p.project().place(0, 750.6f, 1215, 375, 1215);
-    // Before any selection the cell is 0, whichever cell the pointer is over.
     hover(p.cell(7), QPoint(4, 6));
-    QCOMPARE(p.project().returnLeft(), 751);
-    QCOMPARE(p.project().returnTop(), 1215);
-    QTest::mouseClick(p.cell(7), Qt::LeftButton);
-    hover(p.cell(2), QPoint(3, 3));
-    QCOMPARE(p.project().returnLeft(), 2625);
-    QCOMPARE(p.project().returnTop(), 1215);
+    QCOMPARE(p.project().grabX(), 60);
+    QCOMPARE(p.project().grabY(), 90);
 }
 
 void TestSurface::refresh_data() {

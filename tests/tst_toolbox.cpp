@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -506,35 +508,48 @@ void TestToolbox::colourSwatch() {
     ProjectOnScreen p(QStringLiteral("ABC"));
     ColourSwatch* swatch = p.find<ColourSwatch>(QStringLiteral("lbcolor"));
     const std::int32_t remembered = p.project().rememberedColour(1);
-    click(p.cell(1));
+    p.project().setColour(2, 0x123456);
+    // Red at the start, while the frame is disabled too.
+    QVERIFY(!swatch->isEnabled());
+    QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), QColor(Qt::red));
 
     struct Pick {
+        int cell; // the cell selected when the swatch is clicked
         bool cancel;
         int colour;
         int expected;
-        int initial; // what the dialog opens on
+        int initial; // what the dialog opens on: the cell's colour
     };
-    // A cancel gives the colour of the dialog's previous use: black at the first.
-    const Pick picks[] = {{true, 0, 0, 0},
-                          {false, 0x00FF00, 0x00FF00, 0},
-                          {true, 0, 0x00FF00, 0x00FF00},
-                          {false, kOffColour, kOffColour, 0x00FF00}};
+    // A cancel leaves the cell and the swatch as they were.
+    const Pick picks[] = {{1, true, 0, 255, 255},           {1, false, 0x00FF00, 0x00FF00, 255},
+                          {1, true, 0, 0x00FF00, 0x00FF00}, {1, false, kOffColour, kOffColour, 0x00FF00},
+                          {2, true, 0, 0x123456, 0x123456}, {2, false, 0x0000FF, 0x0000FF, 0x123456}};
     dialogs::clearQueue();
+    int selected = -1;
     for (const Pick& pick : picks) {
+        if (pick.cell != selected) {
+            if (selected >= 0) {
+                click(p.cell(selected));
+            }
+            click(p.cell(pick.cell));
+            selected = pick.cell;
+        }
         if (pick.cancel) {
             dialogs::queueCancel();
         } else {
             dialogs::queueColour(pick.colour);
         }
         click(swatch);
+        QVERIFY(!dialogs::hasQueuedAnswer());
         QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("colour"));
         QCOMPARE(dialogs::lastRequest().initialColour, pick.initial);
-        QCOMPARE(p.project().cell(1).colour, pick.expected);
+        QCOMPARE(p.project().cell(pick.cell).colour, pick.expected);
         QCOMPARE(swatch->colour(), pick.expected);
         QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
+        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::color(pick.expected));
     }
-    QVERIFY(!dialogs::hasQueuedAnswer());
-    QCOMPARE(p.project().lastLitColour(), 255);
+    QCOMPARE(p.project().cell(1).colour, kOffColour); // another cell's pick left it alone
+    QCOMPARE(p.project().lastLitColour(), 0x123456);
     QCOMPARE(p.project().rememberedColour(1), remembered);
 }
 
@@ -659,7 +674,10 @@ void TestToolbox::formatKeptAcrossCloseProject() {
     click(p.cell(0));
     click(p.find<QPushButton>(QStringLiteral("Command1")));
     click(p.cell(0));
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QCOMPARE(messages.count(), 1);
 
     openContents(p.window, p.dir.filePath(QStringLiteral("cd.led")), cellsOf(QStringLiteral("CD")));
     QPushButton* format = p.find<QPushButton>(QStringLiteral("Command1"));
@@ -688,7 +706,10 @@ void TestToolbox::closeProjectResetsTheControls() {
         project.setRememberedColour(50, 0x888);
     }
 
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QCOMPARE(messages.count(), 1);
     QVERIFY(!p.toolBox());
     QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh")));
     QVERIFY(!p.player().timer().isActive());
@@ -711,12 +732,13 @@ void TestToolbox::closeProjectResetsTheControls() {
     QCOMPARE(project.rememberedColour(1), 255);
     QCOMPARE(project.rememberedColour(50), 0x888);
     QCOMPARE(p.window.mdiArea()->subWindowList().size(), 2);
-    // The colour dialog opens on black again.
+    // The colour dialog opens on the cell's colour, not on the last answer.
     dialogs::queueCancel();
     click(p.cell(1));
     click(p.cell(1));
     click(panel.swatch());
-    QCOMPARE(dialogs::lastRequest().initialColour, 0);
+    QCOMPARE(dialogs::lastRequest().initialColour, 255);
+    QCOMPARE(project.cell(1).colour, 255);
 }
 
 QTEST_MAIN(TestToolbox)

@@ -52,35 +52,31 @@ QStringList entriesOf(const QString& folder) {
 }
 
 // The cells a save writes: a small project, or a large one that no nearly full disk can take.
-void writeCells(xl::Worksheet& sheet, bool large, const QString& tag) {
-    sheet.Cells(1, 1) = std::int16_t(3);
-    sheet.Cells(1, 2) = tag;
+void writeCells(workbook::Sheet& sheet, bool large, const QString& tag) {
+    sheet.setCell(1, 1, std::int16_t(3));
+    sheet.setCell(1, 2, tag);
     const int rows = large ? 600 : 3;
     for (int r = 2; r <= rows + 1; ++r) {
-        sheet.Cells(r, 1) = QStringLiteral("%1 %2").arg(tag).arg(r);
-        sheet.Cells(r, 2) = float(375 + r);
+        sheet.setCell(r, 1, QStringLiteral("%1 %2").arg(tag).arg(r));
+        sheet.setCell(r, 2, float(375 + r));
         for (int c = 3; c <= (large ? 7 : 3); ++c) {
-            sheet.Cells(r, c) = QStringLiteral("%1 row %2 column %3, some text to take room").arg(tag).arg(r).arg(c);
+            sheet.setCell(r, c, QStringLiteral("%1 row %2 column %3, some text to take room").arg(tag).arg(r).arg(c));
         }
     }
 }
 
 QString saveOnce(const QString& file, bool large, const QString& tag) {
-    xl::Application app;
-    auto book = app.Workbooks().Open(file);
-    writeCells(*book->Sheets(1), large, tag);
-    const auto error = errorOf([&] { book->Save(); });
-    app.Quit();
+    const auto book = workbook::Workbook::open(file);
+    writeCells(book->firstSheet(), large, tag);
+    const auto error = errorOf([&] { book->save(); });
+    book->close();
     return error.second;
 }
 
 // The tag of the cells the file holds; "" when it does not open.
 QString tagOf(const QString& file) {
     try {
-        xl::Application app;
-        const QString tag = app.Workbooks().Open(file)->Sheets(1)->Cells(1, 2).toString();
-        app.Quit();
-        return tag;
+        return workbook::Workbook::open(file)->firstSheet().computedCell(1, 2).toString();
     } catch (const RuntimeError&) {
         return QString();
     }
@@ -89,16 +85,16 @@ QString tagOf(const QString& file) {
 // Every cell the file holds, as its row, column and text.
 QStringList cellsOf(const QString& file) {
     QStringList cells;
-    xl::Application app;
-    auto sheet = app.Workbooks().Open(file)->Sheets(1);
+    const auto book = workbook::Workbook::open(file);
+    const workbook::Sheet* sheet = &book->firstSheet();
     for (int r = 1; r <= 700; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            if (const xl::Value v = sheet->Cells(r, c); !v.isEmpty()) {
+            if (const workbook::CellValue v = sheet->cell(r, c); !v.isEmpty()) {
                 cells << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(v.toString());
             }
         }
     }
-    app.Quit();
+    book->close();
     return cells;
 }
 
@@ -253,14 +249,13 @@ void TestWorkbook::fullDiskKeepsTheFile() {
     const QByteArray before = readBytes(file);
     QVERIFY(!before.isEmpty());
 
-    xl::Application app;
-    auto book = app.Workbooks().Open(file);
-    writeCells(*book->Sheets(1), large, QStringLiteral("new"));
+    const auto book = workbook::Workbook::open(file);
+    writeCells(book->firstSheet(), large, QStringLiteral("new"));
     const QString filler = mountPoint_ + QStringLiteral("/filler");
     QVERIFY(fillDisk(filler, room >= 0 ? room : newSize / 2));
     QVERIFY2(newSize > (room >= 0 ? room : newSize / 2), "the new file must not fit");
 
-    const auto [code, description] = errorOf([&] { book->Save(); });
+    const auto [code, description] = errorOf([&] { book->save(); });
     QCOMPARE(code, int(RuntimeError::Component));
     QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
     QCOMPARE(readBytes(file), before);
@@ -269,8 +264,8 @@ void TestWorkbook::fullDiskKeepsTheFile() {
 
     // With room again, the same workbook saves whole.
     QVERIFY(QFile::remove(filler));
-    QCOMPARE(errorOf([&] { book->Save(); }).second, QString());
-    app.Quit();
+    QCOMPARE(errorOf([&] { book->save(); }).second, QString());
+    book->close();
     QCOMPARE(entriesOf(folder), QStringList{name});
     QCOMPARE(cellsOf(file), cellsOf(measured));
     QCOMPARE(tagOf(file), QStringLiteral("new"));
@@ -278,16 +273,16 @@ void TestWorkbook::fullDiskKeepsTheFile() {
 
 void TestWorkbook::failingFileCallKeepsTheFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("call"); // xl::detail::FileCall
+    QTest::addColumn<int>("call"); // workbook::detail::FileCall
     QTest::addColumn<int>("error");
     for (const char* name : {"shop.led", "shop.txt"}) {
         const QString format = QString::fromLatin1(name[5] == 'l' ? "xlsx" : "text");
         QTest::addRow("%s, a write fails (input/output error)", qPrintable(format))
-            << QString::fromLatin1(name) << int(xl::detail::FileCall::Write) << EIO;
+            << QString::fromLatin1(name) << int(workbook::detail::FileCall::Write) << EIO;
         QTest::addRow("%s, the flush to disk fails (no space left)", qPrintable(format))
-            << QString::fromLatin1(name) << int(xl::detail::FileCall::Sync) << ENOSPC;
+            << QString::fromLatin1(name) << int(workbook::detail::FileCall::Sync) << ENOSPC;
         QTest::addRow("%s, the close fails (quota exceeded, as on a network disk)", qPrintable(format))
-            << QString::fromLatin1(name) << int(xl::detail::FileCall::Close) << EDQUOT;
+            << QString::fromLatin1(name) << int(workbook::detail::FileCall::Close) << EDQUOT;
     }
 }
 
@@ -301,12 +296,11 @@ void TestWorkbook::failingFileCallKeepsTheFile() {
     QCOMPARE(saveOnce(file, false, QStringLiteral("old")), QString());
     const QByteArray before = readBytes(file);
 
-    xl::Application app;
-    auto book = app.Workbooks().Open(file);
-    writeCells(*book->Sheets(1), false, QStringLiteral("new"));
+    const auto book = workbook::Workbook::open(file);
+    writeCells(book->firstSheet(), false, QStringLiteral("new"));
     int calls = 0;
-    xl::detail::SaveFaults faults;
-    faults.callError = [&](const QString& target, xl::detail::FileCall made) {
+    workbook::detail::SaveFaults faults;
+    faults.callError = [&](const QString& target, workbook::detail::FileCall made) {
         if (target != file || int(made) != call) {
             return 0;
         }
@@ -315,8 +309,8 @@ void TestWorkbook::failingFileCallKeepsTheFile() {
     };
     std::pair<int, QString> failure;
     {
-        const xl::detail::ScopedSaveFaults injected(faults);
-        failure = errorOf([&] { book->Save(); });
+        const workbook::detail::ScopedSaveFaults injected(faults);
+        failure = errorOf([&] { book->save(); });
     }
     QCOMPARE(calls, 1);
     QCOMPARE(failure.first, int(RuntimeError::Component));
@@ -325,8 +319,8 @@ void TestWorkbook::failingFileCallKeepsTheFile() {
     QCOMPARE(readBytes(file), before);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
 
-    QCOMPARE(errorOf([&] { book->Save(); }).second, QString());
-    app.Quit();
+    QCOMPARE(errorOf([&] { book->save(); }).second, QString());
+    book->close();
     QCOMPARE(tagOf(file), QStringLiteral("new"));
 }
 
@@ -486,7 +480,7 @@ void TestWorkbook::notAFileIsRefused() {
     std::pair<int, QString> opened;
     {
         const PipeWatchdog watchdog(special);
-        opened = errorOf([&] { xl::Application().Workbooks().Open(named); });
+        opened = errorOf([&] { workbook::Workbook::open(named); });
         QVERIFY2(!watchdog.unblocked, "Open blocked on the named pipe");
     }
     QCOMPARE(opened.first, int(RuntimeError::Component));
@@ -498,13 +492,15 @@ void TestWorkbook::notAFileIsRefused() {
     // Nor is it replaced by a save under its name.
     const QString source = folder.filePath(QStringLiteral("source.led"));
     QVERIFY(writeBytes(source, {}));
-    xl::Application app;
-    auto book = app.Workbooks().Open(source);
-    book->Sheets(1)->Cells(1, 1) = std::int16_t(1);
+    const auto book = workbook::Workbook::open(source);
+    book->firstSheet().setCell(1, 1, std::int16_t(1));
     std::pair<int, QString> saved;
     {
         const PipeWatchdog watchdog(special);
-        saved = errorOf([&] { book->Close(true, named); });
+        saved = errorOf([&] {
+            book->saveAs(named);
+            book->close();
+        });
     }
     QCOMPARE(saved.first, int(RuntimeError::Component));
     QVERIFY2(saved.second.contains(QDir::toNativeSeparators(named)), qPrintable(saved.second));
@@ -512,7 +508,7 @@ void TestWorkbook::notAFileIsRefused() {
     QVERIFY(book->isOpen());
     QVERIFY(sameKind(special, type));
     QVERIFY(!linked || sameKind(named, S_IFLNK));
-    app.Quit();
+    book->close();
 }
 
 void TestWorkbook::linkToAFile() {
@@ -564,7 +560,7 @@ void TestWorkbook::openDocumentFiles() {
     QFile::remove(file);
     QVERIFY(parts.isEmpty() ? writeBytes(file, bytes) : zipwriter::write(file, parts));
     const QByteArray before = readBytes(file);
-    const auto [code, description] = errorOf([&] { xl::Application().Workbooks().Open(file); });
+    const auto [code, description] = errorOf([&] { workbook::Workbook::open(file); });
     QCOMPARE(code, int(RuntimeError::Component));
     QCOMPARE(description, QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save "
                                          "it as .xlsx in a spreadsheet program first.")
@@ -593,48 +589,48 @@ wb.save(sys.argv[1])
     QVERIFY2(written.exitCode == 0, written.err.constData());
     QVERIFY(readBytes(file).size() > 0);
 
-    for (const auto parser : {xl::detail::SheetParser::Fast, xl::detail::SheetParser::Reference}) {
-        const xl::detail::BookData book = xl::detail::readXlsx(readBytes(file), file, parser);
-        const xl::Value* j1 = book.sheets[0].cells.find(1, 10);
+    for (const auto parser : {workbook::detail::SheetParser::Fast, workbook::detail::SheetParser::Reference}) {
+        const workbook::detail::BookData book = workbook::detail::readXlsx(readBytes(file), file, parser);
+        const workbook::CellValue* j1 = book.sheets[0].cells.find(1, 10);
         QVERIFY(j1);
-        QCOMPARE(j1->type(), xl::Value::Type::Formula);
+        QCOMPARE(j1->type(), workbook::CellValue::Type::Formula);
         QCOMPARE(j1->formula(), QStringLiteral("SUM(C2:C9)"));
         QCOMPARE(book.sheets[0].cells.size(), 10);
     }
 
     {
-        xl::Application app;
-        auto book = app.Workbooks().Open(file);
-        auto sheet = book->Sheets(1);
-        QCOMPARE(sheet->Cells(1, 1).toInteger(), std::int16_t(3));
-        QCOMPARE(sheet->Cells(1, 2).toString(), QStringLiteral("ABC"));
-        QCOMPARE(sheet->Cells(3, 3).toLong(), 1125);
-        QVERIFY(sheet->Cells(1, 10).value().isUncomputedFormula());
-        QVERIFY(!sheet->Cells(1, 10).value().isEmpty());
+        const auto book = workbook::Workbook::open(file);
+        workbook::Sheet* sheet = &book->firstSheet();
+        QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(3));
+        QCOMPARE(sheet->computedCell(1, 2).toString(), QStringLiteral("ABC"));
+        QCOMPARE(sheet->computedCell(3, 3).toLong(), 1125);
+        QVERIFY(sheet->cell(1, 10).isUncomputedFormula());
+        QVERIFY(!sheet->cell(1, 10).isEmpty());
         // Read as a number or a text, the cell says what it holds, where, and how to get its value.
-        const auto asText = errorOf([&] { sheet->Cells(1, 10).toString(); });
+        const auto asText = errorOf([&] { sheet->computedCell(1, 10).toString(); });
         QCOMPARE(asText.first, int(RuntimeError::Component));
         QCOMPARE(asText.second, QStringLiteral("The cell J1 of \"%1\" holds the formula =SUM(C2:C9) with no computed "
                                                "value. Open the file in a spreadsheet program and save it there: "
                                                "that computes the value.")
                                     .arg(QDir::toNativeSeparators(file)));
-        QCOMPARE(errorOf([&] { sheet->Cells(2, 4).toSingle(); }).second,
+        QCOMPARE(errorOf([&] { sheet->computedCell(2, 4).toSingle(); }).second,
                  QStringLiteral("The cell D2 of \"%1\" holds the formula =C2*2 with no computed value. Open the file "
                                 "in a spreadsheet program and save it there: that computes the value.")
                      .arg(QDir::toNativeSeparators(file)));
-        for (const auto& convert : std::vector<std::function<void(const xl::Value&)>>{
-                 [](const xl::Value& v) { v.toString(); }, [](const xl::Value& v) { v.toLong(); },
-                 [](const xl::Value& v) { v.toInteger(); }, [](const xl::Value& v) { v.toSingle(); }}) {
-            const auto error = errorOf([&] { convert(sheet->Cells(1, 10).value()); });
+        for (const auto& convert : std::vector<std::function<void(const workbook::CellValue&)>>{
+                 [](const workbook::CellValue& v) { v.toString(); }, [](const workbook::CellValue& v) { v.toLong(); },
+                 [](const workbook::CellValue& v) { v.toInteger(); },
+                 [](const workbook::CellValue& v) { v.toSingle(); }}) {
+            const auto error = errorOf([&] { convert(sheet->cell(1, 10)); });
             QCOMPARE(error.first, int(RuntimeError::Component));
             QVERIFY2(error.second.contains(QStringLiteral("=SUM(C2:C9) with no computed value")),
                      qPrintable(error.second));
         }
 
         // Saved, the formulas stay formulas for spreadsheet programs and for the tool.
-        sheet->Cells(1, 1) = std::int16_t(4);
-        book->Save();
-        app.Quit();
+        sheet->setCell(1, 1, std::int16_t(4));
+        book->save();
+        book->close();
     }
     const python::Result read = python::run(QStringLiteral(R"PY(
 import sys, json, openpyxl
@@ -645,11 +641,11 @@ print(json.dumps([ws["A1"].value, ws["J1"].value, ws["D2"].value, ws["C3"].value
     QVERIFY2(read.exitCode == 0, read.err.constData());
     QCOMPARE(QJsonDocument::fromJson(read.out).array(),
              (QJsonArray{4, QStringLiteral("=SUM(C2:C9)"), QStringLiteral("=C2*2"), 1125}));
-    xl::Application app;
-    auto sheet = app.Workbooks().Open(file)->Sheets(1);
-    QCOMPARE(sheet->Cells(1, 10).value(), xl::Value::uncomputedFormula(QStringLiteral("SUM(C2:C9)")));
-    QCOMPARE(sheet->Cells(1, 1).toInteger(), std::int16_t(4));
-    app.Quit();
+    const auto book = workbook::Workbook::open(file);
+    const workbook::Sheet* sheet = &book->firstSheet();
+    QCOMPARE(sheet->cell(1, 10), workbook::CellValue::uncomputedFormula(QStringLiteral("SUM(C2:C9)")));
+    QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(4));
+    book->close();
 }
 
 QTEST_GUILESS_MAIN(TestWorkbook)

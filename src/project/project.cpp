@@ -37,9 +37,12 @@ Cell& Project::edit(int index) {
     return cells_.at(static_cast<std::size_t>(index));
 }
 
-void Project::changed(int index) {
+void Project::changed(int index, bool differs) {
     emit cellChanged(index);
-    setModified(true);
+    // Only the cells a project uses are saved.
+    if (differs && open_ && index < count_ && notAnEdit_ == 0) {
+        markCells();
+    }
 }
 
 void Project::open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents) {
@@ -59,12 +62,18 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
     entries_ = contents.entries;
     selectedEntry_ = -1;
     open_ = true;
+    startsFollowing();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
     }
     emit scriptChanged();
     setModified(false);
     emit opened();
+}
+
+void Project::setPaths(const QString& projectPath, const QString& scriptPath) {
+    projectPath_ = projectPath;
+    scriptPath_ = scriptPath;
 }
 
 bool Project::fitsRows(int characters) const {
@@ -107,6 +116,7 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
     entries_.clear();
     selectedEntry_ = -1;
     open_ = true;
+    startsFollowing();
     rememberColours();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
@@ -128,13 +138,16 @@ void Project::close() {
     displayString_.clear();
     switchShowsOn_ = true;
     open_ = false;
+    startsFollowing();
     setModified(false);
     emit closed();
 }
 
 bool Project::setCaption(int index, const QString& caption) {
-    edit(index).caption = caption;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.caption != caption;
+    cell.caption = caption;
+    changed(index, differs);
     return true;
 }
 
@@ -142,8 +155,10 @@ bool Project::setHeight(int index, float height) {
     if (!Cell::isSize(height)) {
         return false;
     }
-    edit(index).height = height;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.height != height;
+    cell.height = height;
+    changed(index, differs);
     return true;
 }
 
@@ -151,8 +166,10 @@ bool Project::setWidth(int index, float width) {
     if (!Cell::isSize(width)) {
         return false;
     }
-    edit(index).width = width;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.width != width;
+    cell.width = width;
+    changed(index, differs);
     return true;
 }
 
@@ -168,24 +185,31 @@ bool Project::setFontSize(int index, float size) {
     if (!Cell::isFontSize(size)) {
         return false;
     }
-    edit(index).fontSize = size;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.fontSize != size;
+    cell.fontSize = size;
+    changed(index, differs);
     return true;
 }
 
 void Project::setTop(int index, float top) {
-    edit(index).top = top;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.top != top;
+    cell.top = top;
+    changed(index, differs);
 }
 
 void Project::setLeft(int index, float left) {
-    edit(index).left = left;
-    changed(index);
+    Cell& cell = edit(index);
+    const bool differs = cell.left != left;
+    cell.left = left;
+    changed(index, differs);
 }
 
 void Project::setVisible(int index, bool visible) {
     edit(index).visible = visible;
-    changed(index);
+    // Save writes no visibility: N says which cells are shown.
+    changed(index, false);
 }
 
 bool Project::place(int index, float left, float top, float width, float height) {
@@ -193,11 +217,12 @@ bool Project::place(int index, float left, float top, float width, float height)
         return false;
     }
     Cell& cell = edit(index);
+    const bool differs = cell.left != left || cell.top != top || cell.width != width || cell.height != height;
     cell.left = left;
     cell.top = top;
     cell.width = width;
     cell.height = height;
-    changed(index);
+    changed(index, differs);
     return true;
 }
 
@@ -209,6 +234,7 @@ void Project::select(int index) {
     if (switchShowsOn_) {
         lastLitColour_ = cell.colour;
     }
+    startsFollowing();
     emit selectionChanged();
     emit switchChanged(switchShowsOn_);
 }
@@ -229,15 +255,24 @@ void Project::switchSelectedCell() {
 
 void Project::setMoving(bool moving) {
     moving_ = moving;
+    startsFollowing();
     emit movingChanged(moving);
 }
 
-void Project::recordGrab(float x, float y) {
+// Refresh puts the moving cell back where it stood when it began to follow the pointer: when a move starts,
+// and when another cell becomes the selected one (or another project's cells arrive) during a move.
+void Project::startsFollowing() {
+    if (!moving_) {
+        return;
+    }
     const Cell& selected = cell(selectedCell_);
-    orSkip([&] { grabX_ = numbers::toInt16(x); });
-    orSkip([&] { grabY_ = numbers::toInt16(y); });
     orSkip([&] { returnLeft_ = numbers::toInt16(selected.left); });
     orSkip([&] { returnTop_ = numbers::toInt16(selected.top); });
+}
+
+void Project::recordGrab(float x, float y) {
+    orSkip([&] { grabX_ = numbers::toInt16(x); });
+    orSkip([&] { grabY_ = numbers::toInt16(y); });
 }
 
 void Project::moveSelectedTo(double left, double top) {
@@ -250,10 +285,17 @@ void Project::moveSelectedTo(double left, double top) {
 }
 
 void Project::returnSelectedCell() {
+    // Outside a move the cell stands where it is.
+    if (!moving_) {
+        return;
+    }
     Cell& cell = edit(selectedCell_);
-    cell.left = returnLeft_;
-    cell.top = returnTop_;
-    changed(selectedCell_);
+    const float left = returnLeft_;
+    const float top = returnTop_;
+    const bool differs = cell.left != left || cell.top != top;
+    cell.left = left;
+    cell.top = top;
+    changed(selectedCell_, differs);
 }
 
 void Project::selectEntry(int index) {
@@ -262,10 +304,13 @@ void Project::selectEntry(int index) {
 }
 
 void Project::setEntries(const QStringList& entries) {
+    const bool differs = entries_ != entries;
     entries_ = entries;
     selectedEntry_ = -1;
     emit scriptChanged();
-    setModified(true);
+    if (differs) {
+        markScript();
+    }
 }
 
 int Project::addEntry() {
@@ -273,7 +318,7 @@ int Project::addEntry() {
     entries_.insert(at, lightingState());
     selectedEntry_ = -1;
     emit scriptChanged();
-    setModified(true);
+    markScript();
     return at;
 }
 
@@ -284,7 +329,7 @@ void Project::removeEntry(int index) {
     entries_.removeAt(index);
     selectedEntry_ = -1;
     emit scriptChanged();
-    setModified(true);
+    markScript();
 }
 
 QString Project::lightingState() const {
@@ -322,8 +367,31 @@ void Project::rememberColours() {
 }
 
 void Project::setModified(bool modified) {
-    if (modified_ != modified) {
-        modified_ = modified;
-        emit modifiedChanged(modified);
+    setParts(modified, modified);
+    if (modified) {
+        emit edited();
+    }
+}
+
+void Project::setScriptSaved() {
+    setParts(cellsModified_, false);
+}
+
+void Project::markCells() {
+    setParts(true, scriptModified_);
+    emit edited();
+}
+
+void Project::markScript() {
+    setParts(cellsModified_, true);
+    emit edited();
+}
+
+void Project::setParts(bool cells, bool script) {
+    const bool was = isModified();
+    cellsModified_ = cells;
+    scriptModified_ = script;
+    if (was != isModified()) {
+        emit modifiedChanged(isModified());
     }
 }

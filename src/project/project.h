@@ -50,6 +50,8 @@ public:
 
     // Opening and closing.
     void open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents);
+    // The pair Save writes from now on (after Save As).
+    void setPaths(const QString& projectPath, const QString& scriptPath);
     // True when the rows of a string of n characters laid out with element 0's size keep 16-bit tops.
     bool fitsRows(int characters) const;
     // A new project of the characters, ten to a row at element 0's pitch, with no entries.
@@ -85,16 +87,17 @@ public:
     // Moving: while on, the last selected cell follows the pointer with its grab point under it.
     bool isMoving() const { return moving_; }
     void setMoving(bool moving);
-    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point and
-    // the selected cell's place becomes the place Refresh returns it to. A value beyond 16 bits is skipped.
+    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point. A value
+    // beyond 16 bits is skipped.
     void recordGrab(float x, float y);
     std::int16_t grabX() const { return grabX_; }
     std::int16_t grabY() const { return grabY_; }
+    // Where Refresh returns the moving cell: its own place when it began to follow the pointer.
     std::int16_t returnLeft() const { return returnLeft_; }
     std::int16_t returnTop() const { return returnTop_; }
     // Puts the selected cell at left, top (its grab point under the pointer), its size made whole twips.
     void moveSelectedTo(double left, double top);
-    // Refresh: the selected cell back at the place recorded before its move.
+    // Refresh: during a move, the moving cell back at that place; outside a move nothing changes.
     void returnSelectedCell();
 
     // Script entries: one character per cell, "1" lit.
@@ -119,9 +122,27 @@ public:
     // Takes the current colour of every cell of the project as its remembered one.
     void rememberColours();
 
-    // Changed since it was opened, made or saved.
-    bool isModified() const { return modified_; }
+    // Holds changes that Save would write: to the cells since they were last written, or to the entries since
+    // the script workbook was last written (Delete writes it too). Playback and the selection are no changes.
+    bool isModified() const { return cellsModified_ || scriptModified_; }
+    bool cellsModified() const { return cellsModified_; }
+    bool scriptModified() const { return scriptModified_; }
+    // While one lives, cell changes are the windows showing the project (the tool box writing a selected
+    // cell's values back through its boxes), not edits.
+    class NotAnEdit {
+    public:
+        explicit NotAnEdit(Project& project) : project_(project) { ++project_.notAnEdit_; }
+        ~NotAnEdit() { --project_.notAnEdit_; }
+        NotAnEdit(const NotAnEdit&) = delete;
+        NotAnEdit& operator=(const NotAnEdit&) = delete;
+
+    private:
+        Project& project_;
+    };
+    // Both parts at once: false after Save, true for a project restored from a recovery copy.
     void setModified(bool modified);
+    // The script workbook now holds the entries as they are.
+    void setScriptSaved();
 
 signals:
     void cellChanged(int index);
@@ -131,12 +152,19 @@ signals:
     void switchChanged(bool showsOn);
     void movingChanged(bool moving);
     void modifiedChanged(bool modified);
+    // A change that Save would write was made (each one, while the project is already modified too).
+    void edited();
     void opened();
     void closed();
 
 private:
     Cell& edit(int index);
-    void changed(int index);
+    // Tells the windows the cell changed; a value that differs from before is an edit.
+    void changed(int index, bool differs = true);
+    void markCells();
+    void markScript();
+    void setParts(bool cells, bool script);
+    void startsFollowing();
 
     bool open_ = false;
     int count_ = 0;
@@ -157,5 +185,7 @@ private:
     std::int16_t grabY_ = 0;
     std::int16_t returnLeft_ = 0;
     std::int16_t returnTop_ = 0;
-    bool modified_ = false;
+    bool cellsModified_ = false;
+    bool scriptModified_ = false;
+    int notAnEdit_ = 0;
 };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,29 +34,39 @@ QString shown(const QString& path) {
 class Book {
 public:
     explicit Book(const QString& path) : path_(path) {}
-    ~Book() {
-        try {
-            app_.Quit();
-        } catch (const RuntimeError&) {
-        }
-    }
-    Book(const Book&) = delete;
-    Book& operator=(const Book&) = delete;
 
     // "" or the reason the file does not open as a workbook.
     QString open() {
         try {
-            book_ = app_.Workbooks().Open(path_);
-            sheet_ = book_->Sheets(1);
+            book_ = workbook::Workbook::open(path_);
+            sheet_ = &book_->firstSheet();
         } catch (const RuntimeError& e) {
             return e.description();
         }
         return QString();
     }
-    xl::Worksheet& sheet() { return *sheet_; }
+    // The workbook at path when it opens, else a new empty one that will be saved at target: a copy keeps what
+    // the original holds beyond the project's cells.
+    void openOrAdd(const QString& target) {
+        if (QFileInfo(path_).isFile() && open().isEmpty()) {
+            return;
+        }
+        book_ = workbook::Workbook::create(target);
+        sheet_ = &book_->firstSheet();
+    }
+    workbook::Sheet& sheet() { return *sheet_; }
+    // Saves under target (atomically, as every save); "" or the reason.
+    QString saveAs(const QString& target) {
+        try {
+            book_->saveAs(target);
+        } catch (const RuntimeError& e) {
+            return e.description();
+        }
+        return QString();
+    }
     QString save() {
         try {
-            book_->Save();
+            book_->save();
         } catch (const RuntimeError& e) {
             return e.description();
         }
@@ -64,9 +75,8 @@ public:
 
 private:
     QString path_;
-    xl::Application app_;
-    std::shared_ptr<xl::Workbook> book_;
-    std::shared_ptr<xl::Worksheet> sheet_;
+    std::unique_ptr<workbook::Workbook> book_;
+    workbook::Sheet* sheet_ = nullptr;
 };
 
 // A long step's progress in thousandths, passed on as it moves, and the end always.
@@ -112,7 +122,7 @@ private:
         }
     }
 
-    const ProjectFile::Progress& progress_;
+    ProjectFile::Progress progress_;
     int done_ = -1;
 };
 
@@ -125,20 +135,20 @@ std::int32_t litColour(const Project& project, int index) {
 }
 
 // N and every cell's row; "" or the first failure.
-QString writeCells(xl::Worksheet& sheet, const Project& project) {
+QString writeCells(workbook::Sheet& sheet, const Project& project) {
     try {
-        sheet.Cells(kCountRow, kCountColumn) = static_cast<std::int16_t>(project.cellCount());
+        sheet.setCell(kCountRow, kCountColumn, static_cast<std::int16_t>(project.cellCount()));
         for (int i = 0; i < project.cellCount(); ++i) {
             const Cell& cell = project.cell(i);
             const int row = objectRow(i);
-            sheet.Cells(row, kCaptionColumn) = cell.caption;
-            sheet.Cells(row, kHeightColumn) = cell.height;
-            sheet.Cells(row, kWidthColumn) = cell.width;
-            sheet.Cells(row, kForeColorColumn) = cell.colour;
-            sheet.Cells(row, kFontSizeColumn) = cell.fontSize;
-            sheet.Cells(row, kTopColumn) = cell.top;
-            sheet.Cells(row, kLeftColumn) = cell.left;
-            sheet.Cells(row, kLitColourColumn) = litColour(project, i);
+            sheet.setCell(row, kCaptionColumn, cell.caption);
+            sheet.setCell(row, kHeightColumn, cell.height);
+            sheet.setCell(row, kWidthColumn, cell.width);
+            sheet.setCell(row, kForeColorColumn, cell.colour);
+            sheet.setCell(row, kFontSizeColumn, cell.fontSize);
+            sheet.setCell(row, kTopColumn, cell.top);
+            sheet.setCell(row, kLeftColumn, cell.left);
+            sheet.setCell(row, kLitColourColumn, litColour(project, i));
         }
     } catch (const RuntimeError& e) {
         return e.description();
@@ -158,24 +168,58 @@ QString openScript(Book& book, const QString& path) {
     return book.open();
 }
 
-// Every entry, one whole character per cell, over a sheet emptied first: rows of entries deleted or shortened
-// since the last save must not come back at the next Open. Saved only when every cell was written; the saving
-// is the part from `written` to the end of the steps.
-QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written) {
+// The script as Open reads it: the length of each entry, up to the first row whose first cell is empty.
+std::vector<int> scriptExtent(const workbook::Sheet& sheet) {
+    std::vector<int> lengths;
+    for (int j = 0; !sheet.cell(scriptRow(j), scriptColumn(0)).isEmpty(); ++j) {
+        int length = 1;
+        while (!sheet.cell(scriptRow(j), scriptColumn(length)).isEmpty()) {
+            ++length;
+        }
+        lengths.push_back(length);
+    }
+    return lengths;
+}
+
+void clearIfFilled(workbook::Sheet& sheet, int row, int column) {
+    if (!sheet.cell(row, column).isEmpty()) {
+        sheet.clearCell(row, column);
+    }
+}
+
+// Every entry, one whole character per cell. Of the old script only what the new one does not overwrite is
+// cleared (entries deleted since, the tails of entries that got shorter), so notes kept elsewhere on the sheet
+// stay; a note that now touches the end of an entry or of the script goes too, since Open would read it as
+// script. Saved (at target, when one is given) only when every cell was written; the entries are the part of
+// the steps from `from` to `written`, the saving the rest.
+QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
+                     const QString& target = QString()) {
     try {
-        xl::Worksheet& sheet = book.sheet();
-        sheet.ClearContents();
+        workbook::Sheet& sheet = book.sheet();
+        const std::vector<int> oldLengths = scriptExtent(sheet);
+        std::vector<int> lengths;
         for (int j = 0; j < entries.size(); ++j) {
             const QStringList characters = graphemeClusters(entries[j]);
             for (qsizetype k = 0; k < characters.size(); ++k) {
-                sheet.Cells(scriptRow(j), scriptColumn(static_cast<int>(k))) = characters[k];
+                sheet.setCell(scriptRow(j), scriptColumn(static_cast<int>(k)), characters[k]);
             }
+            lengths.push_back(static_cast<int>(characters.size()));
             steps.report(from, written, j + 1, entries.size());
         }
+        for (size_t j = 0; j < oldLengths.size(); ++j) {
+            for (int k = j < lengths.size() ? lengths[j] : 0; k < oldLengths[j]; ++k) {
+                sheet.clearCell(scriptRow(static_cast<int>(j)), scriptColumn(k));
+            }
+        }
+        for (size_t j = 0; j < lengths.size(); ++j) {
+            clearIfFilled(sheet, scriptRow(static_cast<int>(j)), scriptColumn(lengths[j]));
+        }
+        clearIfFilled(sheet, scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
     } catch (const RuntimeError& e) {
         return e.description();
     }
-    return steps.whileTelling(written, Steps::kTotal, [&book] { return book.save(); });
+    return steps.whileTelling(written, Steps::kTotal,
+                              [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
@@ -189,12 +233,12 @@ QString cellName(int row, int column) {
     return QStringLiteral("row %1, column %2").arg(row).arg(column);
 }
 
-int readCount(xl::Worksheet& sheet) {
-    const xl::Value value = sheet.Cells(kCountRow, kCountColumn).value();
+int readCount(workbook::Sheet& sheet) {
+    const workbook::CellValue value = sheet.cell(kCountRow, kCountColumn);
     double n = -1;
-    if (value.type() == xl::Value::Type::Number) {
+    if (value.type() == workbook::CellValue::Type::Number) {
         n = value.number();
-    } else if (value.type() == xl::Value::Type::Text) {
+    } else if (value.type() == workbook::CellValue::Type::Text) {
         try {
             n = numbers::parseNumber(value.text());
         } catch (const RuntimeError&) {
@@ -211,9 +255,9 @@ int readCount(xl::Worksheet& sheet) {
 
 // One numeric property: present, of its type, and a value the cell accepts.
 template <typename T, typename Convert>
-T readNumber(xl::Worksheet& sheet, int row, int column, const char* property, Convert convert, double low, double high,
-             bool lowIncluded = true) {
-    const xl::Value value = sheet.Cells(row, column).value();
+T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, Convert convert, double low,
+             double high, bool lowIncluded = true) {
+    const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
         throw NotAProject{tr("%1 is empty.").arg(where)};
@@ -232,9 +276,9 @@ T readNumber(xl::Worksheet& sheet, int row, int column, const char* property, Co
 }
 
 // Column 8 when it holds a colour (a whole number from black to white), else nothing.
-std::optional<std::int32_t> litColourIn(xl::Worksheet& sheet, int row) {
-    const xl::Value value = sheet.Cells(row, kLitColourColumn).value();
-    if (value.type() != xl::Value::Type::Number) {
+std::optional<std::int32_t> litColourIn(workbook::Sheet& sheet, int row) {
+    const workbook::CellValue value = sheet.cell(row, kLitColourColumn);
+    if (value.type() != workbook::CellValue::Type::Number) {
         return std::nullopt;
     }
     const double v = value.number();
@@ -244,11 +288,11 @@ std::optional<std::int32_t> litColourIn(xl::Worksheet& sheet, int row) {
     return static_cast<std::int32_t>(v);
 }
 
-StoredCell readCell(xl::Worksheet& sheet, int index) {
+StoredCell readCell(workbook::Sheet& sheet, int index) {
     const int row = objectRow(index);
     bool any = false;
     for (int c = 1; c <= kPropertyColumns && !any; ++c) {
-        any = !sheet.Cells(row, c).value().isEmpty();
+        any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
         throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
@@ -256,11 +300,11 @@ StoredCell readCell(xl::Worksheet& sheet, int index) {
     constexpr double kSingleMax = 3.4028234663852886e38;
     constexpr double kLongMin = -2147483648.0;
     constexpr double kLongMax = 2147483647.0;
-    const auto single = [](const xl::Value& v) { return v.toSingle(); };
-    const auto whole = [](const xl::Value& v) { return v.toLong(); };
+    const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
+    const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
     Cell& c = stored.cell;
-    c.caption = sheet.Cells(row, kCaptionColumn).toString();
+    c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
     c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
@@ -272,12 +316,12 @@ StoredCell readCell(xl::Worksheet& sheet, int index) {
     return stored;
 }
 
-QStringList readEntries(xl::Worksheet& sheet) {
+QStringList readEntries(workbook::Sheet& sheet) {
     QStringList entries;
-    for (int r = 1; !sheet.Cells(r, 1).toString().isEmpty(); ++r) {
+    for (int r = 1; !sheet.computedCell(r, 1).toString().isEmpty(); ++r) {
         QString entry;
         for (int c = 1;; ++c) {
-            const QString character = sheet.Cells(r, c).toString();
+            const QString character = sheet.computedCell(r, c).toString();
             if (character.isEmpty()) {
                 break;
             }
@@ -403,7 +447,7 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
     QString why = book.open();
     if (why.isEmpty()) {
         try {
-            book.sheet().Cells(kDisplayStringRow, kDisplayStringColumn) = project.displayString();
+            book.sheet().setCell(kDisplayStringRow, kDisplayStringColumn, project.displayString());
         } catch (const RuntimeError& e) {
             why = e.description();
         }
@@ -474,6 +518,52 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
     steps.finish();
     if (!written.isEmpty()) {
         return failed(written);
+    }
+    // The script workbook holds the list as it stands now: the entries have nothing left to save.
+    project.setScriptSaved();
+    return {};
+}
+
+FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
+    const QString scriptPath = scriptPathFor(projectPath);
+    if (scriptPath == projectPath) {
+        return {tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+                    .arg(shown(projectPath))};
+    }
+    const auto failed = [](const QString& path, const QString& why) {
+        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+    };
+    {
+        Book book(project.projectPath());
+        QString why;
+        try {
+            book.openOrAdd(projectPath);
+        } catch (const RuntimeError& e) {
+            why = e.description();
+        }
+        if (why.isEmpty()) {
+            why = writeCells(book.sheet(), project);
+        }
+        if (why.isEmpty()) {
+            why = book.saveAs(projectPath);
+        }
+        if (!why.isEmpty()) {
+            return failed(projectPath, why);
+        }
+    }
+    Book script(project.scriptPath());
+    QString why;
+    try {
+        script.openOrAdd(scriptPath);
+    } catch (const RuntimeError& e) {
+        why = e.description();
+    }
+    if (why.isEmpty()) {
+        Steps unwatched({});
+        why = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
+    }
+    if (!why.isEmpty()) {
+        return failed(scriptPath, why);
     }
     return {};
 }

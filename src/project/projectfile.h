@@ -45,7 +45,13 @@ public:
     // after a failed project workbook the script workbook is left alone too.
     static FileResult save(const Project& project, const Progress& progress = {});
 
+    // Writes the project as a new pair: the project workbook at projectPath and the script workbook beside it.
+    // Each starts from the project's own workbook when that still opens (so what it holds beyond the cells
+    // stays) and is saved atomically; the project's own files are only read. The project's paths stay.
+    static FileResult saveCopy(const Project& project, const QString& projectPath);
+
     // Removes entry index and writes the script workbook as the entries left. A workbook that cannot be opened
     // keeps the entry; one that cannot be written after the removal keeps its file as it was.
+    // After a successful write the project's entries count as saved.
     static FileResult deleteEntry(Project& project, int index, const Progress& progress = {});
 };

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Where a project is stored: the cells of the project workbook (.led) and of the script workbook beside it.
-// Rows and columns count from 1, as the spreadsheet component's Cells(row, column) does.
+// Rows and columns count from 1, as the cells of a workbook Sheet do.
 namespace projectlayout {
 
 // Project workbook, row 1: N, the number of cells (an Integer), and the display string as the

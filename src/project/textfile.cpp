@@ -59,13 +59,13 @@ bool TextFile::readAll(QString& buffer) {
         return fail(tooLarge());
     }
     QByteArray bytes;
-    if (!xl::detail::readBounded(*file_, kMaxReadBytes, bytes)) {
+    if (!workbook::detail::readBounded(*file_, kMaxReadBytes, bytes)) {
         return fail(file_->errorString());
     }
     if (bytes.size() > kMaxReadBytes) {
         return fail(tooLarge());
     }
-    const QString text = xl::detail::decodeLegacyText(bytes);
+    const QString text = workbook::detail::decodeLegacyText(bytes);
     QString lines;
     lines.reserve(text.size() + text.size() / 8 + 2);
     qsizetype start = 0;

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,30 @@ const QStaticText& CaptionLayout::text(const Cell& cell, int widthPx) {
         laidOut_ = true;
     }
     return text_;
+}
+
+namespace {
+
+int screenPx(double twips) {
+    constexpr double limit = 1e6;
+    return static_cast<int>(std::lround(std::clamp(twips / units::kTwipsPerPixel, -limit, limit)));
+}
+
+} // namespace
+
+QRect cellGeometry(const Cell& cell) {
+    return QRect(screenPx(cell.left), screenPx(cell.top), screenPx(cell.width), screenPx(cell.height));
+}
+
+QColor backColourOf(std::int32_t value, const QPalette& palette) {
+    if (!(static_cast<std::uint32_t>(value) & 0x80000000u)) {
+        return units::color(value);
+    }
+    return (value & 0xFF) == 20 ? palette.color(QPalette::Light) : palette.color(QPalette::Base);
+}
+
+QColor surfaceGround(const QPalette& palette) {
+    return palette.color(QPalette::HighlightedText);
 }
 
 void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, bool framed, const QColor& background,

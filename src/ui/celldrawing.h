@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QStaticText>
 
+#include <cstdint>
+
 class QPainter;
+class QPalette;
 class Project;
 
 // Text in a font of the given point size, scaled so that a point is 4/3 of a layout pixel on every screen,
@@ -29,6 +32,16 @@ private:
     QFont font_;
     bool laidOut_ = false;
 };
+
+// Where a cell stands on the design surface, in pixels (15 twips to a pixel); a cell may stand anywhere, so
+// only what a widget can take is kept.
+QRect cellGeometry(const Cell& cell);
+
+// A back colour value as a colour: a system colour (high bit set) from the palette, any other as it is.
+QColor backColourOf(std::int32_t value, const QPalette& palette);
+
+// The design surface's ground: the title-bar text colour.
+QColor surfaceGround(const QPalette& palette);
 
 // Draws one cell into rect: its background, its caption in its colour (a glyph wider than the cell narrowed to
 // it, as a sign's segment would show it, rather than cut off) and, when framed, a one-pixel black frame.

@@ -3,6 +3,8 @@
 #include "core/twips.h"
 #include "ui/colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -10,44 +12,87 @@
 
 namespace {
 
-// A cell may stand anywhere; only its on-screen geometry is kept within what a widget can take.
-int screenPx(double twips) {
-    constexpr double limit = 1e6;
-    return static_cast<int>(std::lround(std::clamp(twips / units::kTwipsPerPixel, -limit, limit)));
+bool isOn(const Cell& cell) {
+    return cell.colour != kOffColour;
 }
 
-QRect geometryOf(const Cell& cell) {
-    return QRect(screenPx(cell.left), screenPx(cell.top), screenPx(cell.width), screenPx(cell.height));
-}
+class CellAccessible : public QAccessibleWidget {
+public:
+    explicit CellAccessible(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
 
-QColor resolve(std::int32_t colour, const QPalette& palette) {
-    if (!(static_cast<std::uint32_t>(colour) & 0x80000000u)) {
-        return units::color(colour);
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return cell()->displayed().caption;
+        case QAccessible::Description:
+            return isOn(cell()->displayed()) ? CellWidget::tr("On") : CellWidget::tr("Off");
+        default:
+            return QAccessibleWidget::text(t);
+        }
     }
-    return (colour & 0xFF) == 20 ? palette.color(QPalette::Light) : palette.color(QPalette::Base);
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = cell()->isSelected();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            cell()->click();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    CellWidget* cell() const { return static_cast<CellWidget*>(widget()); }
+};
+
+QAccessibleInterface* cellAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("CellWidget") && object && object->isWidgetType()) {
+        return new CellAccessible(static_cast<CellWidget*>(object));
+    }
+    return nullptr;
 }
 
 } // namespace
 
 CellWidget::CellWidget(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(cellAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible)
     setObjectName(QStringLiteral("lbobject_%1").arg(index));
     // Moves without a button must reach the cell: the surface tracks the mouse in move mode.
     setMouseTracking(true);
     QWidget::setVisible(false);
-    setGeometry(geometryOf(cell_));
+    setGeometry(cellGeometry(cell_));
 }
 
 void CellWidget::display(const Cell& cell) {
     if (cell.caption != cell_.caption || cell.fontSize != cell_.fontSize) {
         layout_.invalidate();
     }
-    const QRect geometry = geometryOf(cell);
+    const QRect geometry = cellGeometry(cell);
     if (geometry.width() != width()) {
         layout_.invalidate(); // the caption is fitted to the cell's width
     }
     const bool repaint =
         cell.caption != cell_.caption || cell.fontSize != cell_.fontSize || cell.colour != cell_.colour;
+    const bool renamed = cell.caption != cell_.caption;
+    const bool switched = isOn(cell) != isOn(cell_);
     cell_ = cell;
+    if (QAccessible::isActive()) {
+        if (renamed) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (switched) {
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     if (geometry != this->geometry()) {
         setGeometry(geometry);
     }
@@ -66,6 +111,25 @@ void CellWidget::setFramed(bool framed) {
     }
 }
 
+void CellWidget::setSelected(bool selected) {
+    if (selected_ == selected) {
+        return;
+    }
+    selected_ = selected;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CellWidget::click() {
+    if (isVisible() && isEnabled()) {
+        emit clicked(index_);
+    }
+}
+
 void CellWidget::setBackColour(std::int32_t colour) {
     backColour_ = colour;
     update();
@@ -73,7 +137,7 @@ void CellWidget::setBackColour(std::int32_t colour) {
 
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawCell(painter, rect(), cell_, framed_, resolve(backColour_, palette()), layout_);
+    drawCell(painter, rect(), cell_, framed_, backColourOf(backColour_, palette()), layout_);
 }
 
 // A click is a press and a release on the cell; the second press of a double click gives the double click

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 // One character cell on the design surface, drawn from the project's cell: geometry at 15 twips per pixel,
-// shown while the cell is, a frame while selected, moving or under Grid Display.
+// shown while the cell is, a frame while selected, moving or under Grid Display. To assistive technology it
+// is its character, described as on or off, selectable, selected while the tool box edits it; pressing it
+// is a click.
 class CellWidget : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,11 @@ public:
 
     bool isFramed() const { return framed_; }
     void setFramed(bool framed);
+    // Selected for editing in the tool box (the frame alone does not tell: Grid Display frames every cell).
+    bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
+    // As a click with the mouse.
+    void click();
     // A system colour (high bit set) or a colour value, as the cell's background.
     std::int32_t backColour() const { return backColour_; }
     void setBackColour(std::int32_t colour);
@@ -27,6 +34,10 @@ public:
     // System colours as background values (the high bit marks a system colour number).
     static constexpr std::int32_t kSystemWindow = static_cast<std::int32_t>(0x80000005u);
     static constexpr std::int32_t kSystemButtonHighlight = static_cast<std::int32_t>(0x80000014u);
+    // The back colour each cell has on a new surface: element 99 was drawn apart from the others.
+    static constexpr std::int32_t designBackColour(int index) {
+        return index == 99 ? kSystemButtonHighlight : kSystemWindow;
+    }
 
 signals:
     void clicked(int index);
@@ -45,6 +56,7 @@ private:
     int index_;
     Cell cell_;
     bool framed_ = false;
+    bool selected_ = false;
     std::int32_t backColour_ = kSystemWindow;
     bool pressed_ = false;
     CaptionLayout layout_;

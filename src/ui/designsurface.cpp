@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "project/project.h"
+#include "ui/celldrawing.h"
 #include "ui/cellwidget.h"
 
 #include <QMouseEvent>
@@ -12,17 +13,20 @@ DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::HighlightedText)); // the title-bar text colour
+    p.setColor(QPalette::Window, surfaceGround(p));
     setPalette(p);
     for (int i = 0; i < Project::kCells; ++i) {
         auto* cell = new CellWidget(i, this);
         cells_[static_cast<std::size_t>(i)] = cell;
+        cell->setBackColour(CellWidget::designBackColour(i));
         cell->display(project_.cell(i));
         connect(cell, &CellWidget::clicked, this, &DesignSurface::onCellClicked);
         connect(cell, &CellWidget::doubleClicked, this, [this] { toggleMove(); });
         connect(cell, &CellWidget::pointerMoved, this, &DesignSurface::onPointerOverCell);
     }
-    cells_[99]->setBackColour(CellWidget::kSystemButtonHighlight);
+    setAccessibleName(windowTitle());
+    showSelection();
+    connect(&project_, &Project::selectionChanged, this, &DesignSurface::showSelection);
     connect(&project_, &Project::cellChanged, this, &DesignSurface::showCell);
     fitCells();
 }
@@ -60,6 +64,12 @@ CellWidget* DesignSurface::cellWidget(int index) const {
 void DesignSurface::frameCells(int count, bool framed) {
     for (int i = 0; i < count && i < Project::kCells; ++i) {
         cells_[static_cast<std::size_t>(i)]->setFramed(framed);
+    }
+}
+
+void DesignSurface::showSelection() {
+    for (CellWidget* cell : cells_) {
+        cell->setSelected(project_.isEditing() && cell->index() == project_.selectedCell());
     }
 }
 

@@ -34,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void showSelection();
     void onCellClicked(int index);
     void onPointerOverCell(int index, float x, float y);
     void onSurfaceClicked();

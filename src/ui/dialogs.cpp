@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <deque>
 #include <variant>
 
@@ -13,7 +14,11 @@ namespace dialogs {
 namespace {
 
 struct Cancel {};
-using Answer = std::variant<QString, std::int32_t, Cancel>;
+struct NamedFile {
+    QString fileName;
+    int filterIndex;
+};
+using Answer = std::variant<QString, std::int32_t, Cancel, NamedFile>;
 
 std::deque<Answer>& queue() {
     static std::deque<Answer> answers;
@@ -35,9 +40,13 @@ bool takeAnswer(Answer& answer) {
 }
 
 QString fileName(QWidget* parent, bool save, const QStringList& filters, int filterIndex, bool confirmOverwrite) {
-    last() = Request{save ? QStringLiteral("save") : QStringLiteral("open"), filters, filterIndex, confirmOverwrite, 0};
+    last() =
+        Request{save ? QStringLiteral("save") : QStringLiteral("open"), filters, filterIndex, confirmOverwrite, 0, {}};
     Answer answer;
     if (takeAnswer(answer)) {
+        if (const auto* named = std::get_if<NamedFile>(&answer)) {
+            return named->fileName;
+        }
         const QString* name = std::get_if<QString>(&answer);
         return name ? *name : QString();
     }
@@ -69,12 +78,47 @@ QString saveFileName(QWidget* parent, const QStringList& filters, int filterInde
     return fileName(parent, true, filters, filterIndex, confirmOverwrite);
 }
 
+// The extension a filter such as "PNG picture (*.png)" names, without its dot.
+QString extensionOf(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath) {
+    last() = Request{QStringLiteral("save"), filters, filterIndex, true, 0, initialPath};
+    Answer answer;
+    if (takeAnswer(answer)) {
+        if (const auto* named = std::get_if<NamedFile>(&answer)) {
+            return {named->fileName, named->filterIndex};
+        }
+        const QString* name = std::get_if<QString>(&answer);
+        return {name ? *name : QString(), filterIndex};
+    }
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+        dialog.setDefaultSuffix(extensionOf(filters[filterIndex - 1]));
+    }
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
+    if (!initialPath.isEmpty()) {
+        dialog.selectFile(initialPath);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return {dialog.selectedFiles().constFirst(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
 QString openFileName(QWidget* parent, const QStringList& filters, int filterIndex) {
     return fileName(parent, false, filters, filterIndex, false);
 }
 
 std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) {
-    last() = Request{QStringLiteral("colour"), {}, 0, false, initial};
+    last() = Request{QStringLiteral("colour"), {}, 0, false, initial, {}};
     Answer answer;
     if (takeAnswer(answer)) {
         if (const auto* colour = std::get_if<std::int32_t>(&answer)) {
@@ -91,6 +135,9 @@ std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) 
 
 void queueFileName(const QString& fileName) {
     queue().emplace_back(fileName);
+}
+void queueFileName(const QString& fileName, int filterIndex) {
+    queue().emplace_back(NamedFile{fileName, filterIndex});
 }
 void queueColour(std::int32_t colour) {
     queue().emplace_back(colour);

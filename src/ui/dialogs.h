@@ -17,6 +17,15 @@ QStringList projectFilters();
 // A name for a new file; "" when cancelled. With confirmOverwrite the dialog asks before it names a file
 // that exists.
 QString saveFileName(QWidget* parent, const QStringList& filters, int filterIndex, bool confirmOverwrite);
+// A file chosen to save under one of the filters, and which one (from 1); an empty name when cancelled.
+struct SaveChoice {
+    QString fileName;
+    int filterIndex = 0;
+};
+// A name for a new file to write, starting at initialPath; a name typed without an extension gets the chosen
+// filter's. The dialog asks before it names a file that exists.
+SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath);
+
 // An existing file; "" when cancelled.
 QString openFileName(QWidget* parent, const QStringList& filters, int filterIndex);
 // A colour, starting from initial; nothing when cancelled.
@@ -28,9 +37,12 @@ struct Request {
     int filterIndex = 0;
     bool confirmOverwrite = false;
     std::int32_t initialColour = 0;
+    QString initialPath;
 };
 
 void queueFileName(const QString& fileName);
+// A file name chosen under the filter of that index (from 1), for saveFileChoice.
+void queueFileName(const QString& fileName, int filterIndex);
 void queueColour(std::int32_t colour);
 void queueCancel();
 bool hasQueuedAnswer();

@@ -10,12 +10,14 @@
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/signexport.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
@@ -28,6 +30,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,8 +137,9 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_) {
+MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
+    : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
+      recovery_(recoveryRoot) {
     // The application sets the font before it makes the window; changed under a window that exists, it would
     // be laid out again in the new font.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
@@ -166,7 +171,28 @@ MainWindow::MainWindow(QWidget* parent)
         }
         updateActions();
     });
+    connect(&project_, &Project::opened, this, &MainWindow::updateTitle);
+    connect(&project_, &Project::closed, this, &MainWindow::updateTitle);
+    connect(&project_, &Project::modifiedChanged, this, &QWidget::setWindowModified);
+
+    recoveryTimer_.setSingleShot(true);
+    recoveryTimer_.setInterval(kRecoveryDelayMs);
+    connect(&recoveryTimer_, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
+    connect(&project_, &Project::edited, this, [this] {
+        if (project_.isModified()) {
+            recoveryTimer_.start();
+        }
+    });
+    // Saved, or dropped (the question allowed it), or a new project: the copy has nothing left to keep.
+    connect(&project_, &Project::modifiedChanged, this, [this](bool modified) {
+        if (!modified) {
+            recoveryTimer_.stop();
+            recovery_.discard();
+        }
+    });
+    connect(&project_, &Project::opened, this, [this] { recoveryFailureShown_ = false; });
     updateActions();
+    updateTitle();
 }
 
 MainWindow::~MainWindow() {
@@ -193,10 +219,15 @@ void MainWindow::createActions() {
     };
     action(newAction_, "mnunew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newProject);
     action(openAction_, "mnuopen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openFromDialog);
-    action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveProject);
+    action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    connect(saveAction_, &QAction::triggered, this, [this] { saveProject(); });
+    action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           &MainWindow::saveProjectAs);
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
+    action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
-    connect(exitAction_, &QAction::triggered, this, [this] { endProcess(0); });
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
     action(gridAction_, "mnugriddisplay", tr("Grid Display"), {}, nullptr);
     gridAction_->setCheckable(true);
@@ -228,7 +259,8 @@ void MainWindow::createMenus() {
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
     menu(fileMenu_, "mnufile", tr("&File"));
-    fileMenu_->addActions({newAction_, openAction_, saveAction_, closeProjectAction_});
+    fileMenu_->addActions({newAction_, openAction_, saveAction_, saveAsAction_, closeProjectAction_,
+                           exportPictureAction_, exportAnimationAction_});
     separator(fileMenu_, "mnug");
     fileMenu_->addAction(exitAction_);
     menu(viewMenu_, "mnuview", tr("&View"));
@@ -276,8 +308,8 @@ void MainWindow::createToolBar() {
 void MainWindow::updateActions() {
     const bool open = project_.isOpen();
     const bool playing = player_.isPlaying();
-    for (QAction* a : {saveAction_, closeProjectAction_, gridAction_, offAction_, copyFormatAction_, addEntryAction_,
-                       deleteEntryAction_}) {
+    for (QAction* a : {saveAction_, saveAsAction_, closeProjectAction_, exportPictureAction_, exportAnimationAction_,
+                       gridAction_, offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
     goAction_->setEnabled(!playing);
@@ -288,8 +320,110 @@ void MainWindow::updateActions() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!exitProcess()) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+bool MainWindow::exitProcess() {
+    if (!mayDropProject(Drop::Exit)) {
+        return false;
+    }
+    recoveryTimer_.stop();
+    recovery_.discard();
     endProcess(0);
+    return true;
+}
+
+void MainWindow::updateTitle() {
+    if (!project_.isOpen()) {
+        setWindowTitle(tr("Brightwave Ver 1.0"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(tr("Brightwave Ver 1.0 - %1[*]").arg(QFileInfo(project_.projectPath()).fileName()));
+    setWindowModified(project_.isModified());
+}
+
+bool MainWindow::mayDropProject(Drop why) {
+    if (!project_.isOpen() || !project_.isModified()) {
+        return true;
+    }
+    const QString name = QFileInfo(project_.projectPath()).fileName();
+    QString text;
+    switch (why) {
+    case Drop::Exit:
+        text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi thoat chuong trinh?");
+        break;
+    case Drop::Close:
+        text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi dong du an?");
+        break;
+    case Drop::New:
+        text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi tao du an moi?");
+        break;
+    case Drop::Open:
+        text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi mo du an khac?");
+        break;
+    }
+    switch (msgbox::show(text.arg(name), msgbox::SaveDiscardCancel | msgbox::Question, tr("Info"))) {
+    case msgbox::Save:
+        return saveProject();
+    case msgbox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::writeRecoveryCopy() {
+    if (!project_.isOpen() || !project_.isModified()) {
+        return;
+    }
+    const QString why = recovery_.write(project_);
+    if (!why.isEmpty() && !recoveryFailureShown_) {
+        recoveryFailureShown_ = true;
+        inform(tr("Khong ghi duoc ban sao phuc hoi cua du an \"%1\"; hay luu du an thuong xuyen.\n%2")
+                   .arg(QFileInfo(project_.projectPath()).fileName(), why));
+    }
+}
+
+bool MainWindow::offerRecovery() {
+    bool restored = false;
+    for (const RecoveryStore::Found& found : recovery_.findLeftCopies()) {
+        // One project is open at a time: the other copies wait for the next start.
+        if (restored) {
+            recovery_.release(found);
+            continue;
+        }
+        if (!found.contents) {
+            inform(tr("Khong doc duoc ban sao phuc hoi \"%1\"; ban sao duoc giu nguyen va se khong hoi lai.\n%2")
+                       .arg(QDir::toNativeSeparators(found.folder), found.error));
+            recovery_.markReported(found);
+            continue;
+        }
+        const QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
+                                "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
+                                "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
+                                 .arg(QDir::toNativeSeparators(found.projectPath), found.written);
+        switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
+        case msgbox::Restore:
+            project_.open(found.projectPath, found.scriptPath, *found.contents);
+            recovery_.adopt(found);
+            // Unsaved until Save writes the project's own files.
+            project_.setModified(true);
+            restored = true;
+            break;
+        case msgbox::Discard:
+            recovery_.remove(found);
+            break;
+        default:
+            recovery_.release(found);
+            break;
+        }
+    }
+    return restored;
 }
 
 // --- Project windows ----------------------------------------------------------------------------------------
@@ -354,6 +488,9 @@ void MainWindow::closeProjectWindows() {
 // --- File ---------------------------------------------------------------------------------------------------
 
 void MainWindow::newProject() {
+    if (!mayDropProject(Drop::New)) {
+        return;
+    }
     if (!wizard_) {
         wizard_ =
             new NewProjectWizard([this](const NewProjectRequest& request) { return createProject(request); }, this);
@@ -402,32 +539,138 @@ bool MainWindow::openProject(const QString& path) {
 }
 
 void MainWindow::openFromArguments(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments.at(1).isEmpty()) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty() || !mayDropProject(Drop::Open)) {
         return;
     }
     openProject(QFileInfo(arguments.at(1)).absoluteFilePath());
 }
 
 void MainWindow::openFromDialog() {
+    if (!mayDropProject(Drop::Open)) {
+        return;
+    }
     const QString path = dialogs::openFileName(this, dialogs::projectFilters(), 1);
     if (!path.isEmpty()) {
         openProject(path);
     }
 }
 
-void MainWindow::saveProject() {
+bool MainWindow::saveProject() {
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
     const FileResult saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
     if (!saved.ok()) {
         inform(saved.error);
-        return;
+        return false;
     }
     project_.setModified(false);
+    return true;
+}
+
+void MainWindow::saveProjectAs() {
+    QString path = dialogs::saveFileName(this, dialogs::projectFilters(), 1, false);
+    if (path.isEmpty()) {
+        return;
+    }
+    path = QFileInfo(path).absoluteFilePath();
+    // As the wizard does for a typed name: without an extension the name is a project file's.
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir()) {
+        path += QStringLiteral(".led");
+    }
+    if (path == project_.projectPath()) {
+        saveProject();
+        return;
+    }
+    const QString scriptPath = ProjectFile::scriptPathFor(path);
+    if (scriptPath == path) {
+        inform(tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    for (const QString& file : {path, scriptPath}) {
+        if (QFileInfo(file).isFile() && file != project_.projectPath() && file != project_.scriptPath()) {
+            const int answer = msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
+                                                .arg(QDir::toNativeSeparators(file)),
+                                            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
+            if (answer != msgbox::Yes) {
+                return;
+            }
+        }
+    }
+    const FileResult saved = ProjectFile::saveCopy(project_, path);
+    if (!saved.ok()) {
+        inform(saved.error);
+        return;
+    }
+    project_.setPaths(path, scriptPath);
+    project_.setModified(false);
+    updateTitle();
 }
 
 void MainWindow::closeProject() {
-    project_.close();
+    if (mayDropProject(Drop::Close)) {
+        project_.close();
+    }
+}
+
+// Where an export is offered first: beside the project, under its name.
+QString MainWindow::exportPathFor(const QString& extension) const {
+    const QFileInfo project(project_.projectPath());
+    return project.dir().filePath(project.completeBaseName() + QLatin1Char('.') + extension);
+}
+
+void MainWindow::exportPicture() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    const int scale = choice.filterIndex == 2 ? 2 : 1;
+    const SignExport::Outcome outcome = SignExport::writePicture(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    if (!outcome.written) {
+        inform(outcome.error);
+    }
+}
+
+void MainWindow::exportAnimation() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    if (choice.fileName.isEmpty()) {
+        return;
+    }
+    // The window stays responsive: the dialog handles events between frames, and its Cancel drops the file.
+    QProgressDialog progress(tr("Exporting the animation..."), tr("Cancel"), 0,
+                             std::max<int>(1, static_cast<int>(project_.entries().size())), this);
+    progress.setObjectName(QStringLiteral("exportprogress"));
+    progress.setWindowTitle(tr("Export Animation"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setMinimumWidth(360); // room for the title
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const SignExport::Outcome outcome = SignExport::writeAnimation(
+        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+            // Events every 20 ms or so keep the window live without slowing the frames.
+            if (done == total || sinceShown.elapsed() >= 20) {
+                sinceShown.restart();
+                progress.setValue(done);
+                QCoreApplication::processEvents();
+            }
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (!outcome.written && !outcome.cancelled) {
+        inform(outcome.error);
+    }
 }
 
 // --- View and Edit ------------------------------------------------------------------------------------------

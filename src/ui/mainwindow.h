@@ -3,10 +3,12 @@
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
+#include "project/recoverystore.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +30,8 @@ class QToolButton;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Recovery copies go under recoveryRoot (the user's data folder unless told).
+    explicit MainWindow(QWidget* parent = nullptr, const QString& recoveryRoot = RecoveryStore::defaultRoot());
     ~MainWindow() override;
 
     Project& project() { return project_; }
@@ -46,8 +49,14 @@ public:
     // Opens the project whose project workbook is at path, as File > Open does once the file is chosen; a
     // file that is not a project gives one message and leaves the open project as it was.
     bool openProject(const QString& path);
-    // "brightwave PATH" opens the project at PATH; with no argument nothing is opened.
+    // "brightwave PATH" opens the project at PATH (asking first about unsaved changes of a restored project);
+    // with no argument nothing is opened.
     void openFromArguments(const QStringList& arguments);
+    // At start: offers each recovery copy left by a run that crashed or was killed. True when one was restored.
+    bool offerRecovery();
+    RecoveryStore& recoveryStore() { return recovery_; }
+    // How long after the last change the recovery copy is written.
+    static constexpr int kRecoveryDelayMs = 3000;
 
     // Ends the process; the application quits its event loop with the code. Tests record the call.
     std::function<void(int)> endProcess;
@@ -66,10 +75,24 @@ private:
     void closeProjectWindows();
     std::optional<NewProjectWizard::Field> createProject(const NewProjectRequest& request);
 
+    // Why an open project is about to be dropped; the question names it.
+    enum class Drop { Exit, Close, New, Open };
+    // Asks, when the project has unsaved changes, whether to save them first: true to go on (saved, or
+    // dropped on purpose), false to stop (cancelled, or the save failed and said why).
+    bool mayDropProject(Drop why);
+    void updateTitle();
+    void writeRecoveryCopy();
+    // Ends the run once the question about unsaved changes allows it.
+    bool exitProcess();
+
     void newProject();
     void openFromDialog();
-    void saveProject();
+    bool saveProject();
+    void saveProjectAs();
     void closeProject();
+    QString exportPathFor(const QString& extension) const;
+    void exportPicture();
+    void exportAnimation();
     void refresh();
     void toggleGrid();
     void switchSelectedCell();
@@ -87,6 +110,10 @@ private:
     Project project_;
     Player player_;
     FormatClipboard clipboard_;
+    RecoveryStore recovery_;
+    QTimer recoveryTimer_;
+    // One message per project when its recovery copy cannot be written, not one every few seconds.
+    bool recoveryFailureShown_ = false;
 
     QMdiArea* area_ = nullptr;
     QPointer<DesignSurface> surface_;
@@ -103,7 +130,10 @@ private:
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
     QAction* closeProjectAction_ = nullptr;
+    QAction* exportPictureAction_ = nullptr;
+    QAction* exportAnimationAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
     QAction* gridAction_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace msgbox {
 
@@ -28,7 +29,23 @@ int showMessageBox(const Call& call) {
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
+    // The tool's own buttons, named so that the answer is plain without reading the question twice.
+    const auto own = [&box](const QString& text, QMessageBox::ButtonRole role, int answer) {
+        QPushButton* button = box.addButton(text, role);
+        button->setProperty("answer", answer);
+        return button;
+    };
     switch (call.buttons()) {
+    case SaveDiscardCancel:
+        box.setDefaultButton(own(QCoreApplication::translate("msgbox", "&Save"), QMessageBox::AcceptRole, Save));
+        own(QCoreApplication::translate("msgbox", "&Don't Save"), QMessageBox::DestructiveRole, Discard);
+        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "Cancel"), QMessageBox::RejectRole, Cancel));
+        break;
+    case RestoreDiscardCancel:
+        box.setDefaultButton(own(QCoreApplication::translate("msgbox", "&Restore"), QMessageBox::AcceptRole, Restore));
+        own(QCoreApplication::translate("msgbox", "&Discard"), QMessageBox::DestructiveRole, Discard);
+        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "&Later"), QMessageBox::RejectRole, Cancel));
+        break;
     case OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
@@ -39,7 +56,11 @@ int showMessageBox(const Call& call) {
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int pressed = box.exec();
+    if (box.clickedButton() && box.clickedButton()->property("answer").isValid()) {
+        return box.clickedButton()->property("answer").toInt();
+    }
+    switch (pressed) {
     case QMessageBox::Cancel:
         return Cancel;
     case QMessageBox::Yes:

@@ -11,12 +11,16 @@ enum Style : int {
     OkOnly = 0,
     OkCancel = 1,
     YesNo = 4,
+    // The question before unsaved changes are dropped: Save, Don't Save, Cancel.
+    SaveDiscardCancel = 8,
+    // The offer of a recovery copy: Restore, Discard, Later (Cancel).
+    RestoreDiscardCancel = 9,
     Critical = 16,
     Question = 32,
     Exclamation = 48,
     Information = 64,
 };
-enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7, Save = 20, Discard = 21, Restore = 22 };
 
 // The title a message gets when its caller names none.
 QString applicationTitle();

@@ -48,6 +48,8 @@ NewProjectWizard::NewProjectWizard(Creator creator, QWidget* parent) : QDialog(p
     browseButton_ = place(new QPushButton(QStringLiteral("..."), this), "Command3", 5640, 1320, 495, 375);
     browseButton_->setFont(pointFont(font(), 12));
     browseButton_->setAutoDefault(false);
+    // "..." says nothing to a screen reader: the button is named for what it does, as its row is.
+    browseButton_->setAccessibleName(pathLabel_->text());
     textLabel_ = place(new QLabel(tr("Bạn hãy nhập chuỗi hiển thị vào ô text"), this), "Label1", 2040, 1920, 3855, 375);
     textLabel_->setFont(pointFont(font(), 9.75));
     textBox_ = place(new QLineEdit(tr("Text1"), this), "txttext", 2040, 2400, 3735, 375);
@@ -90,6 +92,23 @@ bool NewProjectWizard::confirmed(const QString& path) const {
     return !confirmedPath_.isEmpty() && path == confirmedPath_;
 }
 
+// OK empties both files of the pair: the user is asked about every one that exists, unless the save dialog
+// already asked about the project file and the script file does not exist. The question names them all.
+bool NewProjectWizard::mayEmpty(const QString& typed, const QString& projectPath, const QString& scriptPath) const {
+    const bool projectExists = QFileInfo(projectPath).isFile();
+    const bool scriptExists = QFileInfo(scriptPath).isFile();
+    if (!scriptExists && (!projectExists || confirmed(typed))) {
+        return true;
+    }
+    const QString question =
+        projectExists && scriptExists
+            ? tr("Cac file \"%1\" va \"%2\" da ton tai. Ban co muon ghi de len cac file nay khong?")
+                  .arg(shown(projectPath), shown(scriptPath))
+            : tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
+                  .arg(shown(projectExists ? projectPath : scriptPath));
+    return msgbox::show(question, msgbox::YesNo | msgbox::Exclamation, tr("Info")) == msgbox::Yes;
+}
+
 void NewProjectWizard::ok() {
     if (pathBox_->text().isEmpty() || textBox_->text().isEmpty()) {
         inform(tr("Ban chua nhap chuoi vao o text hoac chua chon dung duong dan luu file, vui long nhap lai!"));
@@ -118,14 +137,9 @@ void NewProjectWizard::ok() {
         pathBox_->setFocus();
         return;
     }
-    if (QFileInfo(projectPath).isFile() && !confirmed(typed)) {
-        const int answer =
-            msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?").arg(shown(projectPath)),
-                         msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-        if (answer != msgbox::Yes) {
-            pathBox_->setFocus();
-            return;
-        }
+    if (!mayEmpty(typed, projectPath, scriptPath)) {
+        pathBox_->setFocus();
+        return;
     }
 
     const std::optional<Field> correct = creator_({projectPath, scriptPath, characters});

@@ -45,6 +45,8 @@ private:
     // The user decided about an existing file at this path already (the save dialog asked); a path typed by
     // hand is asked about at OK.
     bool confirmed(const QString& path) const;
+    // True when the files of the pair that exist may be emptied: the user said so, or there are none.
+    bool mayEmpty(const QString& typed, const QString& projectPath, const QString& scriptPath) const;
 
     Creator creator_;
     QLabel* titleLabel_ = nullptr;

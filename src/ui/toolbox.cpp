@@ -16,15 +16,19 @@
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -104,8 +108,11 @@ QString pasteCaption() {
 
 } // namespace
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QLabel(parent) {
+ColourSwatch::ColourSwatch(QWidget* parent) : QAbstractButton(parent) {
+    // A button's background would be the button face: the swatch shows its colour instead.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ColourSwatch::setColour(std::int32_t colour) {
@@ -113,18 +120,27 @@ void ColourSwatch::setColour(std::int32_t colour) {
     QPalette p = palette();
     p.setColor(QPalette::Window, units::color(colour));
     setPalette(p);
+    setAccessibleDescription(units::color(colour).name());
 }
 
-void ColourSwatch::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
-        emit clicked();
+// The background is the colour; with the focus a dashed line inside the edge, dark on a light colour.
+void ColourSwatch::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) {
+        return;
     }
+    QPainter painter(this);
+    const QColor shown = units::color(colour_);
+    painter.setPen(QPen(shown.lightness() > 127 ? Qt::black : Qt::white, 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+// Space is the button's own key; Enter opens the dialog as well.
+void ColourSwatch::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 ToolBox::ToolBox(Project& project, Player& player, FormatClipboard& clipboard, const ToolBoxCommands& commands,
@@ -141,6 +157,7 @@ ToolBox::ToolBox(Project& project, Player& player, FormatClipboard& clipboard, c
 void ToolBox::build(const ToolBoxCommands& commands) {
     setObjectName(QStringLiteral("frmtool"));
     setWindowTitle(tr("Tool Box"));
+    setAccessibleName(windowTitle());
     setFont(sized(this, 8.25));
     resize(units::px(3780), units::px(9210));
 
@@ -220,6 +237,20 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     formatButton_ = button(propertiesFrame_, "Command1", copyCaption(), rect(1680, 4200, 1335, 375));
     formatButton_->setFont(sized(this, 8.25));
 
+    // Each caption names its field and the field's spin bar, for assistive technology too; a caption is the
+    // buddy of its field.
+    const std::array<std::vector<QWidget*>, 5> fields = {{{captionBox_},
+                                                          {heightBox_, heightBar_},
+                                                          {widthBox_, widthBar_},
+                                                          {colourSwatch_},
+                                                          {fontSizeBox_, fontSizeBar_}}};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fieldLabels_[i]->setBuddy(fields[i].front());
+        for (QWidget* field : fields[i]) {
+            field->setAccessibleName(fieldLabels_[i]->text().trimmed());
+        }
+    }
+
     // Every whole-number size a cell can take is on its bar; height and width spin in steps of 50 twips.
     for (QScrollBar* bar : {heightBar_, widthBar_}) {
         bar->setRange(0, static_cast<int>(Cell::kMaxSize));
@@ -234,14 +265,18 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     goButton_ = button(scriptFrame_, "Command4", QString(), rect(1440, 360, 615, 375));
     goButton_->setIcon(QIcon(QStringLiteral(":/icons/play.png")));
     goButton_->setToolTip(tr("Go"));
+    goButton_->setAccessibleName(goButton_->toolTip());
     stopButton_ = button(scriptFrame_, "Command7", QString(), rect(2160, 360, 615, 375));
     stopButton_->setIcon(QIcon(QStringLiteral(":/icons/stop.png")));
     stopButton_->setToolTip(tr("Stop"));
+    stopButton_->setAccessibleName(stopButton_->toolTip());
     pauseButton_ = button(scriptFrame_, "Command5", QString(), rect(2880, 360, 615, 375));
     pauseButton_->setIcon(QIcon(QStringLiteral(":/icons/pause.png")));
     pauseButton_->setToolTip(tr("Pause"));
+    pauseButton_->setAccessibleName(pauseButton_->toolTip());
     entryList_ = named(new QListWidget(scriptFrame_), "List1");
     entryList_->setGeometry(rect(120, 840, 3495, 2010));
+    entryList_->setAccessibleName(scriptFrame_->title());
     // Every line is one entry of the same font: laying out each line's text to find its size on every
     // selection would cost a playback tick more than all else.
     entryList_->setUniformItemSizes(true);
@@ -259,6 +294,7 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     slider_ = named(new QSlider(Qt::Horizontal, this), "Slider1");
     slider_->setGeometry(rect(0, 8880, 3615, 255));
     slider_->setRange(0, 10);
+    slider_->setAccessibleName(tr("Vị trí kịch bản"));
 
     // The buttons run the main window's commands, as the Run and Edit menus do.
     connect(goButton_, &QPushButton::clicked, commands.go, &QAction::trigger);
@@ -304,7 +340,7 @@ void ToolBox::connectPanel() {
     barWritesBox(heightBar_, heightBox_);
     barWritesBox(widthBar_, widthBox_);
     barWritesBox(fontSizeBar_, fontSizeBox_);
-    connect(colourSwatch_, &ColourSwatch::clicked, this, &ToolBox::chooseColour);
+    connect(colourSwatch_, &QAbstractButton::clicked, this, &ToolBox::chooseColour);
     connect(onOffButton_, &QPushButton::clicked, &project_, &Project::switchSelectedCell);
     connect(formatButton_, &QPushButton::clicked, this, &ToolBox::copyOrPasteFormat);
 
@@ -320,6 +356,9 @@ void ToolBox::showSelection() {
         propertiesFrame_->setEnabled(false);
         return;
     }
+    // Showing the cell rounds a value the bars cannot hold (a font size of 9.75 becomes 10): a selection is no
+    // edit, so that alone does not ask to be saved.
+    const Project::NotAnEdit showing(project_);
     const int index = project_.selectedCell();
     const Cell& cell = project_.cell(index);
     propertiesFrame_->setEnabled(true);
@@ -335,13 +374,15 @@ void ToolBox::showSelection() {
     captionBox_->setFocus();
 }
 
-// The swatch can be clicked only while the frame is enabled, so a cell is being edited.
+// The swatch can be used only while the frame is enabled, so a cell is being edited. A cancel changes nothing.
 void ToolBox::chooseColour() {
-    if (const auto chosen = dialogs::chooseColour(this, dialogColour_)) {
-        dialogColour_ = *chosen;
+    const int index = project_.selectedCell();
+    const std::optional<std::int32_t> chosen = dialogs::chooseColour(this, project_.cell(index).colour);
+    if (!chosen) {
+        return;
     }
-    project_.setColour(project_.selectedCell(), dialogColour_);
-    colourSwatch_->setColour(dialogColour_);
+    project_.setColour(index, *chosen);
+    colourSwatch_->setColour(*chosen);
 }
 
 void ToolBox::copyOrPasteFormat() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -11,30 +11,28 @@ class Player;
 class Project;
 class QAction;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QSlider;
 
-// The tool box's colour swatch: shows a colour and answers a click.
-class ColourSwatch : public QLabel {
+// The tool box's colour swatch: a button that shows a colour (as its background) and answers a click, Space
+// or Enter.
+class ColourSwatch : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ColourSwatch(QWidget* parent = nullptr);
     std::int32_t colour() const { return colour_; }
     void setColour(std::int32_t colour);
 
-signals:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::int32_t colour_ = 0;
-    bool pressed_ = false;
 };
 
 // The commands of the main window that the tool box's buttons run.
@@ -102,8 +100,6 @@ private:
     QPushButton* addButton_ = nullptr;
     QSlider* slider_ = nullptr;
 
-    // The colour dialog opens on its last answer; a cancel gives that colour again (black at the first use).
-    std::int32_t dialogColour_ = 0;
     // Set while the user's own click on the list is shown, so that the list is not set again under it.
     bool userSelecting_ = false;
     bool sliderByUser_ = false;

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -317,4 +317,4 @@ void FileSave::commit(const QByteArray& bytes) {
     }
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -4,7 +4,7 @@
 #include <QString>
 #include <ctime>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // One save of a workbook file, in the folder of the file it replaces:
 //   - the file is the regular file that path names (a symbolic link is followed, so the link stays); a
@@ -50,4 +50,4 @@ private:
 // device; an error naming path.
 int openRegularFile(const QString& path);
 
-} // namespace xl::detail
+} // namespace workbook::detail

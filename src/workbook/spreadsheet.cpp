@@ -5,6 +5,7 @@
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-namespace xl {
+namespace workbook {
 
 using detail::shownName;
 
@@ -49,7 +50,8 @@ bool isFlatOpenDocument(const QByteArray& bytes) {
            start.contains("urn:oasis:names:tc:opendocument");
 }
 
-detail::BookData loadBook(const QString& path) {
+// Reads the file into book: its cells, and what Save needs of the file to keep what it does not write.
+void loadBook(const QString& path, detail::BookState& book) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         throw componentError(QStringLiteral("The workbook \"%1\" could not be found.").arg(shownName(path)));
@@ -77,33 +79,46 @@ detail::BookData loadBook(const QString& path) {
         throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool.").arg(shownName(path)));
     }
     if (bytes.isEmpty()) {
-        return emptyBook(path);
-    }
-    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
-        startsWith(bytes, "PK\x07\x08", 4)) {
-        return detail::readXlsx(bytes, path);
-    }
-    if (isFlatOpenDocument(bytes)) {
+        book.data = emptyBook(path);
+    } else if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4) ||
+               startsWith(bytes, "PK\x07\x08", 4)) {
+        auto source = std::make_shared<detail::XlsxSource>();
+        book.data = detail::readXlsx(bytes, path, detail::SheetParser::Fast, source.get());
+        source->bytes = std::move(bytes);
+        book.xlsx = std::move(source);
+    } else if (isFlatOpenDocument(bytes)) {
         throw detail::openDocumentError(path);
-    }
-    if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
         throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
                                             "cannot read. Save it as .xlsx in a spreadsheet program first.")
                                  .arg(shownName(path)));
+    } else {
+        auto source = std::make_shared<detail::TextSource>();
+        book.data = detail::readTextWorkbook(bytes, path, source.get());
+        book.text = std::move(source);
     }
-    return detail::readTextWorkbook(bytes, path);
+    book.edits.assign(book.data.sheets.size(), detail::SheetEdits());
 }
 
-void saveBook(const detail::BookData& book, const QString& path) {
+// An .xlsx file that was opened is written again with only the cells written since changed; a file made new
+// is built from its cells.
+void saveBook(const detail::BookState& book, const QString& path) {
     detail::FileSave save(path);
-    const QByteArray bytes = book.format == detail::Format::Xlsx ? detail::buildXlsx(book, path, save.buildFolder())
-                                                                 : detail::writeTextWorkbook(book, path);
+    QByteArray bytes;
+    if (book.data.format == detail::Format::Text) {
+        bytes =
+            detail::writeTextWorkbook(book.data, path, book.text.get(), book.edits.empty() ? nullptr : &book.edits[0]);
+    } else if (book.xlsx) {
+        bytes = detail::patchXlsx(book.data, *book.xlsx, book.edits, path);
+    } else {
+        bytes = detail::buildXlsx(book.data, path, save.buildFolder());
+    }
     save.commit(bytes);
 }
 
 void checkAddress(int row, int column, const QString& path) {
     if (row < 1 || row > detail::kMaxRow || column < 1 || column > detail::kMaxColumn) {
-        throw componentError(QStringLiteral("Cells(%1, %2) is outside the worksheet of \"%3\": rows run from 1 to "
+        throw componentError(QStringLiteral("Row %1, column %2 is outside the worksheet of \"%3\": rows run from 1 to "
                                             "%4 and columns from 1 to %5.")
                                  .arg(row)
                                  .arg(column)
@@ -133,13 +148,13 @@ const SaveFaults& saveFaults() {
 
 } // namespace detail
 
-// Value ------------------------------------------------------------------------------------------------------
+// CellValue ------------------------------------------------------------------------------------------------------
 
-Value::Value(std::int16_t number) : type_(Type::Number), number_(number) {}
+CellValue::CellValue(std::int16_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(std::int32_t number) : type_(Type::Number), number_(number) {}
+CellValue::CellValue(std::int32_t number) : type_(Type::Number), number_(number) {}
 
-Value::Value(float number) : type_(Type::Number) {
+CellValue::CellValue(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
@@ -151,49 +166,49 @@ Value::Value(float number) : type_(Type::Number) {
     number_ = shortest == 0 ? 0.0 : shortest;
 }
 
-Value::Value(const QString& text) {
+CellValue::CellValue(const QString& text) {
     if (!text.isEmpty()) {
         type_ = Type::Text;
         text_ = text;
     }
 }
 
-Value Value::fromDouble(double number) {
+CellValue CellValue::fromDouble(double number) {
     if (!std::isfinite(number)) {
         throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
-    Value value;
+    CellValue value;
     value.type_ = Type::Number;
     value.number_ = number == 0 ? 0.0 : number;
     return value;
 }
 
-Value Value::uncomputedFormula(const QString& formula) {
-    Value value;
+CellValue CellValue::uncomputedFormula(const QString& formula) {
+    CellValue value;
     value.type_ = Type::Formula;
     value.text_ = formula;
     return value;
 }
 
-Value::Type Value::type() const {
+CellValue::Type CellValue::type() const {
     return type_;
 }
 
-double Value::number() const {
+double CellValue::number() const {
     return type_ == Type::Number ? number_ : 0.0;
 }
 
-const QString& Value::text() const {
+const QString& CellValue::text() const {
     static const QString none;
     return type_ == Type::Text ? text_ : none;
 }
 
-const QString& Value::formula() const {
+const QString& CellValue::formula() const {
     static const QString none;
     return type_ == Type::Formula ? text_ : none;
 }
 
-QString Value::toString() const {
+QString CellValue::toString() const {
     switch (type_) {
     case Type::Number:
         return detail::numberToText(number_);
@@ -207,7 +222,7 @@ QString Value::toString() const {
     return QString();
 }
 
-float Value::toSingle() const {
+float CellValue::toSingle() const {
     switch (type_) {
     case Type::Number:
         return detail::toSingleRounded(number_);
@@ -221,7 +236,7 @@ float Value::toSingle() const {
     return 0;
 }
 
-std::int32_t Value::toLong() const {
+std::int32_t CellValue::toLong() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt32(number_);
@@ -235,7 +250,7 @@ std::int32_t Value::toLong() const {
     return 0;
 }
 
-std::int16_t Value::toInteger() const {
+std::int16_t CellValue::toInteger() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt16(number_);
@@ -249,9 +264,9 @@ std::int16_t Value::toInteger() const {
     return 0;
 }
 
-// Worksheet --------------------------------------------------------------------------------------------------
+// Sheet ------------------------------------------------------------------------------------------------------
 
-detail::BookState& Worksheet::openBook() const {
+detail::BookState& Sheet::openBook() const {
     if (!book_) {
         throw componentError(QStringLiteral("No worksheet is open."));
     }
@@ -262,15 +277,15 @@ detail::BookState& Worksheet::openBook() const {
     return *book_;
 }
 
-Value Worksheet::cell(int row, int column) const {
+CellValue Sheet::cell(int row, int column) const {
     const detail::BookState& book = openBook();
     checkAddress(row, column, book.path);
-    const Value* value = book.data.sheets[static_cast<size_t>(index_)].cells.find(row, column);
-    return value ? *value : Value();
+    const CellValue* value = book.data.sheets[static_cast<size_t>(index_)].cells.find(row, column);
+    return value ? *value : CellValue();
 }
 
-Value Worksheet::computedCell(int row, int column) const {
-    Value value = cell(row, column);
+CellValue Sheet::computedCell(int row, int column) const {
+    CellValue value = cell(row, column);
     if (value.isUncomputedFormula()) {
         throw uncomputed(
             QStringLiteral("The cell %1 of \"%2\"").arg(detail::cellName(row, column), shownName(openBook().path)),
@@ -279,10 +294,10 @@ Value Worksheet::computedCell(int row, int column) const {
     return value;
 }
 
-void Worksheet::setCell(int row, int column, const Value& value) {
+void Sheet::setCell(int row, int column, const CellValue& value) {
     detail::BookState& book = openBook();
     checkAddress(row, column, book.path);
-    if (value.type() == Value::Type::Text && value.text().size() > detail::kMaxTextLength) {
+    if (value.type() == CellValue::Type::Text && value.text().size() > detail::kMaxTextLength) {
         throw componentError(QStringLiteral("A cell of \"%1\" holds at most %2 characters; the text given has %3.")
                                  .arg(shownName(book.path))
                                  .arg(detail::kMaxTextLength)
@@ -295,13 +310,18 @@ void Worksheet::setCell(int row, int column, const Value& value) {
                                  .arg(detail::kMaxCells));
     }
     cells.set(row, column, value);
+    book.edits[static_cast<size_t>(index_)].written.insert(row, column);
 }
 
-void Worksheet::ClearContents() {
-    openBook().data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+void Sheet::clear() {
+    detail::BookState& book = openBook();
+    book.data.sheets[static_cast<size_t>(index_)].cells = detail::CellMap();
+    detail::SheetEdits& edits = book.edits[static_cast<size_t>(index_)];
+    edits.cleared = true;
+    edits.written = detail::CellSet();
 }
 
-QString Worksheet::Name() const {
+QString Sheet::name() const {
     return openBook().data.sheets[static_cast<size_t>(index_)].name;
 }
 
@@ -311,51 +331,78 @@ namespace {
 
 detail::BookState& openState(const std::shared_ptr<detail::BookState>& book) {
     if (!book->open) {
-        throw componentError(book->path.isEmpty()
-                                 ? QStringLiteral("No workbook is open.")
-                                 : QStringLiteral("The workbook \"%1\" is not open.").arg(shownName(book->path)));
+        throw componentError(QStringLiteral("The workbook \"%1\" is not open.").arg(shownName(book->path)));
     }
     return *book;
 }
 
 } // namespace
 
-Workbook::Workbook(const QString& path) : book_(std::make_shared<detail::BookState>()) {
-    book_->path = path;
+Workbook::Workbook() : book_(std::make_shared<detail::BookState>()) {}
+
+Workbook::~Workbook() {
+    if (book_->open) {
+        close();
+    }
 }
 
-Workbook::~Workbook() = default;
+std::unique_ptr<Workbook> Workbook::open(const QString& path) {
+    std::unique_ptr<Workbook> workbook(new Workbook());
+    workbook->book_->path = path;
+    loadBook(path, *workbook->book_);
+    for (int i = 0; i < static_cast<int>(workbook->book_->data.sheets.size()); ++i) {
+        workbook->sheets_.push_back(Sheet(workbook->book_, i));
+    }
+    workbook->book_->open = true;
+    return workbook;
+}
 
-std::shared_ptr<Worksheet> Workbook::Sheets(int index) {
-    detail::BookState& book = openState(book_);
-    if (index < 1 || index > static_cast<int>(book.data.sheets.size())) {
+std::unique_ptr<Workbook> Workbook::create(const QString& path) {
+    std::unique_ptr<Workbook> workbook(new Workbook());
+    workbook->book_->path = path;
+    workbook->book_->data = emptyBook(path);
+    workbook->book_->edits.assign(workbook->book_->data.sheets.size(), detail::SheetEdits());
+    for (int i = 0; i < static_cast<int>(workbook->book_->data.sheets.size()); ++i) {
+        workbook->sheets_.push_back(Sheet(workbook->book_, i));
+    }
+    workbook->book_->open = true;
+    return workbook;
+}
+
+Sheet& Workbook::sheet(int index) {
+    const detail::BookState& book = openState(book_);
+    if (index < 1 || index > static_cast<int>(sheets_.size())) {
         throw componentError(
             QStringLiteral("The workbook \"%1\" has no sheet %2.").arg(shownName(book.path)).arg(index));
     }
-    return std::make_shared<Worksheet>(Worksheet(book_, index - 1));
+    return sheets_[static_cast<size_t>(index - 1)];
 }
 
-int Workbook::SheetsCount() const {
+int Workbook::sheetCount() const {
     return static_cast<int>(openState(book_).data.sheets.size());
 }
 
-void Workbook::Save() {
+void Workbook::save() {
     detail::BookState& book = openState(book_);
-    saveBook(book.data, book.path);
+    saveBook(book, book.path);
 }
 
-void Workbook::Close(bool SaveChanges, const QString& Filename) {
+void Workbook::saveAs(const QString& path) {
     detail::BookState& book = openState(book_);
-    if (SaveChanges) {
-        const QString target = Filename.isEmpty() ? book.path : Filename;
-        saveBook(book.data, target);
-        book.path = target;
-    }
+    saveBook(book, path);
+    book.path = path;
+}
+
+void Workbook::close() {
+    detail::BookState& book = openState(book_);
     book.open = false;
     book.data = detail::BookData();
+    book.edits.clear();
+    book.xlsx.reset();
+    book.text.reset();
 }
 
-QString Workbook::FullName() const {
+QString Workbook::path() const {
     return book_->path;
 }
 
@@ -363,58 +410,4 @@ bool Workbook::isOpen() const {
     return book_->open;
 }
 
-// Application ------------------------------------------------------------------------------------------------
-
-std::shared_ptr<Workbook> WorkbookCollection::Open(const QString& path) {
-    app_.ensureRunning();
-    auto workbook = std::make_shared<Workbook>(path);
-    workbook->book_->data = loadBook(path);
-    workbook->book_->open = true;
-    std::erase_if(app_.open_, [](const std::shared_ptr<Workbook>& wb) { return !wb->isOpen(); });
-    app_.open_.push_back(workbook);
-    return workbook;
-}
-
-int WorkbookCollection::Count() const {
-    app_.ensureRunning();
-    return static_cast<int>(std::count_if(app_.open_.begin(), app_.open_.end(),
-                                          [](const std::shared_ptr<Workbook>& wb) { return wb->isOpen(); }));
-}
-
-Application::Application() : workbooks_(*this) {}
-
-Application::~Application() = default;
-
-void Application::ensureRunning() const {
-    if (quit_) {
-        throw componentError(QStringLiteral("The spreadsheet application has quit."));
-    }
-}
-
-WorkbookCollection& Application::Workbooks() {
-    ensureRunning();
-    return workbooks_;
-}
-
-std::shared_ptr<Workbook> Application::ActiveWorkbook() {
-    ensureRunning();
-    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
-        if ((*it)->isOpen()) {
-            return *it;
-        }
-    }
-    throw componentError(QStringLiteral("No workbook is open in the spreadsheet application."));
-}
-
-void Application::Quit() {
-    ensureRunning();
-    for (const auto& workbook : open_) {
-        if (workbook->isOpen()) {
-            workbook->Close(false);
-        }
-    }
-    open_.clear();
-    quit_ = true;
-}
-
-} // namespace xl
+} // namespace workbook

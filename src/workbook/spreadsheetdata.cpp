@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace xl::detail {
+namespace workbook::detail {
 
-const Value* CellMap::find(int row, int column) const {
+const CellValue* CellMap::find(int row, int column) const {
     const auto r = rows_.find(row);
     if (r == rows_.end()) {
         return nullptr;
@@ -20,7 +20,7 @@ const Value* CellMap::find(int row, int column) const {
     return c != cells.end() && c->column == column ? &c->value : nullptr;
 }
 
-void CellMap::set(int row, int column, const Value& value) {
+void CellMap::set(int row, int column, const CellValue& value) {
     auto r = rows_.find(row);
     if (r == rows_.end()) {
         if (value.isEmpty()) {
@@ -85,6 +85,29 @@ CellMap CellMap::fromUnsorted(std::vector<Placed> cells) {
     return map;
 }
 
+void CellSet::insert(int row, int column) {
+    std::vector<int>& columns = rows_[row];
+    // Cells are mostly written left to right, so look at the end first.
+    if (columns.empty() || columns.back() < column) {
+        columns.push_back(column);
+        return;
+    }
+    const auto at = std::lower_bound(columns.begin(), columns.end(), column);
+    if (*at != column) {
+        columns.insert(at, column);
+    }
+}
+
+bool CellSet::contains(int row, int column) const {
+    const std::vector<int>* inRow = columns(row);
+    return inRow && std::binary_search(inRow->begin(), inRow->end(), column);
+}
+
+const std::vector<int>* CellSet::columns(int row) const {
+    const auto r = rows_.find(row);
+    return r == rows_.end() ? nullptr : &r->second;
+}
+
 std::int64_t BookData::cellCount() const {
     std::int64_t count = 0;
     for (const auto& sheet : sheets) {
@@ -129,20 +152,25 @@ QString cellName(int row, int column) {
     return letters + QString::number(row);
 }
 
-QString numberToText(double value) {
+std::string_view numberToAscii(double value, char (&buffer)[64]) {
     if (value == 0) {
-        return QStringLiteral("0");
+        buffer[0] = '0';
+        return std::string_view(buffer, 1);
     }
-    char buffer[64];
     const double magnitude = std::fabs(value);
     const bool plain = magnitude >= 1e-4 && magnitude < 1e15;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
     if (!plain) {
-        text.replace(QLatin1Char('e'), QLatin1Char('E'));
+        std::replace(buffer, result.ptr, 'e', 'E');
     }
-    return text;
+    return std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+QString numberToText(double value) {
+    char buffer[64];
+    const std::string_view text = numberToAscii(value, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code) {
@@ -232,4 +260,4 @@ bool parseDecimal(QStringView text, double& value) {
     return parseDecimal(std::string_view(ascii, static_cast<size_t>(text.size())), value);
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-// The spreadsheet component's own model of a workbook, shared by its readers and writers.
-namespace xl::detail {
+// The workbook layer's own model of a workbook, shared by its readers and writers.
+namespace workbook::detail {
 
 inline constexpr int kMaxRow = 1048576;
 inline constexpr int kMaxColumn = 16384;
@@ -32,17 +33,17 @@ class CellMap {
 public:
     struct Entry {
         int column;
-        Value value;
+        CellValue value;
     };
     struct Placed {
         int row;
         int column;
-        Value value;
+        CellValue value;
     };
 
-    const Value* find(int row, int column) const;
+    const CellValue* find(int row, int column) const;
     // An empty value erases the cell.
-    void set(int row, int column, const Value& value);
+    void set(int row, int column, const CellValue& value);
     std::int64_t size() const { return size_; }
     const std::map<int, std::vector<Entry>>& rows() const { return rows_; }
 
@@ -59,6 +60,31 @@ struct SheetData {
     CellMap cells;
 };
 
+// Cell addresses, sparse: rows in order, and in each row its columns in order.
+class CellSet {
+public:
+    void insert(int row, int column);
+    bool contains(int row, int column) const;
+    // The columns of one row, or null when the row has none.
+    const std::vector<int>* columns(int row) const;
+    const std::map<int, std::vector<int>>& rows() const { return rows_; }
+    bool empty() const { return rows_.empty(); }
+
+private:
+    std::map<int, std::vector<int>> rows_;
+};
+
+// What was written to one sheet since its workbook was opened, so that Save can leave the rest of the file as
+// it was.
+struct SheetEdits {
+    CellSet written;
+    // Every cell was emptied (Sheet::clear); cells written since are in written.
+    bool cleared = false;
+
+    bool any() const { return cleared || !written.empty(); }
+    bool isWritten(int row, int column) const { return cleared || written.contains(row, column); }
+};
+
 enum class Format { Xlsx, Text };
 enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE };
 
@@ -70,10 +96,42 @@ struct BookData {
     std::int64_t cellCount() const;
 };
 
+// What Save needs of an .xlsx file as it was opened, to write it again with only the written cells changed.
+struct XlsxSource {
+    QByteArray bytes; // the whole file
+    // The texts that cells of the file refer to, to read back the sheets Save rewrites.
+    std::vector<QString> sharedStrings;
+    struct Sheet {
+        QString part;    // its part name, as xl/worksheets/sheet1.xml
+        QString sheetId; // its sheetId in the workbook part, which the calculation chain names it by
+    };
+    std::vector<Sheet> sheets; // one per sheet of the BookData read with it, in the same order
+    QString workbookPart;
+    QString sharedStringsPart; // empty when the workbook has no shared strings
+    QString calcChainPart;     // empty when the workbook has no calculation chain
+    // The workbook asks for every formula to be computed when it is opened, which is how it is read.
+    bool formulasUncomputed = false;
+};
+
+// A text workbook as it was opened: its text and where each row lies in it.
+struct TextSource {
+    QString text;
+    struct Row {
+        qsizetype begin; // its first character
+        qsizetype end;   // its line break, or the end of the text
+        qsizetype next;  // the first character after its line break
+    };
+    std::vector<Row> rows; // row 1 first; a line break at the very end starts no row
+};
+
 struct BookState {
     QString path;
     bool open = false;
     BookData data;
+    std::vector<SheetEdits> edits; // one per sheet
+    // The file as opened, when Save is to keep what it does not write; null for a file made new.
+    std::shared_ptr<const XlsxSource> xlsx;
+    std::shared_ptr<const TextSource> text;
 };
 
 // The calls through which a save's bytes reach the new file.
@@ -115,6 +173,8 @@ QString cellName(int row, int column);
 // A number as a spreadsheet shows it in a cell and a text file holds it: the shortest decimal that reads
 // back as the same double, in plain digits from 0.0001 up to 1E+15 and in scientific form outside.
 QString numberToText(double value);
+// The same in ASCII, in buffer.
+std::string_view numberToAscii(double value, char (&buffer)[64]);
 
 // True when text holds an escape _xHHHH_ (four hex digits) at position i; code is then the character.
 bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code);
@@ -131,4 +191,4 @@ float toSingleRounded(double value);
 bool parseDecimal(QStringView text, double& value);
 bool parseDecimal(std::string_view ascii, double& value);
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -118,10 +118,12 @@ QString decodeLegacyText(QByteArrayView bytes) {
     return decoder.hasError() ? fromWindows1252(bytes) : text;
 }
 
-BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
+BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSource* source) {
     BookData book;
     book.format = Format::Text;
     const QString text = decode(bytes, path, book.encoding);
+    std::vector<TextSource::Row> rows;
+    qsizetype rowBegin = 0;
 
     std::vector<CellMap::Placed> cells;
     int row = 1;
@@ -146,7 +148,8 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
             }
             double number = 0;
             cells.push_back(
-                {row, column, !quoted && parseDecimal(field, number) ? Value::fromDouble(number) : Value(field)});
+                {row, column,
+                 !quoted && parseDecimal(field, number) ? CellValue::fromDouble(number) : CellValue(field)});
         }
         field.clear();
         quoted = false;
@@ -180,9 +183,12 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
             endField();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             endField();
+            const qsizetype rowEnd = i;
             if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
                 ++i;
             }
+            rows.push_back({rowBegin, rowEnd, i + 1});
+            rowBegin = i + 1;
             if (i + 1 < n) {
                 if (++row > kMaxRow) {
                     throw textError(path, QStringLiteral("it has more than %1 lines.").arg(kMaxRow));
@@ -198,38 +204,155 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path) {
         }
     }
     endField();
+    if (rowBegin < n) {
+        rows.push_back({rowBegin, n, n});
+    }
 
     book.sheets.push_back(SheetData{QStringLiteral("Sheet1"), CellMap::fromUnsorted(std::move(cells))});
+    if (source) {
+        source->text = text;
+        source->rows = std::move(rows);
+    }
     return book;
 }
 
-QByteArray writeTextWorkbook(const BookData& book, const QString&) {
+namespace {
+
+QString field(const CellValue& value) {
+    // A formula without a value goes as a spreadsheet program takes it from a text file: =SUM(C2:C9).
+    if (value.isUncomputedFormula()) {
+        return QLatin1Char('=') + value.formula();
+    }
+    const QString text = value.toString();
+    if (value.type() == CellValue::Type::Text && needsQuotes(text)) {
+        return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    }
+    return text;
+}
+
+// The rows of the first sheet from its cells alone, each ending in CR LF.
+QString textFromCells(const CellMap& sheet) {
+    QString text;
+    int row = 1;
+    for (const auto& [number, cells] : sheet.rows()) {
+        for (; row < number; ++row) {
+            text += QLatin1String("\r\n");
+        }
+        int column = 1;
+        for (const auto& cell : cells) {
+            for (; column < cell.column; ++column) {
+                text += QLatin1Char('\t');
+            }
+            text += field(cell.value);
+        }
+        text += QLatin1String("\r\n");
+        ++row;
+    }
+    return text;
+}
+
+// Where each field of one row lies, as the reader splits it: at every tab outside a quoted field.
+std::vector<std::pair<qsizetype, qsizetype>> fieldSpans(const QString& text, const TextSource::Row& row) {
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype start = row.begin;
+    bool started = false;
+    for (qsizetype i = row.begin; i < row.end; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') && !started) {
+            started = true;
+            for (++i; i < row.end; ++i) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < row.end && text[i + 1] == QLatin1Char('"')) {
+                        ++i;
+                    } else {
+                        break;
+                    }
+                }
+            }
+        } else if (c == QLatin1Char('\t')) {
+            spans.emplace_back(start, i);
+            start = i + 1;
+            started = false;
+        } else {
+            started = true;
+        }
+    }
+    spans.emplace_back(start, row.end);
+    return spans;
+}
+
+// The text as it was read with the written cells put in: a row with no written cell is copied as it was, line
+// break included, and in a written row every field not written keeps its text.
+QString textWithEdits(const CellMap& sheet, const TextSource& source, const SheetEdits& edits) {
+    const QString& old = source.text;
+    const auto& rows = source.rows;
+    QString lineBreak = QStringLiteral("\r\n");
+    if (!rows.empty() && rows.front().next > rows.front().end) {
+        lineBreak = old.mid(rows.front().end, rows.front().next - rows.front().end);
+    }
+    const auto writtenRow = [&](int number) {
+        QString text;
+        const std::vector<int>* written = edits.written.columns(number);
+        const auto cells = sheet.rows().find(number);
+        int last = 0; // the last column that holds a value
+        if (cells != sheet.rows().end() && !cells->second.empty()) {
+            last = cells->second.back().column;
+        }
+        std::vector<std::pair<qsizetype, qsizetype>> spans;
+        if (number <= static_cast<int>(rows.size())) {
+            spans = fieldSpans(old, rows[static_cast<size_t>(number - 1)]);
+        }
+        const int columns = std::max(last, static_cast<int>(spans.size()));
+        for (int column = 1; column <= columns; ++column) {
+            if (column > 1) {
+                text += QLatin1Char('\t');
+            }
+            if (written && std::binary_search(written->begin(), written->end(), column)) {
+                const CellValue* value = cells != sheet.rows().end() ? sheet.find(number, column) : nullptr;
+                if (value) {
+                    text += field(*value);
+                }
+            } else if (column <= static_cast<int>(spans.size())) {
+                const auto [begin, end] = spans[static_cast<size_t>(column - 1)];
+                text += QStringView(old).sliced(begin, end - begin);
+            }
+        }
+        return text;
+    };
+
+    QString text;
+    text.reserve(old.size() + 64);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const TextSource::Row& row = rows[i];
+        if (edits.written.columns(number)) {
+            text += writtenRow(number);
+        } else {
+            text += QStringView(old).sliced(row.begin, row.end - row.begin);
+        }
+        text += QStringView(old).sliced(row.end, row.next - row.end);
+    }
+    // Rows after the last one read, up to the last that holds a value.
+    const int lastRow = sheet.rows().empty() ? 0 : sheet.rows().rbegin()->first;
+    for (int number = static_cast<int>(rows.size()) + 1; number <= lastRow; ++number) {
+        if (number == static_cast<int>(rows.size()) + 1 && !rows.empty() && rows.back().next == rows.back().end) {
+            text += lineBreak; // the last row read had no line break of its own
+        }
+        if (edits.written.columns(number)) {
+            text += writtenRow(number);
+        }
+        text += lineBreak;
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray writeTextWorkbook(const BookData& book, const QString&, const TextSource* source, const SheetEdits* edits) {
     QString text;
     if (!book.sheets.empty()) {
-        int row = 1;
-        for (const auto& [number, cells] : book.sheets.front().cells.rows()) {
-            for (; row < number; ++row) {
-                text += QLatin1String("\r\n");
-            }
-            int column = 1;
-            for (const auto& cell : cells) {
-                for (; column < cell.column; ++column) {
-                    text += QLatin1Char('\t');
-                }
-                // A formula without a value goes as a spreadsheet program takes it from a text file: =SUM(C2:C9).
-                const QString field =
-                    cell.value.isUncomputedFormula() ? QLatin1Char('=') + cell.value.formula() : cell.value.toString();
-                if (cell.value.type() == Value::Type::Text && needsQuotes(field)) {
-                    text += QLatin1Char('"');
-                    text += QString(field).replace(QLatin1String("\""), QLatin1String("\"\""));
-                    text += QLatin1Char('"');
-                } else {
-                    text += field;
-                }
-            }
-            text += QLatin1String("\r\n");
-            ++row;
-        }
+        const CellMap& sheet = book.sheets.front().cells;
+        text = source && edits && !edits->cleared ? textWithEdits(sheet, *source, *edits) : textFromCells(sheet);
     }
 
     switch (book.encoding) {
@@ -255,4 +378,4 @@ QByteArray writeTextWorkbook(const BookData& book, const QString&) {
     return text.toUtf8();
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -1,6 +1,7 @@
 #include "workbook/xlsxbuilder.h"
 
 #include "core/runtimeerror.h"
+#include "workbook/xlsxmarkup.h"
 #include "workbook/xlsxreader.h"
 #include "workbook/xlsxwriterlibrary.h"
 
@@ -12,7 +13,7 @@
 #include <optional>
 #include <xlsxwriter.h>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -42,55 +43,6 @@ private:
     locale_t c_;
     locale_t previous_ = nullptr;
 };
-
-// True for a character that XML cannot hold: a control character, U+FFFE, U+FFFF, or half of a surrogate
-// pair without its other half (which UTF-8 cannot hold either).
-bool unfitForXml(const QString& text, qsizetype i) {
-    const QChar c = text[i];
-    if (c.unicode() < 0x20) {
-        return c != u'\t' && c != u'\n';
-    }
-    if (c.unicode() >= 0xFFFE) {
-        return true;
-    }
-    if (c.isHighSurrogate()) {
-        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
-    }
-    if (c.isLowSurrogate()) {
-        return i == 0 || !text[i - 1].isHighSurrogate();
-    }
-    return false;
-}
-
-// Characters that XML cannot hold are written as _xHHHH_, and an underscore that would read as the start of
-// such an escape is escaped itself, as spreadsheet programs do.
-QByteArray escapedUtf8(const QString& text) {
-    bool plain = true;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c == QLatin1Char('_') || c.isSurrogate() || c.unicode() >= 0xFFFE) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        return text.toUtf8();
-    }
-    QString out;
-    out.reserve(text.size() + 16);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (unfitForXml(text, i)) {
-            out += QLatin1String("_x") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
-                   QLatin1Char('_');
-        } else if (char16_t code = 0; c == u'_' && ooxmlEscapeAt(text, i, code)) {
-            out += QLatin1String("_x005F_");
-        } else {
-            out += text[i];
-        }
-    }
-    return out.toUtf8();
-}
 
 } // namespace
 
@@ -141,7 +93,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                     const auto r = static_cast<lxw_row_t>(row - 1);
                     const auto c = static_cast<lxw_col_t>(cell.column - 1);
                     lxw_error rc = LXW_NO_ERROR;
-                    if (cell.value.type() == Value::Type::Number) {
+                    if (cell.value.type() == CellValue::Type::Number) {
                         rc = lxw->writeNumber(worksheet, r, c, cell.value.number(), nullptr);
                     } else if (cell.value.isUncomputedFormula()) {
                         // The writer cannot leave a formula's value out as openpyxl does, so it is kept with an
@@ -152,7 +104,8 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                                                (QLatin1Char('=') + cell.value.formula()).toUtf8().constData(), nullptr,
                                                "");
                     } else {
-                        rc = lxw->writeString(worksheet, r, c, escapedUtf8(cell.value.text()).constData(), nullptr);
+                        rc =
+                            lxw->writeString(worksheet, r, c, ooxmlEscapedUtf8(cell.value.text()).constData(), nullptr);
                     }
                     if (rc != LXW_NO_ERROR && failure == LXW_NO_ERROR) {
                         failure = rc;
@@ -200,4 +153,4 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     return bytes;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

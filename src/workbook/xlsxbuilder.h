@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // The workbook as the bytes of an .xlsx file, written with libxlsxwriter: every sheet with its name, numbers
 // as numbers, texts as shared strings, formulas without a value as formulas. The writer's files go to
@@ -12,4 +12,4 @@ namespace xl::detail {
 // A failure is an error naming path (the file it is meant for).
 QByteArray buildXlsx(const BookData& book, const QString& path, const QString& buildFolder = QString());
 
-} // namespace xl::detail
+} // namespace workbook::detail

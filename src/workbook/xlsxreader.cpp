@@ -2,204 +2,26 @@
 
 #include "core/runtimeerror.h"
 #include "workbook/xlsxsheetscanner.h"
+#include "workbook/xlsxzip.h"
 
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
-#include <unzip.h>
 
 #include <cctype>
 #include <cstring>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
 RuntimeError damaged(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component, QStringLiteral("The workbook \"%1\" is damaged or not a workbook of a "
-                                                                "spreadsheet program: %2")
-                                                     .arg(shownName(path), why));
+    return damagedWorkbook(path, why);
 }
 
 RuntimeError tooLarge(const QString& path, const QString& why) {
-    return RuntimeError(
-        RuntimeError::Component,
-        QStringLiteral("The workbook \"%1\" is larger than this tool can open: %2").arg(shownName(path), why));
+    return workbookTooLarge(path, why);
 }
-
-// minizip reads the archive from memory through these callbacks.
-struct MemoryStream {
-    const QByteArray* bytes = nullptr;
-    ZPOS64_T position = 0;
-};
-
-voidpf ZCALLBACK memoryOpen(voidpf opaque, const void*, int) {
-    static_cast<MemoryStream*>(opaque)->position = 0;
-    return opaque;
-}
-
-uLong ZCALLBACK memoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
-    auto* s = static_cast<MemoryStream*>(stream);
-    const auto total = static_cast<ZPOS64_T>(s->bytes->size());
-    const ZPOS64_T available = s->position < total ? total - s->position : 0;
-    const auto count = static_cast<uLong>(std::min<ZPOS64_T>(size, available));
-    std::memcpy(buffer, s->bytes->constData() + s->position, count);
-    s->position += count;
-    return count;
-}
-
-uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) {
-    return 0;
-}
-
-ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) {
-    return static_cast<MemoryStream*>(stream)->position;
-}
-
-long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-    auto* s = static_cast<MemoryStream*>(stream);
-    const auto total = static_cast<ZPOS64_T>(s->bytes->size());
-    ZPOS64_T base = 0;
-    switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_CUR:
-        base = s->position;
-        break;
-    case ZLIB_FILEFUNC_SEEK_END:
-        base = total;
-        break;
-    default:
-        break;
-    }
-    if (offset > total || base > total - offset) {
-        return -1;
-    }
-    s->position = base + offset;
-    return 0;
-}
-
-int ZCALLBACK memoryClose(voidpf, voidpf) {
-    return 0;
-}
-
-int ZCALLBACK memoryError(voidpf, voidpf) {
-    return 0;
-}
-
-// Owns an open archive, so that it is closed also when reading its list of parts fails part way.
-struct ZipHandle {
-    unzFile zip = nullptr;
-    ZipHandle() = default;
-    ZipHandle(const ZipHandle&) = delete;
-    ZipHandle& operator=(const ZipHandle&) = delete;
-    ~ZipHandle() {
-        if (zip) {
-            unzClose(zip);
-        }
-    }
-};
-
-class ZipArchive {
-public:
-    ZipArchive(const QByteArray& bytes, const QString& path) : path_(path) {
-        stream_.bytes = &bytes;
-        zlib_filefunc64_def io{};
-        io.zopen64_file = memoryOpen;
-        io.zread_file = memoryRead;
-        io.zwrite_file = memoryWrite;
-        io.ztell64_file = memoryTell;
-        io.zseek64_file = memorySeek;
-        io.zclose_file = memoryClose;
-        io.zerror_file = memoryError;
-        io.opaque = &stream_;
-        handle_.zip = unzOpen2_64("workbook", &io);
-        zip_ = handle_.zip;
-        if (!zip_) {
-            throw damaged(path, QStringLiteral("its zip archive is incomplete or broken."));
-        }
-        int entries = 0;
-        for (int rc = unzGoToFirstFile(zip_); rc != UNZ_END_OF_LIST_OF_FILE; rc = unzGoToNextFile(zip_)) {
-            if (rc != UNZ_OK) {
-                throw damaged(path, QStringLiteral("the list of its parts is broken."));
-            }
-            if (++entries > kMaxZipEntries) {
-                throw tooLarge(path, QStringLiteral("it has more than %1 parts.").arg(kMaxZipEntries));
-            }
-            char name[1024];
-            unz_file_info64 info{};
-            if (unzGetCurrentFileInfo64(zip_, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
-                throw damaged(path, QStringLiteral("the list of its parts is broken."));
-            }
-            Entry entry;
-            entry.info = info;
-            if (unzGetFilePos64(zip_, &entry.position) != UNZ_OK) {
-                throw damaged(path, QStringLiteral("the list of its parts is broken."));
-            }
-            const auto length = static_cast<qsizetype>(strnlen(name, sizeof name));
-            entries_.insert(QString::fromUtf8(name, length).toLower(), entry);
-        }
-    }
-    ZipArchive(const ZipArchive&) = delete;
-    ZipArchive& operator=(const ZipArchive&) = delete;
-
-    bool contains(const QString& part) const { return entries_.contains(part.toLower()); }
-    QStringList parts() const { return entries_.keys(); }
-
-    // The whole part, uncompressed; an error when it is missing (unless optional), damaged or too large.
-    QByteArray read(const QString& part) {
-        const auto it = entries_.constFind(part.toLower());
-        if (it == entries_.constEnd()) {
-            throw damaged(path_, QStringLiteral("the part %1 is missing.").arg(part));
-        }
-        const Entry& entry = it.value();
-        if (entry.info.flag & 1) {
-            throw damaged(path_, QStringLiteral("the part %1 is encrypted.").arg(part));
-        }
-        if (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED) {
-            throw damaged(path_, QStringLiteral("the part %1 uses a compression this tool cannot read.").arg(part));
-        }
-        const auto declared =
-            static_cast<std::int64_t>(std::min<ZPOS64_T>(entry.info.uncompressed_size, kMaxPartBytes + 1));
-        if (declared > kMaxPartBytes || totalRead_ + declared > kMaxTotalBytes) {
-            throw tooLarge(path_,
-                           QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
-        }
-        auto position = entry.position;
-        if (unzGoToFilePos64(zip_, &position) != UNZ_OK || unzOpenCurrentFile(zip_) != UNZ_OK) {
-            throw damaged(path_, QStringLiteral("the part %1 cannot be read.").arg(part));
-        }
-        QByteArray data;
-        data.reserve(static_cast<qsizetype>(declared));
-        char buffer[1 << 16];
-        int rc = 0;
-        while ((rc = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0) {
-            // minizip stops at the declared size; this guards the bound whatever the header says.
-            if (data.size() + rc > kMaxPartBytes) {
-                unzCloseCurrentFile(zip_);
-                throw tooLarge(path_,
-                               QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
-            }
-            data.append(buffer, rc);
-        }
-        const int closed = unzCloseCurrentFile(zip_);
-        if (rc < 0 || closed != UNZ_OK) {
-            throw damaged(path_, QStringLiteral("the part %1 is truncated or corrupt.").arg(part));
-        }
-        totalRead_ += data.size();
-        return data;
-    }
-
-private:
-    struct Entry {
-        unz_file_info64 info;
-        unz64_file_pos position;
-    };
-    QString path_;
-    MemoryStream stream_;
-    ZipHandle handle_;
-    unzFile zip_ = nullptr;
-    QHash<QString, Entry> entries_;
-    std::int64_t totalRead_ = 0;
-};
 
 // Reads the XML of one part and reports where it is broken.
 class PartReader : public QXmlStreamReader {
@@ -353,105 +175,25 @@ QString findByType(const QHash<QString, Relationship>& relationships, QLatin1Str
     return QString();
 }
 
-class BookReader {
+void checkTextLength(const QString& path, const QString& text, const QString& where) {
+    if (text.size() > kMaxTextLength) {
+        throw tooLarge(path, QStringLiteral("%1 is longer than %2 characters.").arg(where).arg(kMaxTextLength));
+    }
+}
+
+// Reads the cells of worksheet parts, counting them over all the sheets of one workbook.
+class SheetReader {
 public:
-    BookReader(const QByteArray& bytes, const QString& path, SheetParser parser)
-        : zip_(bytes, path), path_(path), parser_(parser) {}
+    SheetReader(const std::vector<QString>& shared, const QString& path, SheetParser parser)
+        : shared_(shared), path_(path), parser_(parser) {}
 
-    BookData read() {
-        // The package relationships name the workbook part; xl/workbook.xml is where every program puts it.
-        QString workbookPart = findByType(readRelationships(zip_, QString(), path_), QLatin1String("/officeDocument"));
-        if (workbookPart.isEmpty() || !zip_.contains(workbookPart)) {
-            workbookPart = QStringLiteral("xl/workbook.xml");
-        }
-        if (!zip_.contains(workbookPart)) {
-            if (isOpenDocument()) {
-                throw openDocumentError(path_);
-            }
-            throw damaged(path_, QStringLiteral("it is a zip file with no workbook in it."));
-        }
-        const auto relationships = readRelationships(zip_, workbookPart, path_);
+    // The workbook asks for every formula to be computed when it is opened (calcPr fullCalcOnLoad).
+    bool formulasUncomputed = false;
 
-        struct SheetEntry {
-            QString name;
-            QString id;
-        };
-        std::vector<SheetEntry> listed;
-        {
-            PartReader xml(zip_.read(workbookPart), workbookPart, path_);
-            while (!xml.atEnd()) {
-                if (xml.next() != QXmlStreamReader::StartElement) {
-                    continue;
-                }
-                if (xml.name() == u"calcPr") {
-                    const QStringView full = xml.attribute("fullCalcOnLoad");
-                    formulasUncomputed_ = full == u"1" || full == u"true";
-                } else if (xml.name() == u"sheet") {
-                    if (static_cast<int>(listed.size()) >= kMaxSheets) {
-                        throw tooLarge(path_, QStringLiteral("it has more than %1 sheets.").arg(kMaxSheets));
-                    }
-                    listed.push_back({xml.attribute("name").toString(), xml.relationshipId()});
-                }
-            }
-        }
-
-        const QString sharedPart = findByType(relationships, QLatin1String("/sharedStrings"));
-        if (!sharedPart.isEmpty() && zip_.contains(sharedPart)) {
-            readSharedStrings(sharedPart);
-        }
-
-        BookData book;
-        book.format = Format::Xlsx;
-        for (const auto& entry : listed) {
-            const auto r = relationships.constFind(entry.id);
-            if (r == relationships.constEnd()) {
-                throw damaged(path_, QStringLiteral("the sheet \"%1\" has no part.").arg(entry.name));
-            }
-            if (!r->type.endsWith(QLatin1String("/worksheet"))) {
-                continue; // a chart sheet or another kind of sheet holds no cells
-            }
-            book.sheets.push_back(SheetData{entry.name, readSheet(r->target)});
-        }
-        if (book.sheets.empty()) {
-            throw damaged(path_, QStringLiteral("it holds no worksheet."));
-        }
-        return book;
-    }
-
-private:
-    // OpenDocument packages name their kind in a first part "mimetype"; a package without it still has these.
-    bool isOpenDocument() {
-        if (zip_.contains(QStringLiteral("mimetype"))) {
-            return zip_.read(QStringLiteral("mimetype")).startsWith("application/vnd.oasis.opendocument");
-        }
-        return zip_.contains(QStringLiteral("content.xml")) && zip_.contains(QStringLiteral("META-INF/manifest.xml"));
-    }
-
-    void readSharedStrings(const QString& part) {
-        PartReader xml(zip_.read(part), part, path_);
-        while (!xml.atEnd()) {
-            if (xml.next() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-                if (static_cast<std::int64_t>(shared_.size()) >= kMaxCells) {
-                    throw tooLarge(path_, QStringLiteral("it holds more than %1 texts.").arg(kMaxCells));
-                }
-                QString text = richText(xml);
-                checkLength(text, QStringLiteral("a shared text"));
-                shared_.push_back(std::move(text));
-            }
-        }
-    }
-
-    void checkLength(const QString& text, const QString& where) const {
-        if (text.size() > kMaxTextLength) {
-            throw tooLarge(path_, QStringLiteral("%1 is longer than %2 characters.").arg(where).arg(kMaxTextLength));
-        }
-    }
-
-    CellMap readSheet(const QString& part) {
-        const QByteArray bytes = zip_.read(part);
+    CellMap read(const QByteArray& bytes, const QString& part) {
         if (parser_ == SheetParser::Fast) {
             SheetScan scan;
-            scan.formulaTextsUncomputed = formulasUncomputed_;
+            scan.formulaTextsUncomputed = formulasUncomputed;
             if (scanSheetData(bytes, shared_, kMaxCells - cellCount_, scan) && restIsWellFormed(bytes, scan)) {
                 cellCount_ += static_cast<std::int64_t>(scan.cells.size());
                 return CellMap::fromUnsorted(std::move(scan.cells));
@@ -460,6 +202,7 @@ private:
         return readSheetReference(bytes, part);
     }
 
+private:
     // The part without its sheetData element must be well-formed XML with no other sheetData, and declare
     // every prefix the scanner met.
     static bool restIsWellFormed(const QByteArray& bytes, const SheetScan& scan) {
@@ -565,14 +308,14 @@ private:
 
         const QString where =
             QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
-        Value value;
+        CellValue value;
         // A formula saved without its value, as scripts write them (<c><f>SUM(C2:C9)</f><v></v></c>), or with
         // an empty text for one in a workbook whose values are all to be computed when it is opened.
         const bool uncomputed =
             hasFormula && ((type.isEmpty() || type == u"n") ? QStringView(v).trimmed().isEmpty()
-                                                            : type == u"str" && v.isEmpty() && formulasUncomputed_);
+                                                            : type == u"str" && v.isEmpty() && formulasUncomputed);
         if (uncomputed) {
-            value = Value::uncomputedFormula(formula);
+            value = CellValue::uncomputedFormula(formula);
         } else if (type == u"s") {
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
@@ -580,40 +323,147 @@ private:
                 throw damaged(path_,
                               QStringLiteral("%1 names the shared text %2, which does not exist.").arg(where, v));
             }
-            value = Value(shared_[index]);
+            value = CellValue(shared_[index]);
         } else if (type == u"inlineStr") {
-            value = Value(hasInline ? inlineText : unescapeOoxml(v));
+            value = CellValue(hasInline ? inlineText : unescapeOoxml(v));
         } else if (type == u"b") {
-            value =
-                Value(std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
+            value = CellValue(
+                std::int32_t(QStringView(v).trimmed() == u"1" || QStringView(v).trimmed() == u"true" ? 1 : 0));
         } else if (type == u"str" || type == u"e" || type == u"d") {
-            value = Value(unescapeOoxml(v));
+            value = CellValue(unescapeOoxml(v));
         } else if (hasV) {
             double number = 0;
             if (!parseDecimal(QStringView(v).trimmed(), number)) {
                 throw damaged(path_, QStringLiteral("%1 holds \"%2\", which is not a number.").arg(where, v.left(40)));
             }
-            value = Value::fromDouble(number);
+            value = CellValue::fromDouble(number);
         } else if (hasInline) {
-            value = Value(inlineText);
+            value = CellValue(inlineText);
         }
         if (value.isEmpty()) {
             return;
         }
-        checkLength(value.isUncomputedFormula() ? value.formula() : value.text(), where);
+        checkTextLength(path_, value.isUncomputedFormula() ? value.formula() : value.text(), where);
         if (++cellCount_ > kMaxCells) {
             throw tooLarge(path_, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
         }
         cells.push_back({row, column, std::move(value)});
     }
 
+    const std::vector<QString>& shared_;
+    QString path_;
+    SheetParser parser_;
+    std::int64_t cellCount_ = 0;
+};
+
+class BookReader {
+public:
+    BookReader(const QByteArray& bytes, const QString& path, SheetParser parser)
+        : zip_(bytes, path), path_(path), parser_(parser) {}
+
+    BookData read(XlsxSource* source) {
+        // The package relationships name the workbook part; xl/workbook.xml is where every program puts it.
+        QString workbookPart = findByType(readRelationships(zip_, QString(), path_), QLatin1String("/officeDocument"));
+        if (workbookPart.isEmpty() || !zip_.contains(workbookPart)) {
+            workbookPart = QStringLiteral("xl/workbook.xml");
+        }
+        if (!zip_.contains(workbookPart)) {
+            if (isOpenDocument()) {
+                throw openDocumentError(path_);
+            }
+            throw damaged(path_, QStringLiteral("it is a zip file with no workbook in it."));
+        }
+        const auto relationships = readRelationships(zip_, workbookPart, path_);
+
+        struct SheetEntry {
+            QString name;
+            QString id;
+            QString sheetId;
+        };
+        std::vector<SheetEntry> listed;
+        {
+            PartReader xml(zip_.read(workbookPart), workbookPart, path_);
+            while (!xml.atEnd()) {
+                if (xml.next() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (xml.name() == u"calcPr") {
+                    const QStringView full = xml.attribute("fullCalcOnLoad");
+                    sheets_.formulasUncomputed = full == u"1" || full == u"true";
+                } else if (xml.name() == u"sheet") {
+                    if (static_cast<int>(listed.size()) >= kMaxSheets) {
+                        throw tooLarge(path_, QStringLiteral("it has more than %1 sheets.").arg(kMaxSheets));
+                    }
+                    listed.push_back(
+                        {xml.attribute("name").toString(), xml.relationshipId(), xml.attribute("sheetId").toString()});
+                }
+            }
+        }
+
+        const QString sharedPart = findByType(relationships, QLatin1String("/sharedStrings"));
+        if (!sharedPart.isEmpty() && zip_.contains(sharedPart)) {
+            readSharedStrings(sharedPart);
+        }
+
+        BookData book;
+        book.format = Format::Xlsx;
+        for (const auto& entry : listed) {
+            const auto r = relationships.constFind(entry.id);
+            if (r == relationships.constEnd()) {
+                throw damaged(path_, QStringLiteral("the sheet \"%1\" has no part.").arg(entry.name));
+            }
+            if (!r->type.endsWith(QLatin1String("/worksheet"))) {
+                continue; // a chart sheet or another kind of sheet holds no cells
+            }
+            book.sheets.push_back(SheetData{entry.name, readSheet(r->target)});
+            if (source) {
+                source->sheets.push_back({r->target, entry.sheetId});
+            }
+        }
+        if (book.sheets.empty()) {
+            throw damaged(path_, QStringLiteral("it holds no worksheet."));
+        }
+        if (source) {
+            source->workbookPart = workbookPart;
+            const QString chain = findByType(relationships, QLatin1String("/calcChain"));
+            source->calcChainPart = zip_.contains(chain) ? chain : QString();
+            source->sharedStringsPart = !sharedPart.isEmpty() && zip_.contains(sharedPart) ? sharedPart : QString();
+            source->sharedStrings = std::move(shared_);
+            source->formulasUncomputed = sheets_.formulasUncomputed;
+        }
+        return book;
+    }
+
+private:
+    // OpenDocument packages name their kind in a first part "mimetype"; a package without it still has these.
+    bool isOpenDocument() {
+        if (zip_.contains(QStringLiteral("mimetype"))) {
+            return zip_.read(QStringLiteral("mimetype")).startsWith("application/vnd.oasis.opendocument");
+        }
+        return zip_.contains(QStringLiteral("content.xml")) && zip_.contains(QStringLiteral("META-INF/manifest.xml"));
+    }
+
+    void readSharedStrings(const QString& part) {
+        PartReader xml(zip_.read(part), part, path_);
+        while (!xml.atEnd()) {
+            if (xml.next() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+                if (static_cast<std::int64_t>(shared_.size()) >= kMaxCells) {
+                    throw tooLarge(path_, QStringLiteral("it holds more than %1 texts.").arg(kMaxCells));
+                }
+                QString text = richText(xml);
+                checkTextLength(path_, text, QStringLiteral("a shared text"));
+                shared_.push_back(std::move(text));
+            }
+        }
+    }
+
+    CellMap readSheet(const QString& part) { return sheets_.read(zip_.read(part), part); }
+
     ZipArchive zip_;
     QString path_;
     SheetParser parser_;
     std::vector<QString> shared_;
-    std::int64_t cellCount_ = 0;
-    // The workbook asks for every formula to be computed when it is opened (calcPr fullCalcOnLoad).
-    bool formulasUncomputed_ = false;
+    SheetReader sheets_{shared_, path_, parser_};
 };
 
 } // namespace
@@ -666,8 +516,18 @@ bool isCompleteXlsx(const QByteArray& bytes, const std::vector<std::int64_t>& ce
     }
 }
 
-BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser) {
-    return BookReader(bytes, path, parser).read();
+CellMap readWorksheetCells(const QByteArray& xml, const XlsxSource& source, const std::vector<QString>& sharedStrings,
+                           const QString& part, const QString& path) {
+    SheetReader reader(sharedStrings, path, SheetParser::Fast);
+    reader.formulasUncomputed = source.formulasUncomputed;
+    return reader.read(xml, part);
 }
 
-} // namespace xl::detail
+BookData readXlsx(const QByteArray& bytes, const QString& path, SheetParser parser, XlsxSource* source) {
+    if (source) {
+        *source = XlsxSource();
+    }
+    return BookReader(bytes, path, parser).read(source);
+}
+
+} // namespace workbook::detail

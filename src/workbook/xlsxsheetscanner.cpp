@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -609,12 +609,12 @@ private:
             return false;
         }
 
-        Value value;
+        CellValue value;
         const bool uncomputed =
             hasFormula && ((type.empty() || type == "n") ? trimmed(vBytes).empty()
                                                          : type == "str" && vText.isEmpty() && formulaTextsUncomputed_);
         if (uncomputed) {
-            value = Value::uncomputedFormula(formula);
+            value = CellValue::uncomputedFormula(formula);
         } else if (type == "s") {
             const std::string_view digits = trimmed(vBytes);
             if (digits.empty() || digits.size() > 18) {
@@ -630,22 +630,22 @@ private:
             if (index >= shared_.size()) {
                 return false;
             }
-            value = Value(shared_[index]);
+            value = CellValue(shared_[index]);
         } else if (type == "inlineStr") {
-            value = Value(hasInline ? inlineText : unescaped(vText));
+            value = CellValue(hasInline ? inlineText : unescaped(vText));
         } else if (type == "b") {
             const std::string_view b = trimmed(vBytes);
-            value = Value(std::int32_t(b == "1" || b == "true" ? 1 : 0));
+            value = CellValue(std::int32_t(b == "1" || b == "true" ? 1 : 0));
         } else if (vIsText) {
-            value = Value(unescaped(vText));
+            value = CellValue(unescaped(vText));
         } else if (hasV) {
             double number = 0;
             if (!parseDecimal(trimmed(vBytes), number)) {
                 return false;
             }
-            value = Value::fromDouble(number);
+            value = CellValue::fromDouble(number);
         } else if (hasInline) {
-            value = Value(inlineText);
+            value = CellValue(inlineText);
         }
         if (value.isEmpty()) {
             return true;
@@ -769,4 +769,4 @@ bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, st
     return true;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <vector>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // Reads the cells of a worksheet part straight from its UTF-8 bytes, several times faster than a general XML
 // reader. It takes only what spreadsheet programs write in a sheet's cell data and gives up on anything else
@@ -31,4 +31,4 @@ bool scanSheetData(const QByteArray& xml, const std::vector<QString>& shared, st
 bool parseCellReference(QStringView ref, int& row, int& column);
 bool parseCellReference(std::string_view ref, int& row, int& column);
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 namespace {
 
@@ -54,4 +54,4 @@ const XlsxWriterLibrary* XlsxWriterLibrary::get(QString& why) {
     return &loaded.library;
 }
 
-} // namespace xl::detail
+} // namespace workbook::detail

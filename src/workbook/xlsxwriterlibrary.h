@@ -3,7 +3,7 @@
 #include <QString>
 #include <xlsxwriter.h>
 
-namespace xl::detail {
+namespace workbook::detail {
 
 // The spreadsheet writer's library, loaded at the first save rather than when the program starts: with the
 // cryptography library it brings, loading it took a fifteenth of the start-up, and a start needs no writer.
@@ -21,4 +21,4 @@ struct XlsxWriterLibrary {
     static const XlsxWriterLibrary* get(QString& why);
 };
 
-} // namespace xl::detail
+} // namespace workbook::detail

@@ -4,6 +4,7 @@
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
 #include "workbook/xlsxbuilder.h"
+#include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
 
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace readerchecks {
 
-using namespace xl::detail;
-using xl::Value;
+using namespace workbook::detail;
+using workbook::CellValue;
 
 namespace {
 
@@ -35,15 +36,15 @@ template <typename Read> Outcome attempt(Read&& read) {
     return outcome;
 }
 
-QString describe(const Value& v) {
+QString describe(const CellValue& v) {
     switch (v.type()) {
-    case Value::Type::Number:
+    case CellValue::Type::Number:
         return QStringLiteral("number %1").arg(v.number(), 0, 'g', 17);
-    case Value::Type::Text:
+    case CellValue::Type::Text:
         return QStringLiteral("text \"%1\" (%2 characters)").arg(v.text().left(40)).arg(v.text().size());
-    case Value::Type::Formula:
+    case CellValue::Type::Formula:
         return QStringLiteral("formula \"%1\" without a value").arg(v.formula().left(40));
-    case Value::Type::Empty:
+    case CellValue::Type::Empty:
         break;
     }
     return QStringLiteral("empty");
@@ -64,11 +65,11 @@ QString compareCells(const CellMap& a, const CellMap& b, const QString& what, Nu
     }
     for (const auto& [row, cells] : a.rows()) {
         for (const auto& cell : cells) {
-            const Value* other = b.find(row, cell.column);
-            const bool same =
-                other && (*other == cell.value ||
-                          (numbers == Numbers::To16Digits && cell.value.type() == Value::Type::Number &&
-                           other->type() == Value::Type::Number && other->number() == as16Digits(cell.value.number())));
+            const CellValue* other = b.find(row, cell.column);
+            const bool same = other && (*other == cell.value || (numbers == Numbers::To16Digits &&
+                                                                 cell.value.type() == CellValue::Type::Number &&
+                                                                 other->type() == CellValue::Type::Number &&
+                                                                 other->number() == as16Digits(cell.value.number())));
             if (!same) {
                 return QStringLiteral("%1: cell (%2, %3) is %4 against %5")
                     .arg(what)
@@ -157,6 +158,48 @@ void append32(QByteArray& out, quint32 value) {
     append16(out, value >> 16);
 }
 
+// Saved over itself with a few cells of its first sheet written (a number over the first cell, a text, an
+// emptied cell, a new row), a workbook reads back as the cells it held with those written; a workbook that
+// Save refuses is an error of the save, which leaves the file as it was.
+QString checkSaveOver(const QByteArray& bytes, BookData book) {
+    XlsxSource source;
+    readXlsx(bytes, kPath, SheetParser::Fast, &source);
+    source.bytes = bytes;
+    std::vector<SheetEdits> edits(book.sheets.size());
+    CellMap& cells = book.sheets[0].cells;
+    const auto write = [&](int row, int column, const CellValue& value) {
+        if (!value.isEmpty() && !cells.find(row, column) && book.cellCount() >= kMaxCells) {
+            return;
+        }
+        cells.set(row, column, value);
+        edits[0].written.insert(row, column);
+    };
+    if (!cells.rows().empty()) {
+        const int firstRow = cells.rows().begin()->first;
+        const int firstColumn = cells.rows().begin()->second.front().column;
+        const int lastRow = cells.rows().rbegin()->first;
+        const int lastColumn = cells.rows().rbegin()->second.back().column;
+        write(firstRow, firstColumn, CellValue());
+        write(lastRow, lastColumn, CellValue::fromDouble(-2.5));
+    }
+    write(1, 1, CellValue::fromDouble(7));
+    write(2, 3, CellValue(QStringLiteral("patched <&> text")));
+    write(kMaxRow, 2, CellValue(QStringLiteral(" last")));
+    QByteArray saved;
+    try {
+        saved = patchXlsx(book, source, edits, kPath);
+    } catch (const RuntimeError& e) {
+        return e.description().contains(QLatin1String("fuzz.xlsx"))
+                   ? QString()
+                   : QStringLiteral("a save error without the file's name: ") + e.description();
+    }
+    const Outcome again = attempt([&] { return readXlsx(saved, kPath, SheetParser::Fast); });
+    if (!again.book) {
+        return QStringLiteral("the workbook saved over does not open: ") + again.error;
+    }
+    return compareBooks(book, *again.book, QStringLiteral("written against saved over and read again"));
+}
+
 } // namespace
 
 QString checkXlsx(const QByteArray& bytes) {
@@ -205,14 +248,18 @@ QString checkXlsx(const QByteArray& bytes) {
                     QString formula = cell.value.formula();
                     formula.replace(QLatin1String("\r\n"), QLatin1String("\n"))
                         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                    cells.set(row, cell.column, Value::uncomputedFormula(formula));
+                    cells.set(row, cell.column, CellValue::uncomputedFormula(formula));
                 }
             }
         }
         expected.sheets[i].cells = std::move(cells);
     }
-    return compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"),
-                        Numbers::To16Digits);
+    if (QString differ = compareBooks(expected, *again.book, QStringLiteral("read against saved and read again"),
+                                      Numbers::To16Digits);
+        !differ.isEmpty()) {
+        return differ;
+    }
+    return checkSaveOver(bytes, *fast.book);
 }
 
 QByteArray zipFromParts(const QByteArray& parts) {

@@ -1,0 +1,194 @@
+#include "project/recoverystore.h"
+
+#include "project/projectfile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kInfoName = QStringLiteral("copy.json");
+const QString kReportedName = QStringLiteral("reported");
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("RecoveryStore", text);
+}
+
+QString generationFolder(const QString& folder, int generation) {
+    return folder + QStringLiteral("/g%1").arg(generation);
+}
+
+QString copyProjectPath(const QString& folder, int generation) {
+    return generationFolder(folder, generation) + QStringLiteral("/project.led");
+}
+
+std::unique_ptr<QLockFile> lockFor(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    // A copy's writer can run for days: only a writer that no longer runs leaves a stale lock.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        return nullptr;
+    }
+    return lock;
+}
+
+} // namespace
+
+QString RecoveryStore::defaultRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+}
+
+RecoveryStore::RecoveryStore(QString root) : root_(std::move(root)) {}
+
+// The locks go with this object; the copies stay, so that a run ended without a decision loses nothing.
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::folder() const {
+    return folder_;
+}
+
+QString RecoveryStore::lockPathOf(const QString& folder) const {
+    return folder + QStringLiteral(".lock");
+}
+
+void RecoveryStore::unlock(const QString& folder) {
+    locks_.erase(folder);
+}
+
+QString RecoveryStore::write(const Project& project) {
+    if (folder_.isEmpty()) {
+        if (!QDir().mkpath(root_)) {
+            return tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(root_));
+        }
+        const QString folder =
+            root_ +
+            QStringLiteral("/%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(QCoreApplication::applicationPid());
+        // The lock comes before the folder: a folder seen without a held lock has no running writer.
+        auto lock = lockFor(lockPathOf(folder));
+        if (!lock) {
+            return tr("Khong khoa duoc \"%1\".").arg(QDir::toNativeSeparators(lockPathOf(folder)));
+        }
+        if (!QDir().mkpath(folder)) {
+            return tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(folder));
+        }
+        folder_ = folder;
+        generation_ = 0;
+        locks_[folder] = std::move(lock);
+    }
+    const int next = generation_ + 1;
+    QDir(generationFolder(folder_, next)).removeRecursively();
+    if (!QDir().mkpath(generationFolder(folder_, next))) {
+        return tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(generationFolder(folder_, next)));
+    }
+    const FileResult copied = ProjectFile::saveCopy(project, copyProjectPath(folder_, next));
+    if (!copied.ok()) {
+        QDir(generationFolder(folder_, next)).removeRecursively();
+        return copied.error;
+    }
+    QJsonObject info;
+    info[QStringLiteral("projectPath")] = project.projectPath();
+    info[QStringLiteral("scriptPath")] = project.scriptPath();
+    info[QStringLiteral("generation")] = next;
+    info[QStringLiteral("written")] = QDateTime::currentDateTime().toString(Qt::ISODate);
+    QSaveFile file(folder_ + u'/' + kInfoName);
+    const QByteArray bytes = QJsonDocument(info).toJson();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        QDir(generationFolder(folder_, next)).removeRecursively();
+        return tr("Khong ghi duoc file \"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    }
+    if (generation_ > 0) {
+        QDir(generationFolder(folder_, generation_)).removeRecursively();
+    }
+    generation_ = next;
+    return QString();
+}
+
+void RecoveryStore::discard() {
+    if (folder_.isEmpty()) {
+        return;
+    }
+    QDir(folder_).removeRecursively();
+    unlock(folder_);
+    folder_.clear();
+    generation_ = 0;
+}
+
+std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
+    std::vector<Found> found;
+    const QStringList names = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        const QString folder = root_ + u'/' + name;
+        if (locks_.count(folder) != 0) {
+            continue;
+        }
+        auto lock = lockFor(lockPathOf(folder));
+        if (!lock) {
+            continue; // its writer still runs (or the lock cannot be taken: then it is not ours to touch)
+        }
+        if (QFileInfo::exists(folder + u'/' + kReportedName)) {
+            continue;
+        }
+        QFile infoFile(folder + u'/' + kInfoName);
+        if (!infoFile.exists()) {
+            // The writer died before its first copy was whole: nothing to restore.
+            QDir(folder).removeRecursively();
+            continue;
+        }
+        Found f;
+        f.folder = folder;
+        QJsonParseError parseError{};
+        const QJsonObject info = infoFile.open(QIODevice::ReadOnly)
+                                     ? QJsonDocument::fromJson(infoFile.readAll(), &parseError).object()
+                                     : QJsonObject();
+        f.projectPath = info.value(QStringLiteral("projectPath")).toString();
+        f.scriptPath = info.value(QStringLiteral("scriptPath")).toString();
+        const int generation = info.value(QStringLiteral("generation")).toInt();
+        f.written = QLocale().toString(
+            QDateTime::fromString(info.value(QStringLiteral("written")).toString(), Qt::ISODate), QLocale::ShortFormat);
+        if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || generation < 1) {
+            f.error = tr("File \"%1\" hong hoac khong day du.").arg(QDir::toNativeSeparators(infoFile.fileName()));
+        } else {
+            ReadResult read = ProjectFile::read(copyProjectPath(folder, generation));
+            f.contents = std::move(read.contents);
+            f.error = read.error;
+        }
+        locks_[folder] = std::move(lock);
+        found.push_back(std::move(f));
+    }
+    return found;
+}
+
+void RecoveryStore::adopt(const Found& found) {
+    discard();
+    folder_ = found.folder;
+    QFile infoFile(folder_ + u'/' + kInfoName);
+    generation_ = infoFile.open(QIODevice::ReadOnly)
+                      ? QJsonDocument::fromJson(infoFile.readAll()).object().value(QStringLiteral("generation")).toInt()
+                      : 0;
+}
+
+void RecoveryStore::remove(const Found& found) {
+    QDir(found.folder).removeRecursively();
+    unlock(found.folder);
+}
+
+void RecoveryStore::release(const Found& found) {
+    unlock(found.folder);
+}
+
+void RecoveryStore::markReported(const Found& found) {
+    QFile marker(found.folder + u'/' + kReportedName);
+    if (marker.open(QIODevice::WriteOnly)) {
+        marker.write(found.error.toUtf8());
+    }
+    unlock(found.folder);
+}

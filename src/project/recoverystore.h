@@ -1,0 +1,70 @@
+#pragma once
+
+#include "project/project.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLockFile;
+
+// Recovery copies of projects with unsaved changes, so that a crash or a kill loses nothing. Each copy is a
+// folder of its own under the root (the user's data folder), held through a lock file beside it by the
+// instance that writes it:
+//   root/ID.lock          the writer's lock (a copy whose lock is held belongs to an instance that still runs)
+//   root/ID/copy.json     the original project's paths and which generation is whole
+//   root/ID/gN/project.led, project.crp   generation N of the copy, written atomically workbook by workbook
+// A new generation is written next to the last one and copy.json names it only once both workbooks are on
+// disk, so the copy read back is always one whole pair. The project's own files are only read.
+class RecoveryStore {
+public:
+    // The copies in the user's data folder.
+    static QString defaultRoot();
+
+    explicit RecoveryStore(QString root);
+    ~RecoveryStore();
+    RecoveryStore(const RecoveryStore&) = delete;
+    RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+    const QString& root() const { return root_; }
+    // This instance's copy folder, "" before the first write.
+    QString folder() const;
+
+    // Writes the project as this instance's copy (its folder made and locked on first use); "" or the reason.
+    QString write(const Project& project);
+    // Removes this instance's copy: the changes were saved or dropped.
+    void discard();
+
+    // A copy left by an instance that no longer runs, locked by this one until it is released, removed or
+    // adopted.
+    struct Found {
+        QString folder;
+        QString projectPath;
+        QString scriptPath;
+        QString written; // when the copy was written, as the user's locale shows a date and time
+        std::optional<ProjectContents> contents;
+        // Why the copy cannot be read; empty when contents is set.
+        QString error;
+    };
+    // Every such copy, oldest first. A copy already reported as unreadable is passed over, and a folder whose
+    // writer died before its first copy was whole is removed.
+    std::vector<Found> findLeftCopies();
+    // The copy goes on as this instance's own (its project was restored with its changes unsaved).
+    void adopt(const Found& found);
+    void remove(const Found& found);
+    // Left for the next start.
+    void release(const Found& found);
+    // An unreadable copy stays on disk for the user, and is not reported again.
+    void markReported(const Found& found);
+
+private:
+    QString lockPathOf(const QString& folder) const;
+    void unlock(const QString& folder);
+
+    QString root_;
+    QString folder_;
+    int generation_ = 0;
+    std::map<QString, std::unique_ptr<QLockFile>> locks_;
+};

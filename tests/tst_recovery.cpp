@@ -1,0 +1,249 @@
+// The recovery copy across a kill: the real application runs as a separate process on a virtual X screen of
+// its own, is driven with the mouse and the keyboard (xdotool), killed with SIGKILL once its copy is written,
+// and started again.
+
+#include "openpyxl.h"
+#include "testfiles.h"
+
+#include "project/projectfile.h"
+#include "ui/cellwidget.h"
+#include "ui/designsurface.h"
+#include "ui/mainwindow.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString run(const QStringList& arguments, const QProcessEnvironment& env, int timeoutMs = 15000) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QList<int> storedColours(const QString& led) {
+    QList<int> colours;
+    for (const QJsonValue& cell : openpyxl::cells(led)) {
+        const QJsonArray c = cell.toArray();
+        if (c.at(0).toInt() >= 2 && c.at(1).toInt() == 4) {
+            colours << c.at(2).toInt();
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void restoreAfterAKillThenDiscard();
+
+private:
+    // The window of that exact title, waited for; "" when none came.
+    QString waitForWindow(const QString& title);
+    bool startApp(const QStringList& arguments);
+    bool killApp();
+    QString copyInfo() const;
+    // Clicks the middle of cell index of the project at led, placed as the main window of that size places it.
+    bool clickCell(const QString& window, const QString& led, int index);
+
+    QTemporaryDir home_;
+    QProcess xvfb_;
+    QProcess app_;
+    QProcessEnvironment env_;
+};
+
+void TestRecovery::initTestCase() {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        QSKIP("Xvfb and xdotool are needed (scripts/install-deps.sh installs them)");
+    }
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                                         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(xvfb_.waitForStarted());
+    QString display;
+    for (int i = 0; i < 100 && !display.endsWith(u'\n'); ++i) {
+        xvfb_.waitForReadyRead(100);
+        display += QString::fromLatin1(xvfb_.readAllStandardOutput());
+    }
+    display = display.trimmed();
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display number");
+
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert(QStringLiteral("DISPLAY"), u':' + display);
+    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env_.insert(QStringLiteral("HOME"), home_.path());
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
+    QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("runtime"))));
+    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestRecovery::cleanupTestCase() {
+    if (app_.state() != QProcess::NotRunning) {
+        killApp();
+    }
+    if (xvfb_.state() != QProcess::NotRunning) {
+        xvfb_.terminate();
+        xvfb_.waitForFinished(5000);
+    }
+}
+
+QString TestRecovery::waitForWindow(const QString& title) {
+    const QString pattern = u'^' + QRegularExpression::escape(title) + u'$';
+    for (int i = 0; i < 100; ++i) {
+        const QString found =
+            run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, env_);
+        if (!found.isEmpty()) {
+            return found.split(u'\n').constFirst();
+        }
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+bool TestRecovery::startApp(const QStringList& arguments) {
+    app_.setProcessEnvironment(env_);
+    app_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app_.start(QStringLiteral(BRIGHTWAVE_APP), arguments);
+    return app_.waitForStarted();
+}
+
+bool TestRecovery::killApp() {
+    app_.kill(); // SIGKILL: nothing of the application runs after it
+    return app_.waitForFinished(10000) && app_.exitStatus() == QProcess::CrashExit;
+}
+
+QString TestRecovery::copyInfo() const {
+    QDirIterator it(home_.filePath(QStringLiteral("data")), {QStringLiteral("copy.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+bool TestRecovery::clickCell(const QString& window, const QString& led, int index) {
+    const QString shell = run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, env_);
+    QSize size;
+    for (const QString& line : shell.split(u'\n')) {
+        if (line.startsWith(QLatin1String("WIDTH="))) {
+            size.setWidth(line.mid(6).toInt());
+        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
+            size.setHeight(line.mid(7).toInt());
+        }
+    }
+    if (size.isEmpty()) {
+        return false;
+    }
+    // The same window laid out here, with the same style, fonts and 96 dpi, says where the cell is.
+    MainWindow layout(nullptr, home_.filePath(QStringLiteral("layout-copies")));
+    layout.resize(size);
+    layout.show();
+    if (!layout.openProject(led)) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    const CellWidget* cell = layout.designSurface()->cellWidget(index);
+    const QPoint at = cell->mapTo(&layout, cell->rect().center());
+    run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+         QString::number(at.y())},
+        env_);
+    run({QStringLiteral("click"), QStringLiteral("1")}, env_);
+    return true;
+}
+
+void TestRecovery::restoreAfterAKillThenDiscard() {
+    QTemporaryDir projects;
+    const QString led = projects.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    {
+        Project project;
+        QVERIFY(ProjectFile::createEmptyPair(led, crp).ok());
+        project.create(led, crp, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        QVERIFY(ProjectFile::writeNewProject(project).ok());
+    }
+    const QByteArray ledBefore = readBytes(led);
+    const QByteArray crpBefore = readBytes(crp);
+    const QString title = QStringLiteral("Brightwave Ver 1.0 - shop.led");
+
+    // Changes in both workbooks' parts: cell 0 switched off (a click, then F1), the lighting state recorded
+    // as an entry (Ctrl+A); then killed once the copy is on disk.
+    QVERIFY(startApp({led}));
+    QString window = waitForWindow(title);
+    QVERIFY2(!window.isEmpty(), "the main window did not come up");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    QVERIFY(clickCell(window, led, 0));
+    run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
+    run({QStringLiteral("key"), QStringLiteral("ctrl+a")}, env_);
+    QVERIFY2(!waitForWindow(title + u'*').isEmpty(), "the title shows no unsaved changes");
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    QVERIFY(killApp());
+    QCOMPARE(readBytes(led), ledBefore);
+    QCOMPARE(readBytes(crp), crpBefore);
+
+    // Started again: the copy is offered; Restore (the default button) opens it with its changes unsaved, and
+    // Save writes them into the project's own files.
+    QVERIFY(startApp({}));
+    QString box = waitForWindow(QStringLiteral("Info"));
+    QVERIFY2(!box.isEmpty(), "no offer of the recovery copy");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box}, env_);
+    run({QStringLiteral("key"), QStringLiteral("Return")}, env_);
+    window = waitForWindow(title + u'*');
+    QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
+    QVERIFY(!waitForWindow(title).isEmpty());
+    run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
+    QVERIFY(app_.waitForFinished(10000));
+    QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255, 255}));
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}, QJsonArray{1, 3, "1"}}));
+    QVERIFY(copyInfo().isEmpty());
+    const QByteArray ledSaved = readBytes(led);
+    const QByteArray crpSaved = readBytes(crp);
+
+    // Once more changed and killed; this time Discard: the project is as it was last saved, the copy gone.
+    QVERIFY(startApp({led}));
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    QVERIFY(clickCell(window, led, 1));
+    run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
+    QVERIFY(!waitForWindow(title + u'*').isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    QVERIFY(killApp());
+
+    QVERIFY(startApp({led}));
+    box = waitForWindow(QStringLiteral("Info"));
+    QVERIFY(!box.isEmpty());
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box}, env_);
+    run({QStringLiteral("key"), QStringLiteral("alt+d")}, env_);
+    // The project named at start opens as saved: no mark, so Ctrl+Q ends the run without a question.
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(copyInfo().isEmpty());
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
+    QVERIFY(app_.waitForFinished(10000));
+    QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(readBytes(led), ledSaved);
+    QCOMPARE(readBytes(crp), crpSaved);
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"

@@ -1,0 +1,492 @@
+// Unsaved changes through the real windows: what counts as a change, the title's mark, the question before a
+// project is dropped (each of the six ways, each answer), Save As, and the recovery copy in one run.
+
+#include "msgboxrecorder.h"
+#include "openpyxl.h"
+#include "testfiles.h"
+#include "uitest.h"
+
+#include "project/projectfile.h"
+#include "project/recoverystore.h"
+#include "ui/cellwidget.h"
+#include "ui/dialogs.h"
+#include "ui/newprojectwizard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QString kInfo = QStringLiteral("Info");
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The project's cell 0 switched off through the tool box, as the user does it: a change Save would write.
+void switchCellOff(ProjectOnScreen& p) {
+    click(p.cell(0));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    p.project().endEditing();
+}
+
+// A saved project of two cells at path, made as the wizard makes one.
+void makeProjectFiles(const QString& path, const QString& text) {
+    Project project;
+    QStringList characters;
+    for (const QChar c : text) {
+        characters << QString(c);
+    }
+    QVERIFY(ProjectFile::createEmptyPair(path, ProjectFile::scriptPathFor(path)).ok());
+    project.create(path, ProjectFile::scriptPathFor(path), characters);
+    QVERIFY(ProjectFile::writeNewProject(project).ok());
+}
+
+// The colour column (4) of the cells as openpyxl reads the project workbook.
+QList<int> storedColours(const QString& led) {
+    QList<int> colours;
+    for (const QJsonValue& cell : openpyxl::cells(led)) {
+        const QJsonArray c = cell.toArray();
+        if (c.at(0).toInt() >= 2 && c.at(1).toInt() == 4) {
+            colours << c.at(2).toInt();
+        }
+    }
+    return colours;
+}
+
+QStringList copiesIn(const QString& root) {
+    return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestUnsaved : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void whatCountsAsAChange();
+    void titleMark();
+    void everyWayAsksOnlyWithChanges_data();
+    void everyWayAsksOnlyWithChanges();
+    void saveFailingOnAFullDiskKeepsTheProject_data();
+    void saveFailingOnAFullDiskKeepsTheProject();
+    void saveAs();
+    void recoveryCopyInOneRun();
+    void unreadableCopyIsReportedOnce();
+
+private:
+    QTemporaryDir data_;
+};
+
+void TestUnsaved::initTestCase() {
+    // The recovery copies of these windows go to a data folder of this run.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
+    QVERIFY(RecoveryStore::defaultRoot().startsWith(data_.path()));
+}
+
+void TestUnsaved::init() {
+    dialogs::clearQueue();
+    QDir(RecoveryStore::defaultRoot()).removeRecursively();
+}
+
+// Edits mark the project; what only shows it (a selection, playback, a click on an entry) does not, and a
+// Delete that wrote the script workbook leaves only the cells' changes.
+void TestUnsaved::whatCountsAsAChange() {
+    MsgBoxRecorder messages;
+    // Font size 9.75 is rounded by the tool box's bar when the cell is selected: still no edit.
+    ProjectOnScreen p({255, 255, 255}, {QStringLiteral("101"), QStringLiteral("010")});
+    p.project().setFontSize(1, 9.75f);
+    p.project().setModified(false);
+    Project& project = p.project();
+
+    click(p.cell(1));
+    click(p.cell(1));
+    click(p.cell(0));
+    project.endEditing();
+    p.clickLine(1); // shows "010": playback
+    QCOMPARE(p.shown(), QStringLiteral("010"));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
+    QTRY_COMPARE(p.shown(), QStringLiteral("101")); // the ticks show the entries
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnustop")));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnugriddisplay")));
+    QVERIFY(!project.isModified());
+
+    // On/Off is an edit of the cells.
+    click(p.cell(2));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    QVERIFY(project.cellsModified());
+    QVERIFY(!project.scriptModified());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QVERIFY(!project.isModified());
+
+    // An entry added changes the script; Delete writes the script workbook, so only the cells are left.
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
+    QVERIFY(project.scriptModified());
+    QVERIFY(!project.cellsModified());
+    p.clickLine(0);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
+    QVERIFY(!project.isModified());
+    project.endEditing();
+    click(p.cell(0));
+    QVERIFY(project.isEditing());
+    QTest::keyClicks(p.find<QLineEdit>(QStringLiteral("txtheight")), QStringLiteral("0"));
+    QCOMPARE(project.cell(0).height, 12150.0f);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
+    p.clickLine(0);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
+    QVERIFY(project.cellsModified());
+    QVERIFY(!project.scriptModified());
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestUnsaved::titleMark() {
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255}, {QStringLiteral("10")});
+    MainWindow& w = p.window;
+    const auto shownTitle = [&w] { return w.windowHandle()->title(); };
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - shop.led"));
+    switchCellOff(p);
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - shop.led*"));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - shop.led"));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuaddscrip")));
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - shop.led*"));
+    p.clickLine(0);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - shop.led"));
+
+    const QString other = p.dir.filePath(QStringLiteral("other.led"));
+    makeProjectFiles(other, QStringLiteral("XY"));
+    switchCellOff(p);
+    messages.answers << msgbox::Discard;
+    dialogs::queueFileName(other);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuopen")));
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - other.led"));
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+    QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0"));
+    QCOMPARE(messages.count(), 1);
+}
+
+void TestUnsaved::everyWayAsksOnlyWithChanges_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer"); // 0: no change made, so no question
+    const QStringList ways = {"Exit", "Ctrl+Q", "close window", "Close Project", "New", "Open"};
+    for (const QString& way : ways) {
+        QTest::addRow("%s, nothing changed", qPrintable(way)) << way << 0;
+        QTest::addRow("%s, Save", qPrintable(way)) << way << int(msgbox::Save);
+        QTest::addRow("%s, Don't Save", qPrintable(way)) << way << int(msgbox::Discard);
+        QTest::addRow("%s, Cancel", qPrintable(way)) << way << int(msgbox::Cancel);
+    }
+}
+
+void TestUnsaved::everyWayAsksOnlyWithChanges() {
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255}, {});
+    MainWindow& w = p.window;
+    QList<int> ended;
+    w.endProcess = [&ended](int code) { ended << code; };
+    const QString led = p.project().projectPath();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    const QByteArray savedBytes = readBytes(led);
+    const QString other = p.dir.filePath(QStringLiteral("other.led"));
+    makeProjectFiles(other, QStringLiteral("XYZ"));
+    if (answer != 0) {
+        switchCellOff(p);
+        messages.answers << answer;
+    }
+
+    bool wizardShown = false;
+    bool goneOn = false;
+    if (way == QLatin1String("Exit")) {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
+        goneOn = ended == QList<int>{0};
+    } else if (way == QLatin1String("Ctrl+Q")) {
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        goneOn = ended == QList<int>{0};
+    } else if (way == QLatin1String("close window")) {
+        const bool closed = w.close();
+        goneOn = closed && ended == QList<int>{0};
+        QCOMPARE(closed, !w.isVisible());
+    } else if (way == QLatin1String("Close Project")) {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+        goneOn = !p.project().isOpen();
+    } else if (way == QLatin1String("New")) {
+        // Tied to the window: when no wizard comes (Cancel) the call goes with the window, never into a later test.
+        QTimer::singleShot(0, &w, [&] {
+            if (NewProjectWizard* wizard = w.wizard(); wizard && wizard->isVisible()) {
+                wizardShown = true;
+                wizard->hide();
+            }
+        });
+        QVERIFY(triggerAction(&w, QStringLiteral("mnunew")));
+        goneOn = wizardShown;
+    } else {
+        dialogs::queueFileName(other);
+        QVERIFY(triggerAction(&w, QStringLiteral("mnuopen")));
+        goneOn = p.project().projectPath() == other;
+    }
+
+    if (answer == 0) {
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(goneOn);
+        QCOMPARE(readBytes(led), savedBytes);
+        return;
+    }
+    QVERIFY(messages.count() >= 1);
+    const msgbox::Call& question = messages.calls.first();
+    QCOMPARE(question.title, kInfo);
+    QCOMPARE(question.buttons(), int(msgbox::SaveDiscardCancel));
+    QVERIFY2(question.text.startsWith(QStringLiteral("Du an \"shop.led\" co thay doi chua luu. Ban co muon luu truoc "
+                                                     "khi ")),
+             qPrintable(question.text));
+    QCOMPARE(messages.count(), 1);
+    if (answer == msgbox::Cancel) {
+        QVERIFY(!goneOn);
+        QVERIFY(ended.isEmpty());
+        QVERIFY(p.project().isOpen());
+        QVERIFY(p.project().isModified());
+        QCOMPARE(p.project().cell(0).colour, kOffColour);
+        QCOMPARE(readBytes(led), savedBytes);
+        // The dialog of Open was not asked for.
+        QCOMPARE(dialogs::hasQueuedAnswer(), way == QLatin1String("Open"));
+        return;
+    }
+    QVERIFY(goneOn);
+    if (answer == msgbox::Save) {
+        QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255}));
+    } else {
+        QCOMPARE(readBytes(led), savedBytes);
+    }
+}
+
+void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"Exit", "close window", "Close Project", "New", "Open"}) {
+        QTest::newRow(way) << QString::fromLatin1(way);
+    }
+}
+
+// Save answered on a full disk: the failure is shown, and the project stays open with its changes.
+void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject() {
+    QFETCH(QString, way);
+    QTemporaryDir base;
+    const QString mountPoint = base.filePath(QStringLiteral("small-disk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=256k,mode=0700"), QStringLiteral("tmpfs"), mountPoint});
+    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        QSKIP("no tmpfs could be mounted (the test needs root, or CAP_SYS_ADMIN, to make a small real disk)");
+    }
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255, 255}, {QStringLiteral("101")});
+    MainWindow& w = p.window;
+    QList<int> ended;
+    w.endProcess = [&ended](int code) { ended << code; };
+    const QString led = mountPoint + QStringLiteral("/shop.led");
+    QVERIFY(writeBytes(led, {}));
+    QVERIFY(writeBytes(ProjectFile::scriptPathFor(led), {}));
+    ProjectContents contents;
+    contents.count = 3;
+    for (int i = 0; i < 3; ++i) {
+        contents.cells.push_back({p.project().cell(i), 255});
+    }
+    contents.entries = {QStringLiteral("101")};
+    openContents(w, led, contents);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    const QByteArray savedBytes = readBytes(led);
+    switchCellOff(p);
+
+    const QString filler = mountPoint + QStringLiteral("/filler");
+    {
+        QFile f(filler);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+    }
+    messages.answers << msgbox::Save;
+    dialogs::queueFileName(led);
+    if (way == QLatin1String("Exit")) {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
+    } else if (way == QLatin1String("close window")) {
+        QVERIFY(!w.close());
+    } else if (way == QLatin1String("Close Project")) {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+    } else if (way == QLatin1String("New")) {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnunew")));
+        QVERIFY(!w.wizard());
+    } else {
+        QVERIFY(triggerAction(&w, QStringLiteral("mnuopen")));
+    }
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.calls[0].buttons(), int(msgbox::SaveDiscardCancel));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(led)), qPrintable(messages.last().text));
+    QVERIFY(ended.isEmpty());
+    QVERIFY(w.isVisible());
+    QCOMPARE(p.project().projectPath(), led);
+    QVERIFY(p.project().isModified());
+    QCOMPARE(p.project().cell(0).colour, kOffColour);
+    QCOMPARE(readBytes(led), savedBytes);
+
+    // With room again the same question's Save writes the changes and goes on.
+    QVERIFY(QFile::remove(filler));
+    messages.answers << msgbox::Save;
+    QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
+    QVERIFY(!p.project().isOpen());
+    QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255, 255}));
+    dialogs::clearQueue();
+}
+
+void TestUnsaved::saveAs() {
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255}, {QStringLiteral("11")});
+    MainWindow& w = p.window;
+    const QString led = p.project().projectPath();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    switchCellOff(p);
+    const QByteArray ledBytes = readBytes(led);
+    const QByteArray crpBytes = readBytes(ProjectFile::scriptPathFor(led));
+
+    // The new pair's script file is there already: asked before it is replaced; No writes nothing.
+    QVERIFY(QDir().mkpath(p.dir.filePath(QStringLiteral("new"))));
+    const QString copy = p.dir.filePath(QStringLiteral("new/copy"));
+    const QString copyLed = copy + QStringLiteral(".led");
+    const QString copyCrp = copy + QStringLiteral(".crp");
+    QVERIFY(writeBytes(copyCrp, "old"));
+    messages.answers << msgbox::No;
+    dialogs::queueFileName(copy);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
+    QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("save"));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(copyCrp)), qPrintable(messages.last().text));
+    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QVERIFY(!QFileInfo::exists(copyLed));
+    QCOMPARE(readBytes(copyCrp), QByteArray("old"));
+    QVERIFY(p.project().isModified());
+
+    messages.answers << msgbox::Yes;
+    dialogs::queueFileName(copy);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(p.project().projectPath(), copyLed);
+    QCOMPARE(p.project().scriptPath(), copyCrp);
+    QVERIFY(!p.project().isModified());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral("Brightwave Ver 1.0 - copy.led"));
+    QCOMPARE(storedColours(copyLed), (QList<int>{kOffColour, 255}));
+    QCOMPARE(openpyxl::cells(copyCrp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+    // The project's own files were only read.
+    QCOMPARE(readBytes(led), ledBytes);
+    QCOMPARE(readBytes(ProjectFile::scriptPathFor(led)), crpBytes);
+
+    // From now on Save writes the new pair; and with its files gone, Save says so and Save As still saves.
+    click(p.cell(1));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    QVERIFY(QFile::remove(copyLed));
+    QVERIFY(QFile::remove(copyCrp));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 3);
+    QVERIFY(p.project().isModified());
+    dialogs::queueFileName(led);
+    messages.answers << msgbox::Yes << msgbox::Yes;
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
+    QCOMPARE(messages.count(), 5); // both files of the pair are there: asked for each
+    QVERIFY(!p.project().isModified());
+    QCOMPARE(p.project().projectPath(), led);
+    QCOMPARE(storedColours(led), (QList<int>{kOffColour, kOffColour}));
+    const ReadResult read = ProjectFile::read(led);
+    QVERIFY(read.contents);
+    QCOMPARE(read.contents->entries, QStringList{QStringLiteral("11")});
+}
+
+// The copy is written a few seconds after the last change, into the data folder only; Save and Don't Save
+// remove it; another window's start does not offer a copy whose writer still runs.
+void TestUnsaved::recoveryCopyInOneRun() {
+    MsgBoxRecorder messages;
+    const QString root = RecoveryStore::defaultRoot();
+    ProjectOnScreen p({255, 255, 255}, {QStringLiteral("111")});
+    MainWindow& w = p.window;
+    const QString led = p.project().projectPath();
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    const QByteArray ledBytes = readBytes(led);
+    const QStringList projectFolder = QDir(p.dir.path()).entryList(QDir::Files);
+    switchCellOff(p);
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuaddscrip")));
+    QVERIFY(copiesIn(root).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(copiesIn(root).size(), 1, MainWindow::kRecoveryDelayMs + 5000);
+    const QString folder = root + u'/' + copiesIn(root).first();
+    QTRY_VERIFY(QFileInfo::exists(folder + QStringLiteral("/copy.json")));
+    QCOMPARE(readBytes(led), ledBytes);
+    QCOMPARE(QDir(p.dir.path()).entryList(QDir::Files), projectFolder);
+
+    {
+        // A second window in this process stands for a second instance: the copy is its writer's, not offered.
+        MainWindow second(nullptr, root);
+        QVERIFY(!second.offerRecovery());
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/copy.json")));
+    }
+    // What the copy holds is the project as it is now.
+    const QString gen = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first();
+    const ReadResult copy = ProjectFile::read(folder + u'/' + gen + QStringLiteral("/project.led"));
+    QVERIFY2(copy.contents, qPrintable(copy.error));
+    QCOMPARE(copy.contents->cells[0].cell.colour, kOffColour);
+    QCOMPARE(copy.contents->entries.size(), 2);
+
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    QVERIFY(copiesIn(root).isEmpty());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".lock")));
+
+    click(p.cell(1));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    QTRY_COMPARE_WITH_TIMEOUT(copiesIn(root).size(), 1, MainWindow::kRecoveryDelayMs + 5000);
+    messages.answers << msgbox::Discard;
+    QList<int> ended;
+    w.endProcess = [&ended](int code) { ended << code; };
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
+    QCOMPARE(ended, QList<int>{0});
+    QVERIFY(copiesIn(root).isEmpty());
+}
+
+void TestUnsaved::unreadableCopyIsReportedOnce() {
+    const QString root = RecoveryStore::defaultRoot();
+    const QString folder = root + QStringLiteral("/1-1");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/g1")));
+    QVERIFY(writeBytes(folder + QStringLiteral("/copy.json"), "{\"projectPath\": \"/x/shop.led\", \"scriptPath\": "
+                                                              "\"/x/shop.crp\", \"generation\": 1}"));
+    QVERIFY(writeBytes(folder + QStringLiteral("/g1/project.led"), QByteArray("PK\x03\x04", 4) + "damaged"));
+    // A folder whose writer died before its first copy was whole holds nothing: it goes.
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/2-2/g1")));
+
+    MsgBoxRecorder messages;
+    MainWindow w;
+    QVERIFY(!w.offerRecovery());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, kInfo);
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(folder)), qPrintable(messages.last().text));
+    QVERIFY(!w.project().isOpen());
+    QVERIFY(!w.offerRecovery());
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/g1/project.led")));
+    QCOMPARE(copiesIn(root), QStringList{QStringLiteral("1-1")});
+}
+
+QTEST_MAIN(TestUnsaved)
+#include "tst_unsaved.moc"
