@@ -222,11 +222,24 @@ void TestProject::largestProjectSavesAndReads() {
     }
     Project project;
     project.open(led, crp, contents);
-    QVERIFY(ProjectFile::save(project).ok());
+    // Progress goes from nothing to the whole, never back, and ends told: for a window that shows it.
+    QList<QPair<int, int>> told;
+    const ProjectFile::Progress record = [&told](int done, int total) { told << qMakePair(done, total); };
+    const auto toldInOrder = [&told] {
+        bool inOrder = !told.isEmpty() && told.first().first == 0 && told.last().first == told.last().second;
+        for (qsizetype i = 1; i < told.size(); ++i) {
+            inOrder = inOrder && told[i].first >= told[i - 1].first && told[i].second == told[0].second;
+        }
+        return inOrder;
+    };
+    QVERIFY(ProjectFile::save(project, record).ok());
+    QVERIFY(toldInOrder());
 
     const QByteArray ledBytes = readBytes(led);
     const QByteArray crpBytes = readBytes(crp);
-    const ReadResult read = ProjectFile::read(led);
+    told.clear();
+    const ReadResult read = ProjectFile::read(led, record);
+    QVERIFY(toldInOrder());
     QVERIFY2(read.contents, qPrintable(read.error));
     QCOMPARE(read.contents->count, n);
     QCOMPARE(read.contents->entries, entries);

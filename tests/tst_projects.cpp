@@ -270,6 +270,37 @@ bool openThroughDialog(MainWindow& forms, const QString& path) {
     return dialogs::lastRequest().kind == QLatin1String("open");
 }
 
+// What a person sees every 20 ms while the window is busy (the tool handles events only while its progress window
+// is up): the pointer's shape and the progress window.
+class BusyWatcher : public QObject {
+public:
+    struct Sight {
+        int cursor; // -1: the ordinary pointer
+        bool progressShown;
+    };
+    explicit BusyWatcher(MainWindow& window) : window_(window) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            seen << Sight{cursor ? static_cast<int>(cursor->shape()) : -1, progress() && progress()->isVisible()};
+        });
+        timer_.start(20);
+    }
+    QWidget* progress() const { return window_.findChild<QWidget*>(QStringLiteral("busyProgress")); }
+    void stop() { timer_.stop(); }
+    bool alwaysBusy() const {
+        return std::all_of(seen.begin(), seen.end(), [](const Sight& s) { return s.cursor == Qt::WaitCursor; });
+    }
+    bool progressWasShown() const {
+        return std::any_of(seen.begin(), seen.end(), [](const Sight& s) { return s.progressShown; });
+    }
+
+    QList<Sight> seen;
+
+private:
+    MainWindow& window_;
+    QTimer timer_;
+};
+
 QRect frameGeometry(QMdiSubWindow* frame) {
     return frame ? frame->geometry() : QRect();
 }
@@ -314,6 +345,7 @@ private slots:
     void openpyxlWorkbookOpensAsProject();
     void saveKeepsWhatTheProjectDoesNotUse();
     void missingScriptFileOpensEmptyAndSaveMakesIt();
+    void longSaveAndOpenShowTheyAreBusy();
 
     // Start-up.
     void pathGivenAtStartOpens();
@@ -1341,6 +1373,54 @@ void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
     QCOMPARE(cellsOf(crp), (QStringList{"1,1=1", "1,2=0"}));
+}
+
+void TestProjects::longSaveAndOpenShowTheyAreBusy() {
+    // The largest script a person reported waiting for: 19,801 entries of a 100-cell project.
+    ProjectOnScreen p{QString(100, u'W')};
+    QStringList entries;
+    for (int j = 0; j < 19801; ++j) {
+        QString entry(100, u'0');
+        entry[j % 100] = u'1';
+        entries << entry;
+    }
+    p.project().setEntries(entries);
+    {
+        BusyWatcher watcher(p.window);
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+        watcher.stop();
+        QVERIFY(!watcher.seen.isEmpty());
+        QVERIFY(watcher.alwaysBusy());
+        QVERIFY(watcher.progressWasShown());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!watcher.progress() || !watcher.progress()->isVisible());
+    }
+    p.project().setEntries({});
+    {
+        BusyWatcher watcher(p.window);
+        // The emptied list is dropped unsaved when Open asks.
+        MsgBoxRecorder messages;
+        messages.answers << msgbox::Discard;
+        dialogs::queueFileName(p.project().projectPath());
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnuopen")));
+        watcher.stop();
+        QVERIFY(!watcher.seen.isEmpty());
+        QVERIFY(watcher.alwaysBusy());
+        QVERIFY(watcher.progressWasShown());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!watcher.progress() || !watcher.progress()->isVisible());
+    }
+    QCOMPARE(p.project().entries(), entries);
+
+    // A small save is over before anything needs showing.
+    ProjectOnScreen small{QStringLiteral("AB")};
+    BusyWatcher watcher(small.window);
+    QVERIFY(triggerAction(&small.window, QStringLiteral("mnusave")));
+    QCoreApplication::processEvents();
+    watcher.stop();
+    QVERIFY(!watcher.progressWasShown());
+    QVERIFY(!watcher.progress() || !watcher.progress()->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // --- Start-up -----------------------------------------------------------------------------------------------

@@ -18,8 +18,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -107,6 +109,7 @@ private slots:
     void deleteThatCannotWriteSaysSoAndKeepsTheFile();
     void deleteMakesAMissingScriptFile();
     void deleteWritesWholeCharacters();
+    void linesLookAsTheStandardDrawingDrawsThem();
 };
 
 void TestScriptList::addInsertsBelowTheSelection_data() {
@@ -352,6 +355,49 @@ void TestScriptList::deleteWritesWholeCharacters() {
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
     QCOMPARE(cellsPerRow(scriptPath(p)), afterDelete);
     QCOMPARE(messages.count(), 0);
+}
+
+// The list draws its lines from text laid out once; what it shows is what the standard drawing shows, line for
+// line and pixel for pixel: plain, selected, in an inactive window, disabled, and a line too long for the list.
+void TestScriptList::linesLookAsTheStandardDrawingDrawsThem() {
+    QString longLine;
+    for (int i = 0; i < 300; ++i) {
+        longLine += i % 3 ? u'1' : u'0';
+    }
+    ProjectOnScreen p({255, 255, 255}, {"101", "011", longLine, QStringLiteral("đ1")});
+    QListWidget* list = p.list();
+    auto* cached = list->itemDelegate();
+    QVERIFY(cached && typeid(*cached) != typeid(QStyledItemDelegate));
+    QStyledItemDelegate standard;
+    const auto same = [&](const char* state) {
+        list->setItemDelegate(cached);
+        const QImage ours = list->viewport()->grab().toImage();
+        list->setItemDelegate(&standard);
+        const QImage theirs = list->viewport()->grab().toImage();
+        list->setItemDelegate(cached);
+        if (ours != theirs) {
+            qWarning("the lines differ: %s", state);
+            return false;
+        }
+        return true;
+    };
+    QVERIFY(same("nothing selected"));
+    p.clickLine(1);
+    QVERIFY(same("a line selected"));
+    p.clickLine(2);
+    QVERIFY(same("the long line selected"));
+    list->setTextElideMode(Qt::ElideNone);
+    QVERIFY(same("the long line, not elided"));
+    p.clickLine(3);
+    QVERIFY(same("a line beyond ASCII selected"));
+    p.window.activateWindow();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(same("the window inactive"));
+    list->setEnabled(false);
+    QVERIFY(same("the list disabled"));
 }
 
 QTEST_MAIN(TestScriptList)

@@ -16,11 +16,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -106,6 +109,7 @@ private slots:
     void shortcutsWinOverTextBoxes();
     void exitAndCloseEndTheProcess();
     void splashAnimation();
+    void splashIsPaintedBeforeTheMainWindow();
     void projectWindowsComeAndGoWithTheProject();
     void dialogSeam();
 };
@@ -423,11 +427,89 @@ void TestShell::splashAnimation() {
     const QPoint at = circles->geometry().topLeft();
     QCOMPARE(image.pixelColor(at + circles->circleRect(lit).center()), QColor(0, 192, 0));
     QCOMPARE(image.pixelColor(at + circles->circleRect((lit + 1) % 5).center()), QColor(0, 255, 0));
+}
 
-    // Start-up shows it and takes it away within the main window's construction.
-    MainWindow fresh;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        QVERIFY(top == &splash || top->objectName() != QLatin1String("frmflash"));
+namespace {
+
+// Watches start-up: when the splash is painted, what reached the screen (the window's backing store, not a
+// fresh rendering), and whether that came before the main window was shown. The display's word that the splash
+// is exposed comes one event later than the platform here would give it, as from a display server with a
+// window manager, where the window is mapped and exposed only after a round trip.
+class StartUpWatcher : public QObject {
+public:
+    QStringList order;
+    QImage onScreen;
+    QRect title, circles;
+    QList<QRect> circleRects;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmflash")) {
+            splashWindow_ = static_cast<QWidget*>(watched)->windowHandle();
+        } else if (event->type() == QEvent::Expose && watched == splashWindow_.data() && !exposeDelayed_) {
+            exposeDelayed_ = true;
+            QCoreApplication::postEvent(watched, new QExposeEvent(QRegion(QRect(QPoint(), splashWindow_->size()))));
+            return true;
+        } else if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("frmflash")) {
+            splash_ = static_cast<QWidget*>(watched);
+            order << QStringLiteral("splash painted");
+        } else if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmmain")) {
+            order << QStringLiteral("main window shown");
+        } else if (splash_ && onScreen.isNull() && !grabbing_ && watched != splash_.data() &&
+                   !(watched->isWidgetType() && splash_->isAncestorOf(static_cast<QWidget*>(watched)))) {
+            // The first event after the splash's paint, while the main window is being built.
+            grabbing_ = true;
+            onScreen = splash_->screen()->grabWindow(splash_->winId()).toImage();
+            title = splash_->findChild<QLabel*>(QStringLiteral("Label1"))->geometry();
+            const auto* indicator = splash_->findChild<RunningIndicator*>(QStringLiteral("Shape1"));
+            circles = indicator->geometry();
+            for (int i = 0; i < RunningIndicator::circleCount; ++i) {
+                circleRects << indicator->circleRect(i).translated(circles.topLeft());
+            }
+            grabbing_ = false;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> splashWindow_;
+    bool exposeDelayed_ = false;
+    QPointer<QWidget> splash_;
+    bool grabbing_ = false;
+};
+
+} // namespace
+
+void TestShell::splashIsPaintedBeforeTheMainWindow() {
+    StartUpWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qApp->removeEventFilter(&watcher);
+        // Start-up takes it away within the main window's construction.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY(top->objectName() != QLatin1String("frmflash"));
+        }
+    }
+    QCOMPARE(watcher.order.value(0), QStringLiteral("splash painted"));
+    QVERIFY(watcher.order.contains(QStringLiteral("main window shown")));
+    QVERIFY(!watcher.onScreen.isNull());
+
+    // What reached the screen: the title's letters in the title's box and the five circles, the first dark.
+    const QImage& image = watcher.onScreen;
+    const QColor background = image.pixelColor(2, 2);
+    int ink = 0;
+    for (int y = watcher.title.top(); y <= watcher.title.bottom(); ++y) {
+        for (int x = watcher.title.left(); x <= watcher.title.right(); ++x) {
+            ink += image.pixelColor(x, y) != background ? 1 : 0;
+        }
+    }
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+    QCOMPARE(image.pixelColor(watcher.circleRects.at(0).center()), QColor(0, 192, 0));
+    for (int i = 1; i < RunningIndicator::circleCount; ++i) {
+        QCOMPARE(image.pixelColor(watcher.circleRects.at(i).center()), QColor(0, 255, 0));
     }
 }
 

@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -48,6 +51,39 @@ QAction* grid(ProjectOnScreen& p) {
     return findAction(&p.window, QStringLiteral("mnugriddisplay"));
 }
 
+// One notch of the mouse wheel over the middle of the design window: given to whatever stands there and, while
+// left unused, to its parents, as the application passes on a wheel event from the platform.
+void turnWheel(ProjectOnScreen& p, QPoint angle) {
+    QWidget* view = p.window.designFrame()->widget();
+    const QPoint at = view->mapTo(&p.window, view->rect().center());
+    for (QWidget* w = p.window.childAt(at); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QPointF local = w->mapFrom(&p.window, at);
+        QWheelEvent wheel(local, w->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted()) {
+            return;
+        }
+    }
+}
+
+// Scrolls with the wheel until the whole cell can be seen; false when it never can.
+bool scrollUntilShown(ProjectOnScreen& p, CellWidget* cell, QPoint angle) {
+    for (int notch = 0; notch < 100; ++notch) {
+        if (cell->visibleRegion() == QRegion(cell->rect())) {
+            return true;
+        }
+        turnWheel(p, angle);
+    }
+    return false;
+}
+
+// A click where the cell appears in the main window: the window, not the test, finds what is under the point.
+void clickOnScreen(ProjectOnScreen& p, CellWidget* cell) {
+    const QPoint at = cell->mapTo(&p.window, cell->rect().center());
+    QTest::mouseClick(p.window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class TestSurface : public QObject {
@@ -70,6 +106,7 @@ private slots:
     void pixels();
     void wideGlyphsFitTheirCell();
     void projectPaintsOffscreen();
+    void scrollingReachesEveryCell();
 };
 
 void TestSurface::designValuesComeBackWithEveryProject() {
@@ -511,3 +548,50 @@ void TestSurface::projectPaintsOffscreen() {
 
 QTEST_MAIN(TestSurface)
 #include "tst_surface.moc"
+
+void TestSurface::scrollingReachesEveryCell() {
+    // A 100-character string lays out ten rows; the last one starts at 12,150 twips, below the window's edge.
+    ProjectOnScreen p{QString(100, u'W')};
+    QCOMPARE(p.window.designFrame()->geometry(), units::rect(3800, 0, 11500, 10000));
+    CellWidget* lastRow = p.cell(95);
+    QCOMPARE(lastRow->geometry().top(), units::px(12150));
+    QVERIFY(lastRow->visibleRegion().isEmpty());
+
+    QVERIFY(scrollUntilShown(p, lastRow, QPoint(0, -120)));
+    clickOnScreen(p, lastRow);
+    QVERIFY(p.project().isEditing());
+    QCOMPARE(p.project().selectedCell(), 95);
+    clickOnScreen(p, lastRow);
+    QVERIFY(!p.project().isEditing());
+
+    // While scrolled, a moving cell follows the pointer in the surface's own coordinates.
+    auto* scroller = p.find<QScrollArea>(QStringLiteral("frmwork_scroll"));
+    QVERIFY(scroller);
+    QVERIFY(scroller->verticalScrollBar()->value() > 0);
+    doubleClick(lastRow, QPoint(5, 7));
+    QVERIFY(p.project().isMoving());
+    const QPoint overBare(scroller->viewport()->width() - 20, scroller->viewport()->height() - 20);
+    const QPoint onSurface = p.surface()->mapFrom(scroller->viewport(), overBare);
+    QVERIFY(onSurface.y() > scroller->viewport()->height()); // the offset of the scrolled view counts
+    QTest::mouseMove(p.window.windowHandle(), scroller->viewport()->mapTo(&p.window, overBare));
+    QTRY_COMPARE(p.project().cell(95).left, static_cast<float>(units::twips(onSurface.x()) - p.project().grabX()));
+    QCOMPARE(p.project().cell(95).top, static_cast<float>(units::twips(onSurface.y()) - p.project().grabY()));
+    doubleClick(lastRow, QPoint(5, 7));
+    QVERIFY(!p.project().isMoving());
+
+    // A cell placed far beyond the right edge is reached by scrolling across; the window keeps its place.
+    CellWidget* far = p.cell(3);
+    p.project().select(3);
+    p.project().moveSelectedTo(20000, 1215);
+    p.project().endEditing();
+    QCOMPARE(far->geometry().left(), units::px(20000));
+    for (int notch = 0; notch < 100 && scroller->verticalScrollBar()->value() > 0; ++notch) {
+        turnWheel(p, QPoint(0, 120));
+    }
+    QVERIFY(far->visibleRegion().isEmpty());
+    QVERIFY(scrollUntilShown(p, far, QPoint(-120, 0)));
+    clickOnScreen(p, far);
+    QVERIFY(p.project().isEditing());
+    QCOMPARE(p.project().selectedCell(), 3);
+    QCOMPARE(p.window.designFrame()->geometry(), units::rect(3800, 0, 11500, 10000));
+}

@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Brightwave"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
+    // Before any window exists, so that none is laid out twice.
+    QApplication::setFont(interfaceFont());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

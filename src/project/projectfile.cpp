@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -74,6 +77,53 @@ private:
     QString path_;
     std::unique_ptr<workbook::Workbook> book_;
     workbook::Sheet* sheet_ = nullptr;
+};
+
+// A long step's progress in thousandths, passed on as it moves, and the end always.
+class Steps {
+public:
+    static constexpr int kTotal = 1000;
+
+    explicit Steps(const ProjectFile::Progress& progress) : progress_(progress) { tell(0); }
+    bool watched() const { return static_cast<bool>(progress_); }
+    void report(int done) {
+        if (done != done_) {
+            tell(done);
+        }
+    }
+    // The part from..to of the way, as part of count done.
+    void report(int from, int to, qsizetype part, qsizetype count) {
+        report(from + static_cast<int>(static_cast<std::int64_t>(to - from) * part / std::max<qsizetype>(count, 1)));
+    }
+    void finish() { report(kTotal); }
+
+    // Runs the whole read or write of a workbook, the bulk of the time, beside the caller, who is told every
+    // 50 ms that it goes on (so a window stays alive), as a creep from `from` toward `to`. Unwatched, it just
+    // runs. The work touches only its own workbook.
+    template <typename Work> QString whileTelling(int from, int to, Work work) {
+        if (!watched()) {
+            return work();
+        }
+        std::future<QString> result = std::async(std::launch::async, std::move(work));
+        double left = to - from;
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            left *= 0.9;
+            tell(to - static_cast<int>(std::ceil(left)));
+        }
+        report(to);
+        return result.get();
+    }
+
+private:
+    void tell(int done) {
+        done_ = done;
+        if (progress_) {
+            progress_(done, kTotal);
+        }
+    }
+
+    ProjectFile::Progress progress_;
+    int done_ = -1;
 };
 
 // --- Writing ------------------------------------------------------------------------------------------------
@@ -140,8 +190,10 @@ void clearIfFilled(workbook::Sheet& sheet, int row, int column) {
 // Every entry, one whole character per cell. Of the old script only what the new one does not overwrite is
 // cleared (entries deleted since, the tails of entries that got shorter), so notes kept elsewhere on the sheet
 // stay; a note that now touches the end of an entry or of the script goes too, since Open would read it as
-// script. Saved (at target, when one is given) only when every cell was written.
-QString writeEntries(Book& book, const QStringList& entries, const QString& target = QString()) {
+// script. Saved (at target, when one is given) only when every cell was written; the entries are the part of
+// the steps from `from` to `written`, the saving the rest.
+QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
+                     const QString& target = QString()) {
     try {
         workbook::Sheet& sheet = book.sheet();
         const std::vector<int> oldLengths = scriptExtent(sheet);
@@ -152,6 +204,7 @@ QString writeEntries(Book& book, const QStringList& entries, const QString& targ
                 sheet.setCell(scriptRow(j), scriptColumn(static_cast<int>(k)), characters[k]);
             }
             lengths.push_back(static_cast<int>(characters.size()));
+            steps.report(from, written, j + 1, entries.size());
         }
         for (size_t j = 0; j < oldLengths.size(); ++j) {
             for (int k = j < lengths.size() ? lengths[j] : 0; k < oldLengths[j]; ++k) {
@@ -165,7 +218,8 @@ QString writeEntries(Book& book, const QStringList& entries, const QString& targ
     } catch (const RuntimeError& e) {
         return e.description();
     }
-    return target.isEmpty() ? book.save() : book.saveAs(target);
+    return steps.whileTelling(written, Steps::kTotal,
+                              [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
@@ -292,7 +346,8 @@ QString ProjectFile::scriptPathFor(const QString& projectPath) {
     return projectlayout::scriptPath(projectPath);
 }
 
-ReadResult ProjectFile::read(const QString& projectPath) {
+ReadResult ProjectFile::read(const QString& projectPath, const Progress& progress) {
+    Steps steps(progress);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
         return {std::nullopt,
@@ -302,8 +357,9 @@ ReadResult ProjectFile::read(const QString& projectPath) {
     ProjectContents contents;
     {
         Book book(projectPath);
-        const QString why = book.open();
+        const QString why = steps.whileTelling(0, 50, [&book] { return book.open(); });
         if (!why.isEmpty()) {
+            steps.finish();
             return {std::nullopt, notAProject(projectPath, why)};
         }
         try {
@@ -312,17 +368,20 @@ ReadResult ProjectFile::read(const QString& projectPath) {
                 contents.cells.push_back(readCell(book.sheet(), i));
             }
         } catch (const NotAProject& e) {
+            steps.finish();
             return {std::nullopt, notAProject(projectPath, e.why)};
         } catch (const RuntimeError& e) {
+            steps.finish();
             return {std::nullopt, notAProject(projectPath, e.description())};
         }
     }
     // A project whose script file is missing has no entries yet; Save makes the file.
     if (!QFileInfo::exists(scriptPath)) {
+        steps.finish();
         return {std::move(contents), QString()};
     }
     Book book(scriptPath);
-    QString why = book.open();
+    QString why = steps.whileTelling(50, 950, [&book] { return book.open(); });
     if (why.isEmpty()) {
         try {
             contents.entries = readEntries(book.sheet());
@@ -330,6 +389,7 @@ ReadResult ProjectFile::read(const QString& projectPath) {
             why = e.description();
         }
     }
+    steps.finish();
     if (!why.isEmpty()) {
         return {std::nullopt, unreadableScripts(scriptPath, why)};
     }
@@ -406,11 +466,12 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
     return {};
 }
 
-FileResult ProjectFile::save(const Project& project) {
+FileResult ProjectFile::save(const Project& project, const Progress& progress) {
     const auto failed = [](const QString& path, const QString& why) {
         return FileResult{
             tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
     };
+    Steps steps(progress);
     {
         Book book(project.projectPath());
         QString why = book.open();
@@ -421,31 +482,40 @@ FileResult ProjectFile::save(const Project& project) {
             why = book.save();
         }
         if (!why.isEmpty()) {
+            steps.finish();
             return failed(project.projectPath(), why);
         }
     }
+    steps.report(50);
+    // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
-    QString why = openScript(script, project.scriptPath());
+    QString why =
+        steps.whileTelling(50, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
     if (why.isEmpty()) {
-        why = writeEntries(script, project.entries());
+        why = writeEntries(script, project.entries(), steps, 400, 600);
     }
+    steps.finish();
     if (!why.isEmpty()) {
         return failed(project.scriptPath(), why);
     }
     return {};
 }
 
-FileResult ProjectFile::deleteEntry(Project& project, int index) {
+FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
     const auto failed = [](const QString& why) {
         return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
     };
+    Steps steps(progress);
     Book script(project.scriptPath());
-    const QString why = openScript(script, project.scriptPath());
+    const QString why =
+        steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
     if (!why.isEmpty()) {
+        steps.finish();
         return failed(why);
     }
     project.removeEntry(index);
-    const QString written = writeEntries(script, project.entries());
+    const QString written = writeEntries(script, project.entries(), steps, 400, 600);
+    steps.finish();
     if (!written.isEmpty()) {
         return failed(written);
     }
@@ -489,7 +559,8 @@ FileResult ProjectFile::saveCopy(const Project& project, const QString& projectP
         why = e.description();
     }
     if (why.isEmpty()) {
-        why = writeEntries(script, project.entries(), scriptPath);
+        Steps unwatched({});
+        why = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
     }
     if (!why.isEmpty()) {
         return failed(scriptPath, why);

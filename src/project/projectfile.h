@@ -3,6 +3,7 @@
 #include "project/project.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The outcome of a project file step: ok, or one message for the user that names the file and the reason.
@@ -22,12 +23,15 @@ struct ReadResult {
 // Nothing here shows a message: each call returns the one message a failure gives.
 class ProjectFile {
 public:
+    // Told how far a long step has come: done of total, from 0 to total, a few hundred times at most.
+    using Progress = std::function<void(int done, int total)>;
+
     // The script workbook's path: the project path with its last three characters replaced by "crp".
     static QString scriptPathFor(const QString& projectPath);
 
     // Reads and checks both workbooks in full. A script workbook that does not exist reads as one without
     // entries; a script path equal to the project path is refused, as Save would write over the cells.
-    static ReadResult read(const QString& projectPath);
+    static ReadResult read(const QString& projectPath, const Progress& progress = {});
 
     // Makes both files of a new project empty, after making sure that each can be made there; a pair that
     // cannot be made gives one message and leaves nothing behind. The emptied project workbook is checked to
@@ -39,7 +43,7 @@ public:
     // Saves every cell into the project workbook and every entry into the script workbook (made when it is
     // missing). A workbook in which a step failed is closed unsaved, so the file keeps its last whole state;
     // after a failed project workbook the script workbook is left alone too.
-    static FileResult save(const Project& project);
+    static FileResult save(const Project& project, const Progress& progress = {});
 
     // Writes the project as a new pair: the project workbook at projectPath and the script workbook beside it.
     // Each starts from the project's own workbook when that still opens (so what it holds beyond the cells
@@ -49,5 +53,5 @@ public:
     // Removes entry index and writes the script workbook as the entries left. A workbook that cannot be opened
     // keeps the entry; one that cannot be written after the removal keeps its file as it was.
     // After a successful write the project's entries count as saved.
-    static FileResult deleteEntry(Project& project, int index);
+    static FileResult deleteEntry(Project& project, int index, const Progress& progress = {});
 };

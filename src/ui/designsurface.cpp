@@ -15,7 +15,6 @@ DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent
     QPalette p = palette();
     p.setColor(QPalette::Window, surfaceGround(p));
     setPalette(p);
-    resize(units::px(11500), units::px(10000));
     for (int i = 0; i < Project::kCells; ++i) {
         auto* cell = new CellWidget(i, this);
         cells_[static_cast<std::size_t>(i)] = cell;
@@ -28,8 +27,34 @@ DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent
     setAccessibleName(windowTitle());
     showSelection();
     connect(&project_, &Project::selectionChanged, this, &DesignSurface::showSelection);
-    connect(&project_, &Project::cellChanged, this,
-            [this](int index) { cells_.at(static_cast<std::size_t>(index))->display(project_.cell(index)); });
+    connect(&project_, &Project::cellChanged, this, &DesignSurface::showCell);
+    fitCells();
+}
+
+void DesignSurface::showCell(int index) {
+    CellWidget* cell = cells_.at(static_cast<std::size_t>(index));
+    const QRect before = cell->geometry();
+    const bool shownBefore = !cell->isHidden();
+    cell->display(project_.cell(index));
+    // Playback changes only colours; the extent is looked at again only when a cell moved, grew or came.
+    if (cell->geometry() != before || cell->isHidden() == shownBefore) {
+        fitCells();
+    }
+}
+
+QSize DesignSurface::cellsExtent() const {
+    QSize extent(0, 0);
+    for (const CellWidget* cell : cells_) {
+        if (!cell->isHidden()) {
+            const QRect g = cell->geometry();
+            extent = extent.expandedTo(QSize(g.x() + g.width(), g.y() + g.height()));
+        }
+    }
+    return extent;
+}
+
+void DesignSurface::fitCells() {
+    setMinimumSize(cellsExtent());
 }
 
 CellWidget* DesignSurface::cellWidget(int index) const {

@@ -19,6 +19,9 @@ public:
     void frameCells(int count, bool framed);
     // Starts or ends moving the selected cell, as a double click does.
     void toggleMove();
+    // The least size that holds every shown cell, however far it was moved or sized: a scroll area around
+    // the surface reaches each of them.
+    QSize cellsExtent() const;
 
 signals:
     // Each start and end of a move flips Grid Display.
@@ -35,6 +38,8 @@ private:
     void onCellClicked(int index);
     void onPointerOverCell(int index, float x, float y);
     void onSurfaceClicked();
+    void showCell(int index);
+    void fitCells();
 
     Project& project_;
     std::array<CellWidget*, 101> cells_{};

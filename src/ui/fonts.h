@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // The tool's interface font, the same on every machine: the windows were laid out for a Helvetica-like
 // face, and Roboto (installed with the tool) keeps their captions inside their boxes. DejaVu Sans stands in

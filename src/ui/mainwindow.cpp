@@ -26,8 +26,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 #include <algorithm>
 
@@ -71,6 +73,53 @@ private:
     QList<QAction*> actions_;
 };
 
+// Long file work shows a sign of life: the busy cursor at once, and a progress window once the work has lasted
+// half a second, which keeps the windows painted while it runs. Both go when this goes.
+class BusyWork {
+public:
+    static constexpr int kShowAfterMs = 500;
+
+    BusyWork(QWidget* window, const QString& label) : dialog_(label, QString(), 0, 1, window) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog_.setObjectName(QStringLiteral("busyProgress"));
+        dialog_.setWindowTitle(QCoreApplication::applicationName());
+        dialog_.setCancelButton(nullptr);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(kShowAfterMs);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        clock_.start();
+    }
+    ~BusyWork() {
+        dialog_.hide();
+        QApplication::restoreOverrideCursor();
+    }
+    BusyWork(const BusyWork&) = delete;
+    BusyWork& operator=(const BusyWork&) = delete;
+
+    ProjectFile::Progress progress() {
+        return [this](int done, int total) {
+            if (dialog_.maximum() != total) {
+                dialog_.setMaximum(total);
+            }
+            if (done != dialog_.value()) {
+                dialog_.setValue(done);
+            }
+            // The dialog decides on its own only when the value moves; a long wait at one value counts too.
+            if (!dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs) {
+                dialog_.show();
+            }
+            if (dialog_.isVisible()) {
+                QCoreApplication::processEvents();
+            }
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+};
+
 void inform(const QString& text) {
     msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
 }
@@ -91,11 +140,14 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
       recovery_(recoveryRoot) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // The application sets the font before it makes the window; changed under a window that exists, it would
+    // be laid out again in the new font.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
         QApplication::setFont(interfaceFont());
     }
-    auto* splash = new SplashScreen;
-    splash->show();
+    // On screen, painted, while the window below is built; gone before the window is shown.
+    const auto splash = std::make_unique<SplashScreen>();
+    splash->showPainted();
 
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(tr("Brightwave Ver 1.0"));
@@ -141,8 +193,6 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     connect(&project_, &Project::opened, this, [this] { recoveryFailureShown_ = false; });
     updateActions();
     updateTitle();
-
-    delete splash;
 }
 
 MainWindow::~MainWindow() {
@@ -381,10 +431,20 @@ bool MainWindow::offerRecovery() {
 void MainWindow::showProjectWindows() {
     if (!surface_) {
         surface_ = new DesignSurface(project_);
+        // The window keeps its size; cells beyond its edges (a long string's last rows, a cell moved or
+        // sized past them) are reached by scrolling.
+        auto* scroller = new QScrollArea;
+        scroller->setObjectName(QStringLiteral("frmwork_scroll"));
+        scroller->setWindowTitle(surface_->windowTitle());
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(surface_);
+        scroller->resize(units::px(kSurfaceWidth), units::px(kWindowHeight));
         // No close button: the surface goes with Close Project, never on its own with the project's cells.
         surfaceFrame_ =
-            addChild(area_, surface_,
+            addChild(area_, scroller,
                      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+        surfaceFrame_->setObjectName(QStringLiteral("frmwork_frame"));
         connect(surface_, &DesignSurface::gridToggleRequested, this, &MainWindow::toggleGrid);
     }
     surfaceFrame_->show();
@@ -466,11 +526,14 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
 }
 
 bool MainWindow::openProject(const QString& path) {
-    const ReadResult read = ProjectFile::read(path);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang mo du an..."));
+    const ReadResult read = ProjectFile::read(path, busy->progress());
     if (!read.contents) {
+        busy.reset();
         inform(read.error);
         return false;
     }
+    // Showing a long script list takes its time too.
     project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
     return true;
 }
@@ -493,7 +556,9 @@ void MainWindow::openFromDialog() {
 }
 
 bool MainWindow::saveProject() {
-    const FileResult saved = ProjectFile::save(project_);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
+    const FileResult saved = ProjectFile::save(project_, busy->progress());
+    busy.reset();
     if (!saved.ok()) {
         inform(saved.error);
         return false;
@@ -651,7 +716,9 @@ void MainWindow::deleteEntry() {
         inform(tr("Ban chua chon muc de xoa!"));
         return;
     }
-    const FileResult deleted = ProjectFile::deleteEntry(project_, index);
+    std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
+    const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
+    busy.reset();
     if (!deleted.ok()) {
         inform(deleted.error);
     }

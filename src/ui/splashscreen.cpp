@@ -3,6 +3,8 @@
 #include "core/twips.h"
 #include "ui/runningindicator.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 
 SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -41,4 +43,20 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 void SplashScreen::advance() {
     indicator_->setLitCircle(step_);
     step_ = (step_ + 1) % RunningIndicator::circleCount;
+}
+
+void SplashScreen::showPainted(int maxWaitMs) {
+    show();
+    QElapsedTimer clock;
+    clock.start();
+    // The own timer ticks every 100 ms, so waiting for the next event never waits long; the user's input
+    // waits for the main window.
+    while (!painted_ && clock.elapsed() < maxWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    painted_ = true;
 }

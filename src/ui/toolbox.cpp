@@ -9,6 +9,7 @@
 #include "ui/celldrawing.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "ui/entrydelegate.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -279,6 +280,7 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     // Every line is one entry of the same font: laying out each line's text to find its size on every
     // selection would cost a playback tick more than all else.
     entryList_->setUniformItemSizes(true);
+    entryList_->setItemDelegate(new EntryDelegate(entryList_));
     deleteButton_ = button(scriptFrame_, "Command6", tr("&Xóa"), rect(1200, 3120, 1095, 375));
     deleteButton_->setFont(sized(this, 9.75));
     {

@@ -3,6 +3,7 @@
 #include "core/runtimeerror.h"
 #include "workbook/xlsxmarkup.h"
 #include "workbook/xlsxreader.h"
+#include "workbook/xlsxwriterlibrary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +60,11 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     QByteArray fileName = QFile::encodeName(file);
     QByteArray tmpdir = QFile::encodeName(folder);
 
+    QString unloaded;
+    const XlsxWriterLibrary* lxw = XlsxWriterLibrary::get(unloaded);
+    if (!lxw) {
+        throw saveError(path, unloaded);
+    }
     lxw_error failure = LXW_NO_ERROR;
     int closeErrno = 0;
     QString badSheet;
@@ -67,17 +73,16 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         options.tmpdir = tmpdir.data();
-        lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
+        lxw_workbook* workbook = lxw->workbookNewOpt(fileName.constData(), &options);
         if (!workbook) {
             throw saveError(path, QStringLiteral("the spreadsheet writer could not start."));
         }
         for (const SheetData& sheet : book.sheets) {
             const QByteArray name = sheet.name.toUtf8();
-            const lxw_error valid =
-                name.isEmpty() ? LXW_NO_ERROR : workbook_validate_sheet_name(workbook, name.constData());
-            lxw_worksheet* worksheet =
-                valid == LXW_NO_ERROR ? workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData())
-                                      : nullptr;
+            const lxw_error valid = name.isEmpty() ? LXW_NO_ERROR : lxw->validateSheetName(workbook, name.constData());
+            lxw_worksheet* worksheet = valid == LXW_NO_ERROR
+                                           ? lxw->addWorksheet(workbook, name.isEmpty() ? nullptr : name.constData())
+                                           : nullptr;
             if (!worksheet) {
                 failure = valid != LXW_NO_ERROR ? valid : LXW_ERROR_PARAMETER_VALIDATION;
                 badSheet = sheet.name;
@@ -89,18 +94,18 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
                     const auto c = static_cast<lxw_col_t>(cell.column - 1);
                     lxw_error rc = LXW_NO_ERROR;
                     if (cell.value.type() == CellValue::Type::Number) {
-                        rc = worksheet_write_number(worksheet, r, c, cell.value.number(), nullptr);
+                        rc = lxw->writeNumber(worksheet, r, c, cell.value.number(), nullptr);
                     } else if (cell.value.isUncomputedFormula()) {
                         // The writer cannot leave a formula's value out as openpyxl does, so it is kept with an
                         // empty text for a value; the workbook asks spreadsheet programs to compute every
                         // formula when they open it, and the reader takes it back as a formula with no value.
                         // The writer drops one leading "=", which the formula's own text keeps so.
-                        rc = worksheet_write_formula_str(worksheet, r, c,
-                                                         (QLatin1Char('=') + cell.value.formula()).toUtf8().constData(),
-                                                         nullptr, "");
+                        rc = lxw->writeFormula(worksheet, r, c,
+                                               (QLatin1Char('=') + cell.value.formula()).toUtf8().constData(), nullptr,
+                                               "");
                     } else {
-                        rc = worksheet_write_string(worksheet, r, c, ooxmlEscapedUtf8(cell.value.text()).constData(),
-                                                    nullptr);
+                        rc =
+                            lxw->writeString(worksheet, r, c, ooxmlEscapedUtf8(cell.value.text()).constData(), nullptr);
                     }
                     if (rc != LXW_NO_ERROR && failure == LXW_NO_ERROR) {
                         failure = rc;
@@ -109,7 +114,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
             }
         }
         errno = 0;
-        const lxw_error closed = workbook_close(workbook);
+        const lxw_error closed = lxw->close(workbook);
         closeErrno = errno;
         if (failure == LXW_NO_ERROR) {
             failure = closed;
@@ -117,7 +122,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     }
     if (!badSheet.isNull()) {
         throw saveError(path, QStringLiteral("its sheet \"%1\" cannot be written under that name (%2).")
-                                  .arg(badSheet, QString::fromUtf8(lxw_strerror(failure))));
+                                  .arg(badSheet, QString::fromUtf8(lxw->errorText(failure))));
     }
     if (failure != LXW_NO_ERROR) {
         // The writer's own text for a failed file call ("Zip generic error ZIP_ERRNO...") hides its reason.
@@ -126,7 +131,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
         throw saveError(path,
                         fileCall && closeErrno != 0
                             ? QStringLiteral("its parts could not be written (%1).").arg(qt_error_string(closeErrno))
-                            : QString::fromUtf8(lxw_strerror(failure)));
+                            : QString::fromUtf8(lxw->errorText(failure)));
     }
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly)) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <xlsxwriter.h>
+
+namespace workbook::detail {
+
+// The spreadsheet writer's library, loaded at the first save rather than when the program starts: with the
+// cryptography library it brings, loading it took a fifteenth of the start-up, and a start needs no writer.
+struct XlsxWriterLibrary {
+    decltype(&::workbook_new_opt) workbookNewOpt = nullptr;
+    decltype(&::workbook_validate_sheet_name) validateSheetName = nullptr;
+    decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&::worksheet_write_number) writeNumber = nullptr;
+    decltype(&::worksheet_write_formula_str) writeFormula = nullptr;
+    decltype(&::worksheet_write_string) writeString = nullptr;
+    decltype(&::workbook_close) close = nullptr;
+    decltype(&::lxw_strerror) errorText = nullptr;
+
+    // The library, loaded once; null, with the reason in why, when it cannot be loaded.
+    static const XlsxWriterLibrary* get(QString& why);
+};
+
+} // namespace workbook::detail
