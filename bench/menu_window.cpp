@@ -1,6 +1,8 @@
 // The fairer peer of the start-up benchmark: a Qt main window with the tool's menu bar, toolbar and child-window
 // area, in the tool's interface font, so that it builds the same fonts and icons the tool's first paint needs.
 // It must not link the tool's own libraries: it is what any Qt program with this window costs.
+#include "app/quitonfirstpaint.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -8,24 +10,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
-
-// Ends the run once the window has been painted for the first time.
-class QuitOnFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-};
 
 struct Item {
     const char* caption;

@@ -1,3 +1,4 @@
+#include "app/quitonfirstpaint.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
@@ -6,27 +7,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-// Ends the run once the window has been painted for the first time (start-up benchmark).
-class QuitOnFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-};
 
 // A run that shows no window (an export, the help, the version) needs no display: unless a platform was
 // chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch use works on a machine without one.
