@@ -31,17 +31,6 @@ QString run(const QStringList& arguments, const QProcessEnvironment& env, int ti
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QList<int> storedColours(const QString& led) {
-    QList<int> colours;
-    for (const QJsonValue& cell : openpyxl::cells(led)) {
-        const QJsonArray c = cell.toArray();
-        if (c.at(0).toInt() >= 2 && c.at(1).toInt() == 4) {
-            colours << c.at(2).toInt();
-        }
-    }
-    return colours;
-}
-
 } // namespace
 
 class TestRecovery : public QObject {
@@ -211,7 +200,7 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
     QVERIFY(app_.waitForFinished(10000));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255, 255}));
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255, 255}));
     QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}, QJsonArray{1, 3, "1"}}));
     QVERIFY(copyInfo().isEmpty());
     const QByteArray ledSaved = readBytes(led);

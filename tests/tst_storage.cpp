@@ -10,6 +10,7 @@
 #include "zipwriter.h"
 
 #include "testfiles.h"
+#include "workbooksteps.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -28,28 +29,6 @@ Q_DECLARE_METATYPE(workbook::CellValue)
 Q_DECLARE_METATYPE(QList<zipwriter::Part>)
 
 namespace {
-
-// One storage step on a workbook opened afresh, as the storage procedures take it.
-struct Step {
-    explicit Step(const QString& path) : wb(workbook::Workbook::open(path)), ws(&wb->firstSheet()) {}
-    void save() {
-        wb->save();
-        close();
-    }
-    void close() { wb->close(); }
-    std::unique_ptr<workbook::Workbook> wb;
-    workbook::Sheet* ws;
-};
-
-// The error an expression throws, or an empty description with code 0 when it throws none.
-template <typename F> std::pair<int, QString> errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return {int(e.code()), e.description()};
-    }
-    return {0, QString()};
-}
 
 // A Python script that prints every non-empty cell of the first sheet as JSON: the sheet names and
 // [row, column, "num" | "str", value].

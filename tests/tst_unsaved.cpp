@@ -51,18 +51,6 @@ void makeProjectFiles(const QString& path, const QString& text) {
     QVERIFY(ProjectFile::writeNewProject(project).ok());
 }
 
-// The colour column (4) of the cells as openpyxl reads the project workbook.
-QList<int> storedColours(const QString& led) {
-    QList<int> colours;
-    for (const QJsonValue& cell : openpyxl::cells(led)) {
-        const QJsonArray c = cell.toArray();
-        if (c.at(0).toInt() >= 2 && c.at(1).toInt() == 4) {
-            colours << c.at(2).toInt();
-        }
-    }
-    return colours;
-}
-
 QStringList copiesIn(const QString& root) {
     return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -268,7 +256,7 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
     }
     QVERIFY(goneOn);
     if (answer == msgbox::Save) {
-        QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255}));
+        QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255}));
     } else {
         QCOMPARE(readBytes(led), savedBytes);
     }
@@ -351,7 +339,7 @@ void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject() {
     messages.answers << msgbox::Save;
     QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     QVERIFY(!p.project().isOpen());
-    QCOMPARE(storedColours(led), (QList<int>{kOffColour, 255, 255}));
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255, 255}));
     dialogs::clearQueue();
 }
 
@@ -390,7 +378,7 @@ void TestUnsaved::saveAs() {
     QCOMPARE(p.project().scriptPath(), copyCrp);
     QVERIFY(!p.project().isModified());
     QCOMPARE(w.windowHandle()->title(), QStringLiteral("Brightwave Ver 1.0 - copy.led"));
-    QCOMPARE(storedColours(copyLed), (QList<int>{kOffColour, 255}));
+    QCOMPARE(openpyxl::storedColours(copyLed), (QList<int>{kOffColour, 255}));
     QCOMPARE(openpyxl::cells(copyCrp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
     // The project's own files were only read.
     QCOMPARE(readBytes(led), ledBytes);
@@ -410,7 +398,7 @@ void TestUnsaved::saveAs() {
     QCOMPARE(messages.count(), 5); // both files of the pair are there: asked for each
     QVERIFY(!p.project().isModified());
     QCOMPARE(p.project().projectPath(), led);
-    QCOMPARE(storedColours(led), (QList<int>{kOffColour, kOffColour}));
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, kOffColour}));
     const ReadResult read = ProjectFile::read(led);
     QVERIFY(read.contents);
     QCOMPARE(read.contents->entries, QStringList{QStringLiteral("11")});

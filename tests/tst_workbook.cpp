@@ -11,6 +11,7 @@
 #include "zipwriter.h"
 
 #include "testfiles.h"
+#include "workbooksteps.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,16 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The error an expression throws, or an empty description with code 0 when it throws none.
-template <typename F> std::pair<int, QString> errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return {int(e.code()), e.description()};
-    }
-    return {0, QString()};
-}
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -9,6 +9,7 @@
 #include "workbook/xlsxreader.h"
 #include "workbook/xlsxsheetpatcher.h"
 #include "workbook/xlsxzip.h"
+#include "workbooksteps.h"
 #include "zipwriter.h"
 
 #include <QDir>
@@ -170,27 +171,6 @@ QJsonObject runTool(const QStringList& args) {
         return {};
     }
     return QJsonDocument::fromJson(result.out).object();
-}
-
-// One storage step on a workbook opened afresh, as the storage procedures take it.
-struct Step {
-    explicit Step(const QString& path) : wb(workbook::Workbook::open(path)), ws(&wb->firstSheet()) {}
-    void save() {
-        wb->save();
-        close();
-    }
-    void close() { wb->close(); }
-    std::unique_ptr<workbook::Workbook> wb;
-    workbook::Sheet* ws;
-};
-
-template <typename F> std::pair<int, QString> errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return {int(e.code()), e.description()};
-    }
-    return {0, QString()};
 }
 
 bool parseRef(const QString& ref, int& row, int& column) {

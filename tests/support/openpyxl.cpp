@@ -57,4 +57,15 @@ bool writeCells(const QString& path, const QJsonArray& cells) {
     return result.exitCode == 0;
 }
 
+QList<int> storedColours(const QString& led) {
+    QList<int> colours;
+    for (const QJsonValue& cell : cells(led)) {
+        const QJsonArray c = cell.toArray();
+        if (c.at(0).toInt() >= 2 && c.at(1).toInt() == 4) {
+            colours << c.at(2).toInt();
+        }
+    }
+    return colours;
+}
+
 } // namespace openpyxl

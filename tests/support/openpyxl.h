@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QList>
 #include <QString>
 
 // Workbooks as openpyxl, the independent reader and writer, sees and makes them.
@@ -15,5 +16,8 @@ QJsonArray typedCells(const QString& path);
 
 // Writes [row, column, value] cells into a new workbook at path.
 bool writeCells(const QString& path, const QJsonArray& cells);
+
+// The colour column (4) of a project workbook's cells, row 2 on, as openpyxl reads them.
+QList<int> storedColours(const QString& led);
 
 } // namespace openpyxl
