@@ -150,6 +150,38 @@ bool Walker::next(Tag& tag) {
     }
 }
 
+bool referencedCharacter(std::string_view ref, char32_t& code) {
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+    for (const auto& [name, character] : kNamed) {
+        if (ref == name) {
+            code = static_cast<char32_t>(character);
+            return true;
+        }
+    }
+    if (ref.size() < 2 || ref[0] != '#') {
+        return false; // an entity only a document type could declare
+    }
+    const bool hex = ref[1] == 'x';
+    const std::string_view digits = ref.substr(hex ? 2 : 1);
+    code = 0;
+    for (char d : digits) {
+        int v = -1;
+        if (d >= '0' && d <= '9') {
+            v = d - '0';
+        } else if (hex && d >= 'a' && d <= 'f') {
+            v = d - 'a' + 10;
+        } else if (hex && d >= 'A' && d <= 'F') {
+            v = d - 'A' + 10;
+        }
+        if (v < 0 || code > 0x10FFFF) {
+            return false;
+        }
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(v);
+    }
+    return !digits.empty() && code != 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+}
+
 std::string decoded(std::string_view raw, bool& ok) {
     ok = true;
     std::string out;
@@ -194,44 +226,15 @@ std::string decoded(std::string_view raw, bool& ok) {
                 ok = false;
                 return {};
             }
-            const std::string_view ref = raw.substr(i + 1, semicolon - i - 1);
-            if (ref == "lt") {
-                out += '<';
-            } else if (ref == "gt") {
-                out += '>';
-            } else if (ref == "amp") {
-                out += '&';
-            } else if (ref == "quot") {
-                out += '"';
-            } else if (ref == "apos") {
-                out += '\'';
-            } else if (ref.size() >= 2 && ref[0] == '#') {
-                const bool hex = ref[1] == 'x';
-                const std::string_view digits = ref.substr(hex ? 2 : 1);
-                char32_t code = 0;
-                for (char d : digits) {
-                    int v = -1;
-                    if (d >= '0' && d <= '9') {
-                        v = d - '0';
-                    } else if (hex && d >= 'a' && d <= 'f') {
-                        v = d - 'a' + 10;
-                    } else if (hex && d >= 'A' && d <= 'F') {
-                        v = d - 'A' + 10;
-                    }
-                    if (v < 0 || code > 0x10FFFF) {
-                        ok = false;
-                        return {};
-                    }
-                    code = code * (hex ? 16 : 10) + static_cast<char32_t>(v);
-                }
-                if (digits.empty() || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-                    ok = false;
-                    return {};
-                }
-                appendUtf8(out, code);
-            } else {
+            char32_t code = 0;
+            if (!referencedCharacter(raw.substr(i + 1, semicolon - i - 1), code)) {
                 ok = false;
                 return {};
+            }
+            if (code < 0x80) {
+                out += static_cast<char>(code);
+            } else {
+                appendUtf8(out, code);
             }
             i = semicolon;
         } else {

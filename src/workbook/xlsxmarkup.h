@@ -54,6 +54,11 @@ private:
     bool ok_ = true;
 };
 
+// The character that a reference names, given its text between '&' and ';' ("lt", "#60", "#x3C"). False
+// for an entity only a document type could declare and for a number that names no character (0, half of
+// a surrogate pair, past U+10FFFF).
+bool referencedCharacter(std::string_view ref, char32_t& code);
+
 // The text of an attribute value or of an element's content as written: references resolved, CDATA taken
 // as it stands, comments and processing instructions left out, line ends made LF. Empty when a reference
 // is broken (then ok is false).

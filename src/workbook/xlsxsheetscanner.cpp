@@ -1,5 +1,7 @@
 #include "workbook/xlsxsheetscanner.h"
 
+#include "workbook/xlsxmarkup.h"
+
 #include <array>
 #include <cstring>
 
@@ -314,47 +316,23 @@ public:
                     return false;
                 }
                 const std::string_view ref(q + 1, static_cast<size_t>(semicolon - q - 1));
-                if (ref == "lt") {
-                    decoded += '<';
-                } else if (ref == "gt") {
-                    decoded += '>';
-                } else if (ref == "amp") {
-                    decoded += '&';
-                } else if (ref == "quot") {
-                    decoded += '"';
-                } else if (ref == "apos") {
-                    decoded += '\'';
-                } else if (ref.size() >= 2 && ref[0] == '#') {
-                    const bool hex = ref[1] == 'x';
-                    const std::string_view digits = ref.substr(hex ? 2 : 1);
-                    if (digits.empty() || digits.size() > 6) {
-                        return false;
-                    }
-                    char32_t code = 0;
-                    for (char d : digits) {
-                        int v = -1;
-                        if (d >= '0' && d <= '9') {
-                            v = d - '0';
-                        } else if (hex && d >= 'a' && d <= 'f') {
-                            v = d - 'a' + 10;
-                        } else if (hex && d >= 'A' && d <= 'F') {
-                            v = d - 'A' + 10;
-                        }
-                        if (v < 0) {
-                            return false;
-                        }
-                        code = code * (hex ? 16 : 10) + static_cast<char32_t>(v);
-                    }
-                    const bool allowed = code == 0x9 || code == 0xA || code == 0xD ||
-                                         (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
-                                         (code >= 0x10000 && code <= 0x10FFFF);
-                    if (!allowed) {
-                        return false;
-                    }
+                if (ref.starts_with('#') && ref.size() - (ref.starts_with("#x") ? 2 : 1) > 6) {
+                    return false;
+                }
+                char32_t code = 0;
+                if (!markup::referencedCharacter(ref, code)) {
+                    return false;
+                }
+                const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                                     (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+                if (!allowed) {
+                    return false;
+                }
+                if (code < 0x80) {
+                    decoded += static_cast<char>(code);
+                } else {
                     const char32_t one[1] = {code};
                     decoded += QString::fromUcs4(one, 1).toUtf8();
-                } else {
-                    return false; // an entity only a document type could declare
                 }
                 q = semicolon;
             } else {

@@ -121,6 +121,18 @@ QByteArray asCString(const QByteArray& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
+// The data into the entry open in zip, a megabyte at a time since a write takes an unsigned length.
+bool writeInFile(zipFile zip, const QByteArray& data) {
+    for (qsizetype done = 0; done < data.size();) {
+        const auto length = static_cast<unsigned>(std::min<qsizetype>(data.size() - done, 1 << 20));
+        if (zipWriteInFileInZip(zip, data.constData() + done, length) != ZIP_OK) {
+            return false;
+        }
+        done += length;
+    }
+    return true;
+}
+
 } // namespace
 
 zlib_filefunc64_def memoryFunctions(MemoryStream& stream) {
@@ -314,12 +326,7 @@ bool ZipBuilder::addRaw(const ZipArchive::Entry& entry, const QByteArray& raw, c
                                 zip64 ? 1 : 0) != ZIP_OK) {
         return false;
     }
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < raw.size();) {
-        const auto length = static_cast<unsigned>(std::min<qsizetype>(raw.size() - done, 1 << 20));
-        ok = zipWriteInFileInZip(zip_, raw.constData() + done, length) == ZIP_OK;
-        done += length;
-    }
+    const bool ok = writeInFile(zip_, raw);
     return zipCloseFileInZipRaw64(zip_, entry.info.uncompressed_size, entry.info.crc) == ZIP_OK && ok;
 }
 
@@ -339,12 +346,7 @@ bool ZipBuilder::addDeflated(const ZipArchive::Entry& like, const QByteArray& da
                                 0) != ZIP_OK) {
         return false;
     }
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < data.size();) {
-        const auto length = static_cast<unsigned>(std::min<qsizetype>(data.size() - done, 1 << 20));
-        ok = zipWriteInFileInZip(zip_, data.constData() + done, length) == ZIP_OK;
-        done += length;
-    }
+    const bool ok = writeInFile(zip_, data);
     return zipCloseFileInZip(zip_) == ZIP_OK && ok;
 }
 
