@@ -1,6 +1,6 @@
 #include "export/gifanimationwriter.h"
 
-#include "export/savefilecommit.h"
+#include "core/savefilecommit.h"
 
 #include <QDir>
 

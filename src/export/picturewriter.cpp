@@ -1,6 +1,6 @@
 #include "export/picturewriter.h"
 
-#include "export/savefilecommit.h"
+#include "core/savefilecommit.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,5 +1,6 @@
 #include "project/recoverystore.h"
 
+#include "core/savefilecommit.h"
 #include "project/projectfile.h"
 
 #include <QCoreApplication>
@@ -101,9 +102,20 @@ QString RecoveryStore::write(const Project& project) {
     info[QStringLiteral("written")] = QDateTime::currentDateTime().toString(Qt::ISODate);
     QSaveFile file(folder_ + u'/' + kInfoName);
     const QByteArray bytes = QJsonDocument(info).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The index is what a restore trusts: it must never be replaced by a copy cut short, on a full disk too.
+    QString why;
+    bool written = false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+    } else if (file.write(bytes) != bytes.size()) {
+        why = savefile::writeFailure(file);
+        file.cancelWriting();
+    } else {
+        written = savefile::commit(file, why);
+    }
+    if (!written) {
         QDir(generationFolder(folder_, next)).removeRecursively();
-        return tr("Khong ghi duoc file \"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        return tr("Khong ghi duoc file \"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), why);
     }
     if (generation_ > 0) {
         QDir(generationFolder(folder_, generation_)).removeRecursively();
