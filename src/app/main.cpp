@@ -111,7 +111,6 @@ int main(int argc, char* argv[]) {
             printError(QApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
             return 2;
         }
-        QApplication::setFont(interfaceFont());
         return exportFromCommandLine(parser.value(picture), parser.value(animation), scaleText.toInt(),
                                      positional.constFirst());
     }

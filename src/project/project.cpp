@@ -37,6 +37,13 @@ Cell& Project::edit(int index) {
     return cells_.at(static_cast<std::size_t>(index));
 }
 
+template <typename T> void Project::assign(int index, T Cell::*property, const T& value) {
+    Cell& cell = edit(index);
+    const bool differs = cell.*property != value;
+    cell.*property = value;
+    changed(index, differs);
+}
+
 void Project::changed(int index, bool differs) {
     emit cellChanged(index);
     // Only the cells a project uses are saved.
@@ -144,10 +151,7 @@ void Project::close() {
 }
 
 bool Project::setCaption(int index, const QString& caption) {
-    Cell& cell = edit(index);
-    const bool differs = cell.caption != caption;
-    cell.caption = caption;
-    changed(index, differs);
+    assign(index, &Cell::caption, caption);
     return true;
 }
 
@@ -155,10 +159,7 @@ bool Project::setHeight(int index, float height) {
     if (!Cell::isSize(height)) {
         return false;
     }
-    Cell& cell = edit(index);
-    const bool differs = cell.height != height;
-    cell.height = height;
-    changed(index, differs);
+    assign(index, &Cell::height, height);
     return true;
 }
 
@@ -166,10 +167,7 @@ bool Project::setWidth(int index, float width) {
     if (!Cell::isSize(width)) {
         return false;
     }
-    Cell& cell = edit(index);
-    const bool differs = cell.width != width;
-    cell.width = width;
-    changed(index, differs);
+    assign(index, &Cell::width, width);
     return true;
 }
 
@@ -185,25 +183,16 @@ bool Project::setFontSize(int index, float size) {
     if (!Cell::isFontSize(size)) {
         return false;
     }
-    Cell& cell = edit(index);
-    const bool differs = cell.fontSize != size;
-    cell.fontSize = size;
-    changed(index, differs);
+    assign(index, &Cell::fontSize, size);
     return true;
 }
 
 void Project::setTop(int index, float top) {
-    Cell& cell = edit(index);
-    const bool differs = cell.top != top;
-    cell.top = top;
-    changed(index, differs);
+    assign(index, &Cell::top, top);
 }
 
 void Project::setLeft(int index, float left) {
-    Cell& cell = edit(index);
-    const bool differs = cell.left != left;
-    cell.left = left;
-    changed(index, differs);
+    assign(index, &Cell::left, left);
 }
 
 void Project::setVisible(int index, bool visible) {

@@ -161,6 +161,8 @@ private:
     Cell& edit(int index);
     // Tells the windows the cell changed; a value that differs from before is an edit.
     void changed(int index, bool differs = true);
+    // Sets one property of a cell and tells the windows, an edit when the value differs from before.
+    template <typename T> void assign(int index, T Cell::*property, const T& value);
     void markCells();
     void markScript();
     void setParts(bool cells, bool script);

@@ -46,13 +46,18 @@ public:
         return QString();
     }
     // The workbook at path when it opens, else a new empty one that will be saved at target: a copy keeps what
-    // the original holds beyond the project's cells.
-    void openOrAdd(const QString& target) {
+    // the original holds beyond the project's cells. "" or the reason no workbook could be had.
+    QString openOrAdd(const QString& target) {
         if (QFileInfo(path_).isFile() && open().isEmpty()) {
-            return;
+            return QString();
         }
-        book_ = workbook::Workbook::create(target);
-        sheet_ = &book_->firstSheet();
+        try {
+            book_ = workbook::Workbook::create(target);
+            sheet_ = &book_->firstSheet();
+        } catch (const RuntimeError& e) {
+            return e.description();
+        }
+        return QString();
     }
     workbook::Sheet& sheet() { return *sheet_; }
     // Saves under target (atomically, as every save); "" or the reason.
@@ -535,12 +540,7 @@ FileResult ProjectFile::saveCopy(const Project& project, const QString& projectP
     };
     {
         Book book(project.projectPath());
-        QString why;
-        try {
-            book.openOrAdd(projectPath);
-        } catch (const RuntimeError& e) {
-            why = e.description();
-        }
+        QString why = book.openOrAdd(projectPath);
         if (why.isEmpty()) {
             why = writeCells(book.sheet(), project);
         }
@@ -552,12 +552,7 @@ FileResult ProjectFile::saveCopy(const Project& project, const QString& projectP
         }
     }
     Book script(project.scriptPath());
-    QString why;
-    try {
-        script.openOrAdd(scriptPath);
-    } catch (const RuntimeError& e) {
-        why = e.description();
-    }
+    QString why = script.openOrAdd(scriptPath);
     if (why.isEmpty()) {
         Steps unwatched({});
         why = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);

@@ -163,13 +163,13 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
                                      : QJsonObject();
         f.projectPath = info.value(QStringLiteral("projectPath")).toString();
         f.scriptPath = info.value(QStringLiteral("scriptPath")).toString();
-        const int generation = info.value(QStringLiteral("generation")).toInt();
+        f.generation = info.value(QStringLiteral("generation")).toInt();
         f.written = QLocale().toString(
             QDateTime::fromString(info.value(QStringLiteral("written")).toString(), Qt::ISODate), QLocale::ShortFormat);
-        if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || generation < 1) {
+        if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || f.generation < 1) {
             f.error = tr("File \"%1\" hong hoac khong day du.").arg(QDir::toNativeSeparators(infoFile.fileName()));
         } else {
-            ReadResult read = ProjectFile::read(copyProjectPath(folder, generation));
+            ReadResult read = ProjectFile::read(copyProjectPath(folder, f.generation));
             f.contents = std::move(read.contents);
             f.error = read.error;
         }
@@ -182,10 +182,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
 void RecoveryStore::adopt(const Found& found) {
     discard();
     folder_ = found.folder;
-    QFile infoFile(folder_ + u'/' + kInfoName);
-    generation_ = infoFile.open(QIODevice::ReadOnly)
-                      ? QJsonDocument::fromJson(infoFile.readAll()).object().value(QStringLiteral("generation")).toInt()
-                      : 0;
+    generation_ = found.generation;
 }
 
 void RecoveryStore::remove(const Found& found) {

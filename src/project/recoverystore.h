@@ -43,7 +43,8 @@ public:
         QString folder;
         QString projectPath;
         QString scriptPath;
-        QString written; // when the copy was written, as the user's locale shows a date and time
+        QString written;    // when the copy was written, as the user's locale shows a date and time
+        int generation = 0; // the whole generation copy.json names
         std::optional<ProjectContents> contents;
         // Why the copy cannot be read; empty when contents is set.
         QString error;
