@@ -305,17 +305,26 @@ void TestDevice::unopenablePort() {
     QCOMPARE(holder.isOpen(), kind == QLatin1String("busy"));
 }
 
+// The device goes away in the middle of a check: that check already says so; the next one finds no port to open and
+// says that instead.
 void TestDevice::unpluggedDuringScan() {
     PtyPair line;
     QVERIFY(line.isValid());
-    savePortName(line.portName());
+    const QString port = line.portName();
+    savePortName(port);
 
     const Scan scan = runScan(&line, [&](QDialog*) { QTimer::singleShot(300, [&] { line.unplug(); }); });
     QCOMPARE(scan.ticks, 15);
     QCOMPARE(scan.messages.size(), 1);
-    QCOMPARE(scan.messages[0].text, kNotFound);
+    QCOMPARE(scan.messages[0].text,
+             kNotFound + QStringLiteral("\nThiet bi o cong %1 da bi ngat trong luc kiem tra.").arg(port));
     // The link let go of the failed line instead of holding it open.
     QVERIFY(!scan.portOpenWhileShown);
+
+    const Scan next = runScan(nullptr);
+    QCOMPARE(next.messages.size(), 1);
+    QCOMPARE(next.messages[0].text,
+             kNotFound + QStringLiteral("\nKhong mo duoc cong %1: No such file or directory").arg(port));
 }
 
 void TestDevice::closingEarly() {

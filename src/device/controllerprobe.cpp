@@ -10,6 +10,12 @@ ControllerProbe::ControllerProbe(const QString& portName, QObject* parent)
             result_.found = true;
         }
     });
+    connect(&link_, &SerialLink::lost, this, [this](const QString& reason) {
+        if (scanning_) {
+            result_.lineLost = true;
+            result_.lostReason = reason;
+        }
+    });
 }
 
 void ControllerProbe::start() {

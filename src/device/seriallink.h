@@ -44,6 +44,10 @@ public:
 signals:
     // Bytes that arrived while the link was open.
     void received(const QByteArray& bytes);
+    // The line failed while open (the device went away) and the link closed. reason is the system's words for
+    // a failed read or write, empty when the device itself is gone (the system's words then are only the last
+    // call's, such as "Resource temporarily unavailable").
+    void lost(const QString& reason);
 
 private:
     void onError(QSerialPort::SerialPortError error);
