@@ -564,6 +564,10 @@ bool MainWindow::saveProject() {
         return false;
     }
     project_.setModified(false);
+    // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
+    if (!project_.entries().isEmpty()) {
+        project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
+    }
     return true;
 }
 
