@@ -171,14 +171,15 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     const QString title = QStringLiteral("Brightwave Ver 1.0 - shop.led");
 
     // Changes in both workbooks' parts: cell 0 switched off (a click, then F1), the lighting state recorded
-    // as an entry (Ctrl+A); then killed once the copy is on disk.
+    // as an entry (Alt+T, the Thêm button: Ctrl+A would select the caption box's text); then killed once the
+    // copy is on disk.
     QVERIFY(startApp({led}));
     QString window = waitForWindow(title);
     QVERIFY2(!window.isEmpty(), "the main window did not come up");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     QVERIFY(clickCell(window, led, 0));
     run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
-    run({QStringLiteral("key"), QStringLiteral("ctrl+a")}, env_);
+    run({QStringLiteral("key"), QStringLiteral("alt+t")}, env_);
     QVERIFY2(!waitForWindow(title + u'*').isEmpty(), "the title shows no unsaved changes");
     QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
     QVERIFY(killApp());

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -41,8 +42,16 @@ constexpr double kSurfaceWidth = 11500;
 constexpr double kWindowHeight = 10000;
 constexpr double kToolBoxHeight = 9210;
 
-// The frame's accelerators win over a focused editor's own keys (Ctrl+Z, Ctrl+A in a text box): a key that
-// is one of the menus' shortcuts is not offered to the focused widget first.
+// True for a text box the user can type into (every text field of the main window is a line edit): there
+// Ctrl+A selects the text, as in every other program.
+bool isEditableText(const QWidget* widget) {
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return line && !line->isReadOnly();
+}
+
+// The frame's accelerators win over a focused editor's own keys (Ctrl+Z in a text box): a key that is one of
+// the menus' shortcuts is not offered to the focused widget first. Select All is the exception: in an editable
+// text field Ctrl+A selects its text; everywhere else it is Add Scrip.
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(QMainWindow* window, QList<QAction*> actions)
@@ -58,6 +67,9 @@ protected:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(widget)) {
+            return false;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
