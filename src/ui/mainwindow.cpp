@@ -427,9 +427,16 @@ bool MainWindow::offerRecovery() {
             project_.setModified(true);
             restored = true;
             break;
-        case msgbox::Discard:
-            recovery_.remove(found);
+        case msgbox::Discard: {
+            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
+            const QString why = recovery_.remove(found);
+            if (!why.isEmpty()) {
+                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
+                          "chay sau.")
+                           .arg(QDir::toNativeSeparators(found.folder), why));
+            }
             break;
+        }
         default:
             recovery_.release(found);
             break;
