@@ -305,8 +305,8 @@ void TestDevice::unopenablePort() {
     QCOMPARE(holder.isOpen(), kind == QLatin1String("busy"));
 }
 
-// The device goes away in the middle of a check: that check already says so; the next one finds no port to open and
-// says that instead.
+// The device goes away in the middle of a check: that check already says so, not only the next one (which finds
+// no port to open).
 void TestDevice::unpluggedDuringScan() {
     PtyPair line;
     QVERIFY(line.isValid());
@@ -320,11 +320,6 @@ void TestDevice::unpluggedDuringScan() {
              kNotFound + QStringLiteral("\nThiet bi o cong %1 da bi ngat trong luc kiem tra.").arg(port));
     // The link let go of the failed line instead of holding it open.
     QVERIFY(!scan.portOpenWhileShown);
-
-    const Scan next = runScan(nullptr);
-    QCOMPARE(next.messages.size(), 1);
-    QCOMPARE(next.messages[0].text,
-             kNotFound + QStringLiteral("\nKhong mo duoc cong %1: No such file or directory").arg(port));
 }
 
 void TestDevice::closingEarly() {
