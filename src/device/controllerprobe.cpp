@@ -10,10 +10,9 @@ ControllerProbe::ControllerProbe(const QString& portName, QObject* parent)
             result_.found = true;
         }
     });
-    connect(&link_, &SerialLink::lost, this, [this](const QString& reason) {
+    connect(&link_, &SerialLink::lost, this, [this] {
         if (scanning_) {
             result_.lineLost = true;
-            result_.lostReason = reason;
         }
     });
 }

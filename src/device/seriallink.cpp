@@ -100,6 +100,6 @@ void SerialLink::onError(QSerialPort::SerialPortError error) {
         (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError)) {
         errorString_ = port_.errorString();
         port_.close();
-        emit lost(error == QSerialPort::ResourceError ? QString() : errorString_);
+        emit lost();
     }
 }

@@ -44,10 +44,9 @@ public:
 signals:
     // Bytes that arrived while the link was open.
     void received(const QByteArray& bytes);
-    // The line failed while open (the device went away) and the link closed. reason is the system's words for
-    // a failed read or write, empty when the device itself is gone (the system's words then are only the last
-    // call's, such as "Resource temporarily unavailable").
-    void lost(const QString& reason);
+    // The line failed while open (the device went away) and the link closed. The system's words for it are
+    // left out: they are those of whatever call failed last ("Inappropriate ioctl for device").
+    void lost();
 
 private:
     void onError(QSerialPort::SerialPortError error);

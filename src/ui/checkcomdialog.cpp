@@ -54,9 +54,6 @@ QString CheckComDialog::resultMessage(const ProbeResult& result) {
     if (result.lineLost) {
         // The port opened and then failed: the device went away during this very check.
         text += QChar(10) + tr("Thiet bi o cong %1 da bi ngat trong luc kiem tra.").arg(result.portName);
-        if (!result.lostReason.isEmpty()) {
-            text += QStringLiteral(" (%1)").arg(result.lostReason);
-        }
     }
     if (result.openError == SerialLink::OpenError::None) {
         return text;
