@@ -473,22 +473,23 @@ void TestWorkbookPatch::cellsLookAsBefore() {
     for (const auto& w : writes) {
         refs << w[0].toString();
     }
-    const auto looks = [&](const QString& name) {
+    const auto looks = [&] {
         QTemporaryDir out;
         convertWithLibreOffice(file, out.path());
-        QJsonObject found;
-        if (!QTest::currentTestFailed()) {
-            QStringList args = refs;
-            args.insert(1, out.filePath(QStringLiteral("looks.xlsx")));
-            found = runTool(args);
-        }
-        QFile::copy(out.filePath(QStringLiteral("looks.xlsx")), path(name)); // kept for a failure's reader
-        return found;
+        QStringList args = refs;
+        args.insert(1, out.filePath(QStringLiteral("looks.xlsx")));
+        return QTest::currentTestFailed() ? QJsonObject() : runTool(args);
     };
-    const QJsonObject before = looks(QStringLiteral("looks-before.xlsx"));
+    const QJsonObject before = looks();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(!before.isEmpty());
     writeCells(file, writes);
-    const QJsonObject after = looks(QStringLiteral("looks-after.xlsx"));
+    const QJsonObject after = looks();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(!after.isEmpty());
 
     // The fixture shows each case: the row's bold, the columns' italic and yellow are there to lose or take.
