@@ -162,17 +162,10 @@ public:
         write(row, column, workbook::CellValue(value),
               [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toLong() == value; });
     }
-    // The lit colour: Open takes column 8 when it holds a colour, else the colour column (which holds colour
-    // once this save is done), so an empty column 8 of a lit cell already reads as it should.
-    void litColour(int row, std::int32_t value, std::int32_t colour) {
-        write(row, kLitColourColumn, workbook::CellValue(value), [value, colour](const workbook::CellValue& held) {
-            if (held.type() == workbook::CellValue::Type::Number) {
-                const double v = held.number();
-                if (v >= 0 && v <= 0xFFFFFF && v == std::floor(v)) {
-                    return static_cast<std::int32_t>(v) == value;
-                }
-            }
-            return value == colour;
+    // The lit colour, which Open takes from column 8 only when it holds a colour as a number.
+    void litColour(int row, std::int32_t value) {
+        write(row, kLitColourColumn, workbook::CellValue(value), [value](const workbook::CellValue& held) {
+            return held.type() == workbook::CellValue::Type::Number && held.number() == value;
         });
     }
     void clear(int row, int column) {
@@ -215,7 +208,7 @@ QString writeCells(workbook::Sheet& sheet, const Project& project, int* written 
             writer.single(row, kFontSizeColumn, cell.fontSize);
             writer.single(row, kTopColumn, cell.top);
             writer.single(row, kLeftColumn, cell.left);
-            writer.litColour(row, litColour(project, i), cell.colour);
+            writer.litColour(row, litColour(project, i));
         }
     } catch (const RuntimeError& e) {
         return e.description();
