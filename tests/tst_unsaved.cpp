@@ -79,6 +79,7 @@ private slots:
     void saveAs();
     void recoveryCopyInOneRun();
     void twoWindowsOnOneProject();
+    void deleteAsksBeforeWritingOverAChangedScript();
     void restoreOverAProjectChangedSince();
     void unreadableCopyIsReportedOnce();
 
@@ -515,6 +516,47 @@ void TestUnsaved::twoWindowsOnOneProject() {
     QCOMPARE(first.project().projectPath(), copy);
     QVERIFY(!first.project().isModified());
     QCOMPARE(openpyxl::storedColours(copy), (QList<int>{0x00FF00, 0x0000FF}));
+}
+
+// Delete writes the script file at once: over a script another window saved since, only when told to; after it
+// the script file is this window's own, so Save asks nothing.
+void TestUnsaved::deleteAsksBeforeWritingOverAChangedScript() {
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("AB"));
+    MainWindow first;
+    MainWindow second;
+    QVERIFY(openThroughDialog(first, led));
+    QVERIFY(openThroughDialog(second, led));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    const QByteArray firstScript = readBytes(crp);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+
+    second.project().setColour(0, kOffColour);
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    second.project().selectEntry(0);
+    messages.answers << msgbox::No;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
+    QCOMPARE(second.project().entries().size(), 2);
+    QCOMPARE(readBytes(crp), firstScript);
+
+    messages.answers << msgbox::Yes;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(second.project().entries().size(), 1);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}}));
+    // The project file was not written by the first window (its cells did not change), the script file is
+    // this window's now: nothing to ask.
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!second.project().isModified());
 }
 
 // A crash, then a spreadsheet program changes a cell, then the copy is restored: the offer says the file

@@ -28,6 +28,15 @@ bool FileIdentity::changedOnDisk(const QString& path) const {
     if (!known_) {
         return false;
     }
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return false;
+    }
+    // A different size or time needs no hash; the same ones may still hide new bytes written within the clock's
+    // step.
+    if (!exists_ || info.size() != size_ || info.lastModified().toMSecsSinceEpoch() != modifiedMs_) {
+        return true;
+    }
     const FileIdentity now = of(path);
     return now.exists_ && now != *this;
 }
