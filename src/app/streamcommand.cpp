@@ -67,7 +67,7 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
         }
     }
     // The colour order and the brightness limit are the ones the Lighting Output window keeps.
-    QSettings stored;
+    QSettings stored(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
     const OutputSettings remembered = OutputSettings::load(stored);
     settings->order = remembered.order;
     settings->brightness = remembered.brightness;

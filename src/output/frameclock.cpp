@@ -3,7 +3,7 @@
 #include <algorithm>
 
 FrameClock::FrameClock(int intervalMs, QObject* parent)
-    : QObject(parent), intervalNs_(static_cast<qint64>(intervalMs) * 1000000) {
+    : QObject(parent), intervalNs_(static_cast<qint64>(intervalMs) * 1000000), timer_(this) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FrameClock::fire);

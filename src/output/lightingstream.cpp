@@ -5,8 +5,7 @@
 
 LightingStream::LightingStream(const OutputSettings& settings, const QByteArray& cid,
                                std::shared_ptr<FrameSource> source, QObject* parent)
-    : QObject(parent), transport_(FrameTransport::make(settings, cid)), source_(std::move(source)),
-      clock_(kIntervalMs) {
+    : QObject(parent), settings_(settings), cid_(cid), source_(std::move(source)), clock_(kIntervalMs, this) {
     connect(&clock_, &FrameClock::frameDue, this, &LightingStream::sendFrame);
 }
 
@@ -22,6 +21,8 @@ void LightingStream::start() {
         return;
     }
     sent_ = 0;
+    // Made here, on the thread that sends, which owns its socket.
+    transport_ = FrameTransport::make(settings_, cid_);
     clock_.start();
 }
 

@@ -44,6 +44,8 @@ signals:
 private:
     void sendFrame(qint64 k);
 
+    OutputSettings settings_;
+    QByteArray cid_;
     std::unique_ptr<FrameTransport> transport_;
     std::shared_ptr<FrameSource> source_;
     FrameClock clock_;
