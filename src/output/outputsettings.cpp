@@ -140,6 +140,10 @@ QString OutputSettings::problem() const {
 }
 
 std::optional<OutputSettings> OutputSettings::fromUrl(const QString& text, QString* error) {
+    QString ignored;
+    if (!error) {
+        error = &ignored;
+    }
     const auto fail = [&](const QString& why) {
         *error = tr("\"%1\" is not a lighting output: %2 Give one of e131://HOST[:PORT]/UNIVERSE, "
                     "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE.")
@@ -163,10 +167,11 @@ std::optional<OutputSettings> OutputSettings::fromUrl(const QString& text, QStri
     }
     QString universeText;
     if (settings.protocol == LightingProtocol::Ola) {
+        // Read from the text: QUrl would take the universe for an IPv4 address (ola://3 as 0.0.0.3).
+        universeText = text.mid(text.indexOf(QLatin1String("://")) + 3);
         if (url.port() != -1 || !url.path().isEmpty()) {
             return fail(tr("OLA takes the universe alone, as in ola://1."));
         }
-        universeText = url.host();
         settings.host.clear();
     } else {
         settings.host = url.host();

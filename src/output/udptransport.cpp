@@ -7,6 +7,8 @@
 #include <QHostInfo>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -60,9 +62,13 @@ int UdpTransport::universesOf(const PixelFrame& frame) const {
 }
 
 QString UdpTransport::write(const QByteArray& datagram, const QHostAddress& to) {
+    errno = 0;
     const qint64 written = socket_.writeDatagram(datagram, to, static_cast<quint16>(settings_.effectivePort()));
     if (written != datagram.size()) {
-        return tr("Frames to %1 could not be sent: %2").arg(to.toString(), socket_.errorString());
+        // The system's reason ("Network is unreachable") says more than the socket's "Unable to send a message".
+        const int code = errno;
+        const QString why = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : socket_.errorString();
+        return tr("Frames to %1 could not be sent: %2").arg(to.toString(), why);
     }
     return QString();
 }

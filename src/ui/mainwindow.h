@@ -39,6 +39,7 @@ public:
     Project& project() { return project_; }
     Player& player() { return player_; }
     FormatClipboard& formatClipboard() { return clipboard_; }
+    LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
     // The project's windows, while a project is open; null otherwise.
     DesignSurface* designSurface() const { return surface_; }
