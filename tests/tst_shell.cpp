@@ -62,7 +62,7 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
          {"mnulightingseparator", "", {}, true},
          {"mnulightingoutput", "&Lighting Output...", {}, false},
-         {"mnustartlighting", "Start &Lighting", {}, false},
+         {"mnustartlighting", "St&art Lighting", {}, false},
          {"mnustoplighting", "Stop L&ighting", {}, false},
          {"mnu4", "", {}, true},
          {"mnuoption", "&Option", {}, true},

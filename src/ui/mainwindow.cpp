@@ -254,7 +254,7 @@ void MainWindow::createActions() {
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
     action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
-    action(startLightingAction_, "mnustartlighting", tr("Start &Lighting"), {}, nullptr);
+    action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
     connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
     action(stopLightingAction_, "mnustoplighting", tr("Stop L&ighting"), {}, nullptr);
     connect(stopLightingAction_, &QAction::triggered, &lighting_, &LightingController::stop);
