@@ -823,15 +823,15 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     forms.project().setLeft(3, -30.25f);
     forms.project().setEntries({"1011", "0101", "1111"});
 
-    // Save reads the entries from the project: the list's selection does not move.
+    // After Save the list's last entry is selected; the design on the surface is not what that entry shows,
+    // and stays as it was.
     auto* list = forms.findChild<QListWidget*>(QStringLiteral("List1"));
-    int selections = 0;
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [&] { ++selections; });
     const QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
     QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(selections, 0);
-    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(2)});
+    QCOMPARE(forms.project().selectedEntry(), 2);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
     // Ten columns a row: the seven properties, the colour the cell lights with, which for the cell that is off
@@ -952,6 +952,8 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
+    // Only a save that succeeded selects the last entry.
+    QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 
     // The failed file and every file after it stay as they were; a file saved before the failure is saved.
     if (fault == QLatin1String("gone")) {

@@ -48,13 +48,17 @@ public:
         std::optional<ProjectContents> contents;
         // Why the copy cannot be read; empty when contents is set.
         QString error;
+        // False when its lock could not be taken because the folder cannot be written (its writer is gone): the
+        // copy is read all the same, and removing it may fail.
+        bool locked = true;
     };
-    // Every such copy, oldest first. A copy already reported as unreadable is passed over, and a folder whose
-    // writer died before its first copy was whole is removed.
+    // Every such copy, oldest first, in a folder that cannot be written too. A copy already reported as
+    // unreadable is passed over, and a folder whose writer died before its first copy was whole is removed.
     std::vector<Found> findLeftCopies();
     // The copy goes on as this instance's own (its project was restored with its changes unsaved).
     void adopt(const Found& found);
-    void remove(const Found& found);
+    // Deletes the copy: "" or why it could not be deleted (it is then left as it is).
+    QString remove(const Found& found);
     // Left for the next start.
     void release(const Found& found);
     // An unreadable copy stays on disk for the user, and is not reported again.

@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,8 +45,16 @@ constexpr double kSurfaceWidth = 11500;
 constexpr double kWindowHeight = 10000;
 constexpr double kToolBoxHeight = 9210;
 
-// The frame's accelerators win over a focused editor's own keys (Ctrl+Z, Ctrl+A in a text box): a key that
-// is one of the menus' shortcuts is not offered to the focused widget first.
+// True for a text box the user can type into (every text field of the main window is a line edit): there
+// Ctrl+A selects the text, as in every other program.
+bool isEditableText(const QWidget* widget) {
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return line && !line->isReadOnly();
+}
+
+// The frame's accelerators win over a focused editor's own keys (Ctrl+Z in a text box): a key that is one of
+// the menus' shortcuts is not offered to the focused widget first. Select All is the exception: in an editable
+// text field Ctrl+A selects its text; everywhere else it is Add Scrip.
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(QMainWindow* window, QList<QAction*> actions)
@@ -61,6 +70,9 @@ protected:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(widget)) {
+            return false;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
@@ -435,9 +447,16 @@ bool MainWindow::offerRecovery() {
             project_.setModified(true);
             restored = true;
             break;
-        case msgbox::Discard:
-            recovery_.remove(found);
+        case msgbox::Discard: {
+            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
+            const QString why = recovery_.remove(found);
+            if (!why.isEmpty()) {
+                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
+                          "chay sau.")
+                           .arg(QDir::toNativeSeparators(found.folder), why));
+            }
             break;
+        }
         default:
             recovery_.release(found);
             break;
@@ -584,6 +603,10 @@ bool MainWindow::saveProject() {
         return false;
     }
     project_.setModified(false);
+    // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
+    if (!project_.entries().isEmpty()) {
+        project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
+    }
     return true;
 }
 
