@@ -431,7 +431,8 @@ void TestProjects::wizardLaysOutHello() {
         const int row = i + 2;
         expected << QJsonArray{row, 1, QString(hello[i])} << QJsonArray{row, 2, 1215} << QJsonArray{row, 3, 375}
                  << QJsonArray{row, 4, 255} << QJsonArray{row, 5, 36} << QJsonArray{row, 6, 1215}
-                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255};
+                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255} << QJsonArray{row, 9, i}
+                 << QJsonArray{row, 10, 1};
     }
     QCOMPARE(openpyxlCells(led), expected);
     // The script file exists and is still empty.
@@ -497,7 +498,7 @@ void TestProjects::wizardLayout() {
     for (int i = 0; i < n; ++i) {
         QVERIFY2(cells.contains(QStringLiteral("%1,1=%2").arg(i + 2).arg(captions[i])), qPrintable(captions[i]));
     }
-    QCOMPARE(cells.size(), 2 + 8 * n);
+    QCOMPARE(cells.size(), 2 + 10 * n);
 }
 
 void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
@@ -836,22 +837,22 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     QCOMPARE(forms.project().selectedEntry(), 2);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
-    // Eight columns a row: the seven properties and the colour the cell lights with, which for the cell that
-    // is off is the colour it lit with when the project was made.
+    // Ten columns a row: the seven properties, the colour the cell lights with, which for the cell that is off
+    // is the colour it lit with when the project was made, and the cell's first pixel and pixel count.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxlCells(led);
-    QCOMPARE(cells.size(), 2 + 8 * 4);
+    QCOMPARE(cells.size(), 2 + 10 * 4);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, 4}));
     QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, "SAVE"})); // as the wizard wrote it
     QCOMPARE(cells[2].toArray(), (QJsonArray{2, 1, QStringLiteral("ế")}));
     QCOMPARE(cells[2 + 7].toArray(), (QJsonArray{2, 8, 255}));
-    QCOMPARE(cells[2 + 8 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
-    QCOMPARE(cells[2 + 8 + 7].toArray(), (QJsonArray{3, 8, 255}));
-    QCOMPARE(cells[2 + 16 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
-    QCOMPARE(cells[2 + 16 + 2].toArray(), (QJsonArray{4, 3, 420}));
-    QCOMPARE(cells[2 + 16 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
-    QCOMPARE(cells[2 + 24 + 5].toArray(), (QJsonArray{5, 6, 2000}));
-    QCOMPARE(cells[2 + 24 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
+    QCOMPARE(cells[2 + 10 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
+    QCOMPARE(cells[2 + 10 + 7].toArray(), (QJsonArray{3, 8, 255}));
+    QCOMPARE(cells[2 + 20 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
+    QCOMPARE(cells[2 + 20 + 2].toArray(), (QJsonArray{4, 3, 420}));
+    QCOMPARE(cells[2 + 20 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
+    QCOMPARE(cells[2 + 30 + 5].toArray(), (QJsonArray{5, 6, 2000}));
+    QCOMPARE(cells[2 + 30 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
     QJsonArray script;
     const QStringList entries{"1011", "0101", "1111"};
     for (int j = 0; j < 3; ++j) {
@@ -1386,7 +1387,7 @@ out = {}
 for path in sys.argv[1:]:
     wb = openpyxl.load_workbook(open(path, "rb"))
     ws = wb.worksheets[0]
-    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "I2": ws["I2"].value,
+    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "L2": ws["L2"].value,
                  "width": ws.column_dimensions["A"].width, "freeze": ws.freeze_panes,
                  "notes": [[c.value for c in row] for row in wb.worksheets[-1].iter_rows()]}
 print(json.dumps(out, ensure_ascii=False))
@@ -1405,7 +1406,7 @@ for i, caption in enumerate("HI"):
     for c, v in enumerate((caption, 1215, 375, 255, 36, 1215, 375 * i)):
         ws.cell(row=i + 2, column=c + 1, value=v)
 ws["A2"].font = Font(bold=True)
-ws["I2"] = "=B2*2"
+ws["L2"] = "=B2*2"
 ws.column_dimensions["A"].width = 25
 ws.freeze_panes = "A2"
 notes = wb.create_sheet("Giá")

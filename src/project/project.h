@@ -2,6 +2,7 @@
 
 #include "project/cell.h"
 #include "project/fileidentity.h"
+#include "project/pixelrange.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,6 +24,8 @@ struct ProjectContents {
     // The two files as they were when these contents were read from them.
     FileIdentity projectFile;
     FileIdentity scriptFile;
+    // The pixels each cell lights on the sign, in cell order; cells beyond it get the default patch.
+    std::vector<PixelRange> patch;
 };
 
 // The open project: its cells, display string, script entries, the colours a played entry lights cells
@@ -130,6 +133,14 @@ public:
     // Takes the current colour of every cell of the project as its remembered one.
     void rememberColours();
 
+    // The patch: the pixels of the sign each cell lights when the script is streamed to its controllers.
+    const PixelRange& pixels(int index) const { return pixels_.at(static_cast<std::size_t>(index)); }
+    // Sets the pixels of cells 0 to ranges.size() - 1 of the project; false (nothing changes) when a range is
+    // beyond PixelRange's bounds. A change is an edit that Save writes.
+    bool setPatch(const std::vector<PixelRange>& ranges);
+    // The patch of the project's cells, in cell order.
+    std::vector<PixelRange> patch() const;
+
     // Holds changes that Save would write: to the cells since they were last written, or to the entries since
     // the script workbook was last written (Delete writes it too). Playback and the selection are no changes.
     bool isModified() const { return cellsModified_ || scriptModified_; }
@@ -164,6 +175,7 @@ signals:
     void edited();
     void opened();
     void closed();
+    void patchChanged();
 
 private:
     Cell& edit(int index);
@@ -180,6 +192,7 @@ private:
     int count_ = 0;
     std::array<Cell, kCells> cells_;
     std::array<std::int32_t, kCells> remembered_{};
+    std::array<PixelRange, kCells> pixels_;
     QString projectPath_;
     QString scriptPath_;
     QString displayString_;
