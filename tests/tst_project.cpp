@@ -1,6 +1,7 @@
 // The project model without windows: the text file class, the project files (largest project, failures, the
 // lit colour of column 8), playback's tick and slider rule, the format clipboard and the wizard's layout.
 #include "openpyxl.h"
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -470,13 +471,14 @@ void TestProject::tickAndSliderRule() {
 
 void TestProject::formatClipboard() {
     Project project;
+    CellSelection selection(project);
     FormatClipboard clipboard;
     project.open(QStringLiteral("/x/f.led"), QStringLiteral("/x/f.crp"), contentsOf({255, 255, 255}));
     clipboard.copy({900, 40000, 0x00FF00, 20});
     QVERIFY(clipboard.isHolding());
     // Editing cell 1: the size it takes, the font size, the colour; the width beyond the bars is refused.
-    project.select(1);
-    clipboard.paste(project);
+    selection.select(1);
+    clipboard.paste(selection);
     QVERIFY(!clipboard.isHolding());
     QCOMPARE(project.cell(1).height, 900.0f);
     QCOMPARE(project.cell(1).width, 375.0f);
@@ -484,8 +486,8 @@ void TestProject::formatClipboard() {
     QCOMPARE(project.cell(1).colour, 0x00FF00);
     // With the selection ended only the colour goes to the last selected cell.
     clipboard.copy({100, 100, 0x0000FF, 5});
-    project.endEditing();
-    clipboard.paste(project);
+    selection.endEditing();
+    clipboard.paste(selection);
     QCOMPARE(project.cell(1).height, 900.0f);
     QCOMPARE(project.cell(1).colour, 0x0000FF);
     QCOMPARE(project.cell(0).colour, 255);

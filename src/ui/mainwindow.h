@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -25,8 +26,8 @@ class QToolButton;
 #include "ui/toolbox.h"
 
 // The main window: a frame with child windows (the design surface and the tool box), the menus and the
-// toolbar. It owns the project, its playback and the format clipboard, and every command: one QAction each,
-// shared by the menu and the toolbar.
+// toolbar. It owns the project, the selection beside it, its playback and the format clipboard, and every
+// command: one QAction each, shared by the menu, the toolbar and the tool box's buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
     ~MainWindow() override;
 
     Project& project() { return project_; }
+    CellSelection& cellSelection() { return selection_; }
     Player& player() { return player_; }
     FormatClipboard& formatClipboard() { return clipboard_; }
     QMdiArea* mdiArea() const { return area_; }
@@ -108,6 +110,7 @@ private:
     void userGuide();
 
     Project project_;
+    CellSelection selection_{project_};
     Player player_;
     FormatClipboard clipboard_;
     RecoveryStore recovery_;
