@@ -28,7 +28,7 @@ std::optional<float> single(double value) {
 
 // Puts a size on a spin bar standing at position: the whole number (halves to even) when the bar reaches it,
 // else the bar's nearest end. Returns the whole number when the bar moved to it.
-std::optional<std::int32_t> putOnBar(int& position, int minimum, int maximum, float value) {
+std::optional<std::int32_t> wholeOnBar(int& position, int minimum, int maximum, float value) {
     const double whole = std::nearbyint(static_cast<double>(value));
     if (!(whole >= minimum && whole <= maximum)) {
         position = whole < minimum ? minimum : maximum;
@@ -51,18 +51,6 @@ int CellSelection::barMaximum(Bar bar) {
     return static_cast<int>(bar == Bar::FontSize ? Cell::kMaxFontSize : Cell::kMaxSize);
 }
 
-int CellSelection::barPosition(Bar bar) const {
-    switch (bar) {
-    case Bar::Height:
-        return heightBar_;
-    case Bar::Width:
-        return widthBar_;
-    case Bar::FontSize:
-        break;
-    }
-    return fontSizeBar_;
-}
-
 void CellSelection::select(int index) {
     const Cell& cell = project_.cell(index);
     // During a move the newly selected cell is the one that follows the pointer from now on.
@@ -75,10 +63,14 @@ void CellSelection::select(int index) {
     if (switchShowsOn_) {
         lastLitColour_ = cell.colour;
     }
+    const auto putOnBar = [this](Bar bar, float size) {
+        int& position = barPositions_[static_cast<std::size_t>(bar)];
+        return wholeOnBar(position, barMinimum(bar), barMaximum(bar), size);
+    };
     Project::WholeSizes rounded;
-    rounded.fontSize = putOnBar(fontSizeBar_, barMinimum(Bar::FontSize), barMaximum(Bar::FontSize), cell.fontSize);
-    rounded.height = putOnBar(heightBar_, barMinimum(Bar::Height), barMaximum(Bar::Height), cell.height);
-    rounded.width = putOnBar(widthBar_, barMinimum(Bar::Width), barMaximum(Bar::Width), cell.width);
+    rounded.fontSize = putOnBar(Bar::FontSize, cell.fontSize);
+    rounded.height = putOnBar(Bar::Height, cell.height);
+    rounded.width = putOnBar(Bar::Width, cell.width);
     project_.takeWholeSizes(index, rounded);
     startFollowing();
     emit selectionChanged();
@@ -100,17 +92,7 @@ void CellSelection::switchSelectedCell() {
 }
 
 void CellSelection::spin(Bar bar, int value) {
-    switch (bar) {
-    case Bar::Height:
-        heightBar_ = value;
-        break;
-    case Bar::Width:
-        widthBar_ = value;
-        break;
-    case Bar::FontSize:
-        fontSizeBar_ = value;
-        break;
-    }
+    barPositions_[static_cast<std::size_t>(bar)] = value;
     if (!editing_) {
         return;
     }
@@ -160,9 +142,9 @@ void CellSelection::finishFollowing() {
 void CellSelection::projectClosed() {
     // The tool box goes with the project: the next one starts with its button on On and its bars at their lowest.
     switchShowsOn_ = true;
-    heightBar_ = barMinimum(Bar::Height);
-    widthBar_ = barMinimum(Bar::Width);
-    fontSizeBar_ = barMinimum(Bar::FontSize);
+    for (Bar bar : {Bar::Height, Bar::Width, Bar::FontSize}) {
+        barPositions_[static_cast<std::size_t>(bar)] = barMinimum(bar);
+    }
     startFollowing();
     emit switchChanged(switchShowsOn_);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <array>
 #include <cstdint>
 
 class Project;
@@ -42,7 +43,7 @@ public:
     static int barMaximum(Bar bar);
     // Where the bar stands: where selecting last put it (the nearest end for a size it cannot show) or where the
     // user last spun it; at the start and after Close Project, at its minimum.
-    int barPosition(Bar bar) const;
+    int barPosition(Bar bar) const { return barPositions_[static_cast<std::size_t>(bar)]; }
     // The user spun the bar to value: the cell being edited takes it as its size.
     void spin(Bar bar, int value);
 
@@ -80,9 +81,8 @@ private:
     bool editing_ = false;
     bool switchShowsOn_ = true;
     std::int32_t lastLitColour_ = 0;
-    int heightBar_ = 0;
-    int widthBar_ = 0;
-    int fontSizeBar_ = 1;
+    // By Bar: height, width, font size.
+    std::array<int, 3> barPositions_{0, 0, 1};
     bool moving_ = false;
     std::int16_t grabX_ = 0;
     std::int16_t grabY_ = 0;
