@@ -11,6 +11,7 @@
 #include "ui/newprojectwizard.h"
 #include "uitest.h"
 #include "workbook/spreadsheet.h"
+#include "zipwriter.h"
 
 #include "testfiles.h"
 #include <QAction>
@@ -40,6 +41,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace {
 
@@ -334,6 +336,7 @@ private slots:
     void saveLeavesNoStaleScriptRows();
     void saveReportsFailureAndKeepsFiles_data();
     void saveReportsFailureAndKeepsFiles();
+    void saveWritesOnlyWhatChanged();
 
     // Open.
     void savedProjectOpensAsItWas();
@@ -822,15 +825,15 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     forms.project().setLeft(3, -30.25f);
     forms.project().setEntries({"1011", "0101", "1111"});
 
-    // Save reads the entries from the project: the list's selection does not move.
+    // After Save the list's last entry is selected; the design on the surface is not what that entry shows,
+    // and stays as it was.
     auto* list = forms.findChild<QListWidget*>(QStringLiteral("List1"));
-    int selections = 0;
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [&] { ++selections; });
     const QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
     QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(selections, 0);
-    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(2)});
+    QCOMPARE(forms.project().selectedEntry(), 2);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
     // Eight columns a row: the seven properties and the colour the cell lights with, which for the cell that
@@ -951,6 +954,8 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
+    // Only a save that succeeded selects the last entry.
+    QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 
     // The failed file and every file after it stay as they were; a file saved before the failure is saved.
     if (fault == QLatin1String("gone")) {
@@ -997,6 +1002,85 @@ QString projectView(MainWindow& forms) {
 }
 
 } // namespace
+
+// Save writes only the cells whose value the file does not hold: a caption with formatting inside it keeps its
+// runs, a number keeps its own spelling, and a workbook in which nothing differs is left byte for byte.
+void TestProjects::saveWritesOnlyWhatChanged() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    MsgBoxRecorder messages;
+    const QString led = path(QStringLiteral("rich.led"));
+    const QString crp = path(QStringLiteral("rich.crp"));
+    // Cell 0's caption is a shared string of two runs (a bold S), cell 1's an inline one (an italic O).
+    const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1"><v>2</v></c><c r="B1" t="inlineStr"><is><t>SALE ON</t></is></c></row>
+<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c></row>
+</sheetData></worksheet>)";
+    const QByteArray shared = R"(<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1"><si><r><rPr><b/></rPr><t>S</t></r><r><t>ALE</t></r></si></sst>)";
+    QVERIFY(zipwriter::write(led, zipwriter::workbook(sheet, shared)));
+    QVERIFY(openpyxl::writeCells(crp, QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "0"}}));
+    // The text workbook: numbers spelled as a spreadsheet program would not, Windows line breaks.
+    const QString textLed = path(QStringLiteral("plain.led"));
+    const QString textCrp = path(QStringLiteral("plain.crp"));
+    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\r\n";
+    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\r\n"));
+    QVERIFY(writeBytes(textCrp, "1\t0\r\n"));
+
+    const QString sale = QStringLiteral("SALE");
+    const QString s0 = QStringLiteral("S");
+    for (const auto& [project, script, caption] : {std::tuple{led, crp, sale}, std::tuple{textLed, textCrp, s0}}) {
+        const QByteArray projectBytes = readBytes(project);
+        const QByteArray scriptBytes = readBytes(script);
+        MainWindow forms;
+        QVERIFY(openThroughDialog(forms, project));
+        QCOMPARE(forms.project().cell(0).caption, caption);
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+        QCOMPARE(readBytes(project), projectBytes);
+        QCOMPARE(readBytes(script), scriptBytes);
+
+        forms.project().setColour(1, 0xFF0000);
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(!forms.project().isModified());
+        QCOMPARE(readBytes(script), scriptBytes);
+    }
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
+
+    // Only the changed row's two colour fields were written in the text workbook.
+    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\r\n");
+    // Both captions still hold their runs, as the workbook's own XML says.
+    const python::Result runs = python::run(QStringLiteral(R"PY(
+import json, sys, zipfile, xml.etree.ElementTree as ET
+ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+book = zipfile.ZipFile(sys.argv[1])
+sheet = ET.fromstring(book.read("xl/worksheets/sheet1.xml"))
+shared = ET.fromstring(book.read("xl/sharedStrings.xml")).findall("m:si", ns)
+def runs(holder):
+    out = []
+    for r in holder.findall("m:r", ns):
+        props = r.find("m:rPr", ns)
+        out.append([r.findtext("m:t", "", ns), [] if props is None else [p.tag.split("}")[1] for p in props]])
+    return out
+found = {}
+for ref in ("A2", "A3"):
+    c = sheet.find(".//m:c[@r='%s']" % ref, ns)
+    if c.get("t") == "s":
+        found[ref] = runs(shared[int(c.findtext("m:v", "", ns))])
+    elif c.get("t") == "inlineStr":
+        found[ref] = runs(c.find("m:is", ns))
+    else:
+        found[ref] = c.get("t")
+print(json.dumps(found))
+)PY"),
+                                            {led});
+    QVERIFY2(runs.exitCode == 0, runs.err.constData());
+    QCOMPARE(QJsonDocument::fromJson(runs.out).object(),
+             (QJsonObject{
+                 {QStringLiteral("A2"), QJsonArray{QJsonArray{"S", QJsonArray{"b"}}, QJsonArray{"ALE", QJsonArray()}}},
+                 {QStringLiteral("A3"), QJsonArray{QJsonArray{"O", QJsonArray{"i"}}, QJsonArray{"N", QJsonArray()}}}}));
+}
 
 void TestProjects::savedProjectOpensAsItWas() {
     MsgBoxRecorder messages;

@@ -354,6 +354,7 @@ void TestShell::downloadDoesNothing() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+// The menus' keys win over a focused text box's own, Select All excepted.
 void TestShell::shortcutsWinOverTextBoxes() {
     MainWindow w;
     openSmallProject(w);
@@ -371,7 +372,6 @@ void TestShell::shortcutsWinOverTextBoxes() {
         const char* target;
     };
     const Case cases[] = {{Qt::CTRL | Qt::Key_Z, "mnurefresh"},
-                          {Qt::CTRL | Qt::Key_A, "mnuaddscrip"},
                           {QKeyCombination(Qt::Key_F1), "mnuoff"},
                           {QKeyCombination(Qt::Key_F2), "mnucopyformat"},
                           {Qt::CTRL | Qt::Key_P, "mnupause"}};
@@ -384,6 +384,19 @@ void TestShell::shortcutsWinOverTextBoxes() {
     }
     // The editor did not undo or select: the keys went to the menu.
     QCOMPARE(editor->text(), QStringLiteral("abc"));
+    QVERIFY(!editor->hasSelectedText());
+
+    // Ctrl+A is the one key an editable text box keeps: it selects the text, and no entry is recorded; in a
+    // read-only box, as everywhere else, it is Add Scrip.
+    QAction* add = findAction(&w, QStringLiteral("mnuaddscrip"));
+    QSignalSpy added(add, &QAction::triggered);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(editor->selectedText(), QStringLiteral("abc"));
+    editor->deselect();
+    editor->setReadOnly(true);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(added.count(), 1);
     QVERIFY(!editor->hasSelectedText());
 }
 

@@ -43,6 +43,8 @@ void Project::changed(int index, bool differs) {
 void Project::open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = contents.projectFile;
+    scriptFile_ = contents.scriptFile;
     displayString_.clear();
     count_ = std::clamp(contents.count, 0, kCells);
     // Exactly elements 0 to 99: the last element is not the project's unless N says so.
@@ -68,6 +70,13 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
 void Project::setPaths(const QString& projectPath, const QString& scriptPath) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
+}
+
+void Project::setFileIdentities(const FileIdentity& projectFile, const FileIdentity& scriptFile) {
+    projectFile_ = projectFile;
+    scriptFile_ = scriptFile;
 }
 
 bool Project::fitsRows(int characters) const {
@@ -87,6 +96,8 @@ bool Project::fitsRows(int characters) const {
 void Project::create(const QString& projectPath, const QString& scriptPath, const QStringList& characters) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
     displayString_ = characters.join(QString());
     count_ = static_cast<int>(std::min<qsizetype>(characters.size(), kMaxCharacters));
     // The pitch is element 0's size as it stands; fitsRows said the rows stay within 16 bits.
@@ -128,6 +139,8 @@ void Project::close() {
     selectedEntry_ = -1;
     projectPath_.clear();
     scriptPath_.clear();
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
     displayString_.clear();
     open_ = false;
     setModified(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/cell.h"
+#include "project/fileidentity.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct ProjectContents {
     int count = 0;
     std::vector<StoredCell> cells;
     QStringList entries;
+    // The two files as they were when these contents were read from them.
+    FileIdentity projectFile;
+    FileIdentity scriptFile;
 };
 
 // The open project: its cells, display string, script entries, the colours a played entry lights cells
@@ -53,6 +57,10 @@ public:
     void open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents);
     // The pair Save writes from now on (after Save As).
     void setPaths(const QString& projectPath, const QString& scriptPath);
+    // The two files as the project last read or wrote them; a file changed since was changed by someone else.
+    const FileIdentity& projectFileIdentity() const { return projectFile_; }
+    const FileIdentity& scriptFileIdentity() const { return scriptFile_; }
+    void setFileIdentities(const FileIdentity& projectFile, const FileIdentity& scriptFile);
     // True when the rows of a string of n characters laid out with element 0's size keep 16-bit tops.
     bool fitsRows(int characters) const;
     // A new project of the characters, ten to a row at element 0's pitch, with no entries.
@@ -142,6 +150,8 @@ private:
     QString projectPath_;
     QString scriptPath_;
     QString displayString_;
+    FileIdentity projectFile_;
+    FileIdentity scriptFile_;
     QStringList entries_;
     int selectedEntry_ = -1;
 

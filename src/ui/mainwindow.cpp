@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -41,8 +42,16 @@ constexpr double kSurfaceWidth = 11500;
 constexpr double kWindowHeight = 10000;
 constexpr double kToolBoxHeight = 9210;
 
-// The frame's accelerators win over a focused editor's own keys (Ctrl+Z, Ctrl+A in a text box): a key that
-// is one of the menus' shortcuts is not offered to the focused widget first.
+// True for a text box the user can type into (every text field of the main window is a line edit): there
+// Ctrl+A selects the text, as in every other program.
+bool isEditableText(const QWidget* widget) {
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return line && !line->isReadOnly();
+}
+
+// The frame's accelerators win over a focused editor's own keys (Ctrl+Z in a text box): a key that is one of
+// the menus' shortcuts is not offered to the focused widget first. Select All is the exception: in an editable
+// text field Ctrl+A selects its text; everywhere else it is Add Scrip.
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(QMainWindow* window, QList<QAction*> actions)
@@ -58,6 +67,9 @@ protected:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(widget)) {
+            return false;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
@@ -119,6 +131,15 @@ private:
     QProgressDialog dialog_;
     QElapsedTimer clock_;
 };
+
+// The files named as the question names them: "a.led", or "a.led" and "a.crp".
+QString namedFiles(const QStringList& paths) {
+    QStringList quoted;
+    for (const QString& path : paths) {
+        quoted << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+    }
+    return quoted.join(MainWindow::tr(" and "));
+}
 
 void inform(const QString& text) {
     msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
@@ -221,8 +242,8 @@ void MainWindow::createActions() {
     action(openAction_, "mnuopen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openFromDialog);
     action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
     connect(saveAction_, &QAction::triggered, this, [this] { saveProject(); });
-    action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-           &MainWindow::saveProjectAs);
+    action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
+    connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
     action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
@@ -408,10 +429,26 @@ bool MainWindow::offerRecovery() {
             recovery_.markReported(found);
             continue;
         }
-        const QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
-                                "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
-                                "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
-                                 .arg(QDir::toNativeSeparators(found.projectPath), found.written);
+        QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
+                          "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
+                          "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
+                           .arg(QDir::toNativeSeparators(found.projectPath), found.written);
+        QStringList changed;
+        if (found.contents->projectFile.changedOnDisk(found.projectPath)) {
+            changed << found.projectPath;
+        }
+        if (found.contents->scriptFile.changedOnDisk(found.scriptPath)) {
+            changed << found.scriptPath;
+        }
+        if (!changed.isEmpty()) {
+            text += u'\n' + (changed.size() == 1 ? tr("\nThe file %1 was changed after this copy was made (by another "
+                                                      "program or window). Restore keeps that change in the file; "
+                                                      "Save asks before it writes over it.")
+                                                 : tr("\nThe files %1 were changed after this copy was made (by "
+                                                      "another program or window). Restore keeps those changes in "
+                                                      "the files; Save asks before it writes over them."))
+                                .arg(namedFiles(changed));
+        }
         switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
         case msgbox::Restore:
             project_.open(found.projectPath, found.scriptPath, *found.contents);
@@ -420,9 +457,16 @@ bool MainWindow::offerRecovery() {
             project_.setModified(true);
             restored = true;
             break;
-        case msgbox::Discard:
-            recovery_.remove(found);
+        case msgbox::Discard: {
+            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
+            const QString why = recovery_.remove(found);
+            if (!why.isEmpty()) {
+                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
+                          "chay sau.")
+                           .arg(QDir::toNativeSeparators(found.folder), why));
+            }
             break;
+        }
         default:
             recovery_.release(found);
             break;
@@ -525,6 +569,7 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
     }
     project_.create(request.projectPath, request.scriptPath, request.characters);
     const FileResult written = ProjectFile::writeNewProject(project_);
+    ProjectFile::rememberFiles(project_);
     if (!written.ok()) {
         inform(written.error);
     }
@@ -562,6 +607,28 @@ void MainWindow::openFromDialog() {
 }
 
 bool MainWindow::saveProject() {
+    // Another window or program wrote the files since this project read them: writing over them unasked would
+    // lose that work.
+    const QStringList changed = ProjectFile::changedOnDisk(project_);
+    if (!changed.isEmpty()) {
+        const QString text =
+            changed.size() == 1
+                ? tr("The file %1 was changed by another program or window since this project was opened or last "
+                     "saved. Saving writes over that change.\n\nOverwrite: save this project over it.\nSave As: "
+                     "save this project as new files and keep that one.\nCancel: do not save.")
+                : tr("The files %1 were changed by another program or window since this project was opened or last "
+                     "saved. Saving writes over those changes.\n\nOverwrite: save this project over them.\nSave "
+                     "As: save this project as new files and keep those.\nCancel: do not save.");
+        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::OverwriteSaveAsCancel | msgbox::Exclamation,
+                             tr("Info"))) {
+        case msgbox::Overwrite:
+            break;
+        case msgbox::SaveAs:
+            return saveProjectAs();
+        default:
+            return false;
+        }
+    }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
     const FileResult saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
@@ -570,13 +637,17 @@ bool MainWindow::saveProject() {
         return false;
     }
     project_.setModified(false);
+    // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
+    if (!project_.entries().isEmpty()) {
+        project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
+    }
     return true;
 }
 
-void MainWindow::saveProjectAs() {
+bool MainWindow::saveProjectAs() {
     QString path = dialogs::saveFileName(this, dialogs::projectFilters(), 1, false);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     path = QFileInfo(path).absoluteFilePath();
     // As the wizard does for a typed name: without an extension the name is a project file's.
@@ -584,14 +655,13 @@ void MainWindow::saveProjectAs() {
         path += QStringLiteral(".led");
     }
     if (path == project_.projectPath()) {
-        saveProject();
-        return;
+        return saveProject();
     }
     const QString scriptPath = ProjectFile::scriptPathFor(path);
     if (scriptPath == path) {
         inform(tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
                    .arg(QDir::toNativeSeparators(path)));
-        return;
+        return false;
     }
     for (const QString& file : {path, scriptPath}) {
         if (QFileInfo(file).isFile() && file != project_.projectPath() && file != project_.scriptPath()) {
@@ -599,18 +669,20 @@ void MainWindow::saveProjectAs() {
                                                 .arg(QDir::toNativeSeparators(file)),
                                             msgbox::YesNo | msgbox::Exclamation, tr("Info"));
             if (answer != msgbox::Yes) {
-                return;
+                return false;
             }
         }
     }
     const FileResult saved = ProjectFile::saveCopy(project_, path);
     if (!saved.ok()) {
         inform(saved.error);
-        return;
+        return false;
     }
     project_.setPaths(path, scriptPath);
+    ProjectFile::rememberFiles(project_);
     project_.setModified(false);
     updateTitle();
+    return true;
 }
 
 void MainWindow::closeProject() {
@@ -720,6 +792,17 @@ void MainWindow::deleteEntry() {
     if (index < 0) {
         inform(tr("Ban chua chon muc de xoa!"));
         return;
+    }
+    // Delete writes the script file at once: a script someone else changed since is not written over unasked.
+    if (ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
+        const int answer = msgbox::show(
+            tr("The file \"%1\" was changed by another program or window since this project was opened or last "
+               "saved. Deleting the line writes this project's script over that change. Delete the line anyway?")
+                .arg(QDir::toNativeSeparators(project_.scriptPath())),
+            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
+        if (answer != msgbox::Yes) {
+            return;
+        }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
     const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());

@@ -90,7 +90,8 @@ private:
     void newProject();
     void openFromDialog();
     bool saveProject();
-    void saveProjectAs();
+    // True when the project was written as the new pair.
+    bool saveProjectAs();
     void closeProject();
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
