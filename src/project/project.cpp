@@ -317,7 +317,7 @@ bool Project::setPatch(const std::vector<PixelRange>& ranges) {
         pixels_[i] = ranges[i];
     }
     if (differs) {
-        if (open_ && notAnEdit_ == 0) {
+        if (open_) {
             markCells();
         }
         emit patchChanged();
