@@ -406,9 +406,8 @@ void ToolBox::chooseColour() {
     if (!chosen) {
         return;
     }
-    history_.editCell(EditHistory::CellEdit::Colour, index, [this, index, &chosen] {
-        project_.setColour(index, *chosen);
-    });
+    history_.editCell(EditHistory::CellEdit::Colour, index,
+                      [this, index, &chosen] { project_.setColour(index, *chosen); });
     colourSwatch_->setColour(*chosen);
 }
 
