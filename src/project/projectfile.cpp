@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
 #include "project/textfile.h"
@@ -258,6 +259,17 @@ int readCount(workbook::Sheet& sheet) {
     return static_cast<int>(n);
 }
 
+bool isNumber(const workbook::CellValue& value) {
+    if (value.type() == workbook::CellValue::Type::Number) {
+        return true;
+    }
+    try {
+        return value.type() == workbook::CellValue::Type::Text && !std::isnan(numbers::parseNumber(value.text()));
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 // One numeric property: present, of its type, and a value the cell accepts.
 template <typename T, typename Convert>
 T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, Convert convert, double low,
@@ -267,15 +279,26 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     if (value.isEmpty()) {
         throw NotAProject{tr("%1 is empty.").arg(where)};
     }
+    const auto outside = [&] {
+        const QString range = lowIncluded ? tr("from %1 to %2") : tr("more than %1, up to %2");
+        return NotAProject{
+            tr("%1 holds %2, outside the values a cell takes (%3).")
+                .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
+    };
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
+        // A number too large for its type is a value outside the range too; only what is no number is of the
+        // wrong type.
+        if (isNumber(value)) {
+            throw outside();
+        }
         throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw NotAProject{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+        throw outside();
     }
     return result;
 }
@@ -303,8 +326,8 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
-    constexpr double kLongMin = -2147483648.0;
-    constexpr double kLongMax = 2147483647.0;
+    // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
+    constexpr double kWhite = 0xFFFFFF;
     const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
     const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
@@ -312,7 +335,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -380,8 +403,9 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
             return {std::nullopt, notAProject(projectPath, e.description())};
         }
     }
-    // A project whose script file is missing has no entries yet; Save makes the file.
-    if (!QFileInfo::exists(scriptPath)) {
+    // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
+    // missing file: opening it says what it is.
+    if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
         return {std::move(contents), QString()};
     }
@@ -472,14 +496,22 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
 }
 
 FileResult ProjectFile::save(const Project& project, const Progress& progress) {
-    const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{
-            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
+    // A file that was not there is made new; one that was there and still is stays as it was when its save fails.
+    const bool projectWasThere = QFileInfo::exists(project.projectPath());
+    const bool scriptWasThere = QFileInfo::exists(project.scriptPath());
+    const auto failed = [](const QString& path, bool wasThere, const QString& why) {
+        if (wasThere && QFileInfo::exists(path)) {
+            return FileResult{tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                                  .arg(shown(path), why)};
+        }
+        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
     };
     Steps steps(progress);
     {
         Book book(project.projectPath());
-        QString why = book.open();
+        // Deleted since it was read (or never saved, as a restored copy's): made new, as Save As would.
+        const bool makeNew = !projectWasThere && !QFileInfo(project.projectPath()).isSymLink();
+        QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (why.isEmpty()) {
             why = writeCells(book.sheet(), project);
         }
@@ -488,7 +520,7 @@ FileResult ProjectFile::save(const Project& project, const Progress& progress) {
         }
         if (!why.isEmpty()) {
             steps.finish();
-            return failed(project.projectPath(), why);
+            return failed(project.projectPath(), projectWasThere, why);
         }
     }
     steps.report(50);
@@ -501,7 +533,7 @@ FileResult ProjectFile::save(const Project& project, const Progress& progress) {
     }
     steps.finish();
     if (!why.isEmpty()) {
-        return failed(project.scriptPath(), why);
+        return failed(project.scriptPath(), scriptWasThere, why);
     }
     return {};
 }

@@ -40,8 +40,8 @@ public:
     // The new project's first save: N, the display string and every cell's row.
     static FileResult writeNewProject(const Project& project);
 
-    // Saves every cell into the project workbook and every entry into the script workbook (made when it is
-    // missing). A workbook in which a step failed is closed unsaved, so the file keeps its last whole state;
+    // Saves every cell into the project workbook and every entry into the script workbook; either is made new
+    // when it is missing. A workbook in which a step failed is closed unsaved, so the file keeps its last whole state;
     // after a failed project workbook the script workbook is left alone too.
     static FileResult save(const Project& project, const Progress& progress = {});
 
