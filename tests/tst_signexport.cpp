@@ -560,14 +560,17 @@ void TestSignExport::commandLineRefusals() {
          QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself"),
          1},
     };
+    // Every case is run, and each one that goes wrong is told.
+    QStringList wrong;
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
         const Run run = runApplication(c.arguments);
-        QVERIFY2(run.exitCode == c.exitCode,
-                 qPrintable(c.arguments.join(u' ') + QStringLiteral(" gave ") + QString::number(run.exitCode)));
-        QVERIFY2(QString::fromLocal8Bit(run.err).contains(c.message), run.err.constData());
-        QVERIFY(run.out.isEmpty());
+        const QString err = QString::fromLocal8Bit(run.err);
+        if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
+            wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
+        }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("damaged.led"), QStringLiteral("loop.led")}));
 }
 
@@ -670,19 +673,20 @@ void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
             return;
         }
         name->setText(typedNames.constLast());
-        QTest::keyClick(name, Qt::Key_Return);
+        // Pressed after this tick returns, so that the ticks go on while a question the key brings up is open.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
     });
     user.start();
     QVERIFY(triggerAction(&p.window, action));
     user.stop();
 
+    QCOMPARE(digests({saved.led, saved.crp}), saved.before);
     QVERIFY2(replaceQuestions.isEmpty(), qPrintable(replaceQuestions.join(u'\n')));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("Info"));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(p.dir.filePath(named))),
              qPrintable(messages.last().text));
     QVERIFY(stayedOpen);
-    QCOMPARE(digests({saved.led, saved.crp}), saved.before);
     QStringList expected = saved.folder + QStringList{instead};
     expected.sort();
     QCOMPARE(folderEntries(p.dir.path()), expected);

@@ -496,11 +496,11 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
 }
 
 FileResult ProjectFile::save(const Project& project, const Progress& progress) {
-    // A file that was not there is made new; one that was there and still is stays as it was when its save fails.
-    const bool projectWasThere = QFileInfo::exists(project.projectPath());
-    const bool scriptWasThere = QFileInfo::exists(project.scriptPath());
-    const auto failed = [](const QString& path, bool wasThere, const QString& why) {
-        if (wasThere && QFileInfo::exists(path)) {
+    // A save that fails says that the file stays as it was only of a file that was there and still is.
+    const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
+    const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
+    const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
+        if (wasAFile && QFileInfo(path).isFile()) {
             return FileResult{tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
                                   .arg(shown(path), why)};
         }
@@ -509,8 +509,9 @@ FileResult ProjectFile::save(const Project& project, const Progress& progress) {
     Steps steps(progress);
     {
         Book book(project.projectPath());
-        // Deleted since it was read (or never saved, as a restored copy's): made new, as Save As would.
-        const bool makeNew = !projectWasThere && !QFileInfo(project.projectPath()).isSymLink();
+        // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
+        const QFileInfo file(project.projectPath());
+        const bool makeNew = !file.exists() && !file.isSymLink();
         QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (why.isEmpty()) {
             why = writeCells(book.sheet(), project);
@@ -520,7 +521,7 @@ FileResult ProjectFile::save(const Project& project, const Progress& progress) {
         }
         if (!why.isEmpty()) {
             steps.finish();
-            return failed(project.projectPath(), projectWasThere, why);
+            return failed(project.projectPath(), projectWasAFile, why);
         }
     }
     steps.report(50);
@@ -533,7 +534,7 @@ FileResult ProjectFile::save(const Project& project, const Progress& progress) {
     }
     steps.finish();
     if (!why.isEmpty()) {
-        return failed(project.scriptPath(), scriptWasThere, why);
+        return failed(project.scriptPath(), scriptWasAFile, why);
     }
     return {};
 }
