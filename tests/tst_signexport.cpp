@@ -585,15 +585,15 @@ void TestSignExport::commandLineNeverWritesOverTheProject() {
         QString option;
         QString output;
         QString project;
-        QString named; // the project's file the message names
+        QString named; // the project's file the message names, "" when the output names it itself
     };
     const QString picture = QStringLiteral("--export-picture");
     const QString animation = QStringLiteral("--export-animation");
     const QList<Case> cases = {
-        {picture, QStringLiteral("shop.led"), QStringLiteral("shop.led"), saved.led},
-        {animation, QStringLiteral("shop.crp"), QStringLiteral("shop.led"), saved.crp},
-        {picture, QStringLiteral("./shop.led"), QStringLiteral("shop.led"), saved.led},
-        {animation, QStringLiteral("sub/../shop.crp"), saved.led, saved.crp},
+        {picture, QStringLiteral("shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("shop.crp"), QStringLiteral("shop.led"), {}},
+        {picture, QStringLiteral("./shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("sub/../shop.crp"), saved.led, {}},
         {picture, QStringLiteral("led-link.png"), QStringLiteral("shop.led"), saved.led},
         {animation, p.dir.filePath(QStringLiteral("crp-link.gif")), QStringLiteral("./shop.led"), saved.crp},
         {animation, QStringLiteral("led-hard.gif"), QStringLiteral("shop.led"), saved.led},
@@ -607,7 +607,8 @@ void TestSignExport::commandLineNeverWritesOverTheProject() {
         QVERIFY2(err.contains(QStringLiteral("brightwave: An export cannot be written to \"%1\"")
                                   .arg(QDir::toNativeSeparators(c.output))),
                  qPrintable(what + QStringLiteral(": ") + err));
-        QVERIFY2(err.contains(QDir::toNativeSeparators(c.named)), qPrintable(what + QStringLiteral(": ") + err));
+        const QString named = c.named.isEmpty() ? QStringLiteral("itself") : QDir::toNativeSeparators(c.named);
+        QVERIFY2(err.contains(named), qPrintable(what + QStringLiteral(": ") + err));
         QCOMPARE(digests({saved.led, saved.crp}), saved.before);
         QCOMPARE(folderEntries(p.dir.path()), saved.folder);
     }
