@@ -60,6 +60,10 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnugo", "&Go", QKeySequence(Qt::CTRL | Qt::Key_F5), true},
          {"mnustop", "&Stop", {}, false},
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+         {"mnulightingseparator", "", {}, true},
+         {"mnulightingoutput", "&Lighting Output...", {}, false},
+         {"mnustartlighting", "St&art Lighting", {}, false},
+         {"mnustoplighting", "Stop L&ighting", {}, false},
          {"mnu4", "", {}, true},
          {"mnuoption", "&Option", {}, true},
          {"mnucheckcom", "Check COM", {}, true},
@@ -71,8 +75,8 @@ const QList<QList<MenuRow>>& menuTree() {
 
 // The commands that follow the project state; all others keep their state.
 const QStringList projectCommands = {
-    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
-    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
+    "mnusave", "mnusaveas",     "mnucloseproject", "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
+    "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip",   "mnulightingoutput",  "mnustartlighting"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
@@ -348,6 +352,7 @@ void TestShell::downloadDoesNothing() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+// The menus' keys win over a focused text box's own, Select All excepted.
 void TestShell::shortcutsWinOverTextBoxes() {
     MainWindow w;
     openSmallProject(w);
@@ -365,7 +370,6 @@ void TestShell::shortcutsWinOverTextBoxes() {
         const char* target;
     };
     const Case cases[] = {{Qt::CTRL | Qt::Key_Z, "mnurefresh"},
-                          {Qt::CTRL | Qt::Key_A, "mnuaddscrip"},
                           {QKeyCombination(Qt::Key_F1), "mnuoff"},
                           {QKeyCombination(Qt::Key_F2), "mnucopyformat"},
                           {Qt::CTRL | Qt::Key_P, "mnupause"}};
@@ -378,6 +382,19 @@ void TestShell::shortcutsWinOverTextBoxes() {
     }
     // The editor did not undo or select: the keys went to the menu.
     QCOMPARE(editor->text(), QStringLiteral("abc"));
+    QVERIFY(!editor->hasSelectedText());
+
+    // Ctrl+A is the one key an editable text box keeps: it selects the text, and no entry is recorded; in a
+    // read-only box, as everywhere else, it is Add Scrip.
+    QAction* add = findAction(&w, QStringLiteral("mnuaddscrip"));
+    QSignalSpy added(add, &QAction::triggered);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(editor->selectedText(), QStringLiteral("abc"));
+    editor->deselect();
+    editor->setReadOnly(true);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(added.count(), 1);
     QVERIFY(!editor->hasSelectedText());
 }
 

@@ -11,6 +11,7 @@
 #include "uitest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -113,6 +114,7 @@ private slots:
     void selectionRoundsThroughTheBars();
     void valuesBeyondTheBars();
     void captionIsOneKeyBehind();
+    void ctrlASelectsTheTypedText();
     void onOffButton();
     void colourSwatch();
     void rememberedColours();
@@ -467,6 +469,31 @@ void TestToolbox::captionIsOneKeyBehind() {
     QCOMPARE(box->text(), QStringLiteral("AẨB"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(cell.caption, QStringLiteral("AẨB"));
+}
+
+// Ctrl+A in a text box selects its text, as in every other program: no entry is recorded and nothing changes.
+// With the focus anywhere else it is Add Scrip.
+void TestToolbox::ctrlASelectsTheTypedText() {
+    ProjectOnScreen p(QStringLiteral("XY"));
+    click(p.cell(1));
+    for (const char* name : {"txtheight", "txttext"}) {
+        QLineEdit* box = p.find<QLineEdit>(QString::fromLatin1(name));
+        click(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY2(box->hasSelectedText() && box->selectedText() == box->text(), name);
+        QCOMPARE(p.lines(), QStringList());
+        QVERIFY(!p.project().isModified());
+    }
+    // The selection is a real one: a key typed replaces it.
+    QTest::keyClick(QApplication::focusWidget(), 'Z');
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txttext"))->text(), QStringLiteral("Z"));
+
+    click(p.list()->viewport());
+    QCOMPARE(QApplication::focusWidget(), p.list());
+    QTest::keyClick(p.list(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(p.lines(), QStringList{QStringLiteral("11")});
+    QVERIFY(p.project().scriptModified());
 }
 
 void TestToolbox::onOffButton() {

@@ -209,6 +209,10 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     fitCaption(indexCaption_, sized(this, 8.25));
     indexLabel_ = label(propertiesFrame_, "lbid", QString(), rect(1680, 360, 1335, 495));
     fitCaption(indexLabel_, sized(this, 18, true));
+    // The caption is the value's label; a label's name is all a screen reader reads of it, so the name carries
+    // the number too.
+    indexCaption_->setBuddy(indexLabel_);
+    indexLabel_->setAccessibleName(indexCaption_->text());
 
     const std::array<QString, 5> captions = {tr("Chữ"), tr("Chiều cao"), tr("Chiều rộng"), tr("Màu "),
                                              tr("Kích thước chữ")};
@@ -363,6 +367,7 @@ void ToolBox::showSelection() {
     const Cell& cell = project_.cell(index);
     propertiesFrame_->setEnabled(true);
     indexLabel_->setText(QString::number(index));
+    indexLabel_->setAccessibleName(indexCaption_->text() + u' ' + indexLabel_->text());
     colourSwatch_->setColour(cell.colour);
     fontSizeBox_->setText(numbers::numberText(cell.fontSize));
     showOnBar(fontSizeBar_, cell.fontSize);
