@@ -43,6 +43,11 @@ public:
             const QString why = refuse_(chosen.constFirst());
             if (!why.isEmpty()) {
                 msgbox::show(why, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("dialogs", "Info"));
+                // Qt's own dialog stays open for another name; a platform's dialog (shown in place of this widget,
+                // which Qt keeps off the screen) has closed already, so the command ends with nothing written.
+                if (testAttribute(Qt::WA_DontShowOnScreen)) {
+                    reject();
+                }
                 return;
             }
         }
