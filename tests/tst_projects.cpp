@@ -966,8 +966,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         QVERIFY(QDir(crp).isEmpty());
     }
     // No half-written file is left beside them.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(),
-             fault == QLatin1String("folder") ? 1 : 2);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("folder") ? 1 : 2);
 }
 
 // --- Open ---------------------------------------------------------------------------------------------------
