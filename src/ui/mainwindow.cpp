@@ -262,7 +262,7 @@ void MainWindow::createActions() {
     connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
-    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
