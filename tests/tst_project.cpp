@@ -254,12 +254,12 @@ void TestProject::largestProjectSavesAndReads() {
 
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxl::cells(led);
-    QCOMPARE(cells.size(), 1 + 8 * n);
+    QCOMPARE(cells.size(), 1 + 10 * n);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, n}));
-    QCOMPARE(cells[1 + 8 * 3 + 2].toArray(), (QJsonArray{5, 3, 12.75}));
-    QCOMPARE(cells[1 + 8 * 3 + 3].toArray(), (QJsonArray{5, 4, 12632256}));
-    QCOMPARE(cells[1 + 8 * 3 + 4].toArray(), (QJsonArray{5, 5, 8.25}));
-    QCOMPARE(cells[1 + 8 * 3 + 7].toArray(), (QJsonArray{5, 8, 0x00FF00 + 3}));
+    QCOMPARE(cells[1 + 10 * 3 + 2].toArray(), (QJsonArray{5, 3, 12.75}));
+    QCOMPARE(cells[1 + 10 * 3 + 3].toArray(), (QJsonArray{5, 4, 12632256}));
+    QCOMPARE(cells[1 + 10 * 3 + 4].toArray(), (QJsonArray{5, 5, 8.25}));
+    QCOMPARE(cells[1 + 10 * 3 + 7].toArray(), (QJsonArray{5, 8, 0x00FF00 + 3}));
 }
 
 // Each failure is one message naming the file and the reason; nothing is made where the folder is missing,

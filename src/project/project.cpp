@@ -20,6 +20,7 @@ template <typename Step> void orSkip(Step step) {
 Project::Project(QObject* parent) : QObject(parent) {
     for (int i = 0; i < kCells; ++i) {
         cells_[static_cast<std::size_t>(i)] = designCell(i);
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
     }
 }
 
@@ -55,6 +56,8 @@ void Project::changed(int index, bool differs) {
 void Project::open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = contents.projectFile;
+    scriptFile_ = contents.scriptFile;
     displayString_.clear();
     count_ = std::clamp(contents.count, 0, kCells);
     // Exactly elements 0 to 99: the last element is not the project's unless N says so.
@@ -65,6 +68,11 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
         cells_[static_cast<std::size_t>(i)] = contents.cells[static_cast<std::size_t>(i)].cell;
         cells_[static_cast<std::size_t>(i)].visible = true;
         remembered_[static_cast<std::size_t>(i)] = contents.cells[static_cast<std::size_t>(i)].rememberedColour;
+    }
+    for (int i = 0; i < kCells; ++i) {
+        const bool stored = i < count_ && i < static_cast<int>(contents.patch.size());
+        pixels_[static_cast<std::size_t>(i)] =
+            stored ? contents.patch[static_cast<std::size_t>(i)] : PixelRange::forCell(i);
     }
     entries_ = contents.entries;
     selectedEntry_ = -1;
@@ -81,6 +89,13 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
 void Project::setPaths(const QString& projectPath, const QString& scriptPath) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
+}
+
+void Project::setFileIdentities(const FileIdentity& projectFile, const FileIdentity& scriptFile) {
+    projectFile_ = projectFile;
+    scriptFile_ = scriptFile;
 }
 
 bool Project::fitsRows(int characters) const {
@@ -100,6 +115,8 @@ bool Project::fitsRows(int characters) const {
 void Project::create(const QString& projectPath, const QString& scriptPath, const QStringList& characters) {
     projectPath_ = projectPath;
     scriptPath_ = scriptPath;
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
     displayString_ = characters.join(QString());
     count_ = static_cast<int>(std::min<qsizetype>(characters.size(), kMaxCharacters));
     // The pitch is element 0's size as it stands; fitsRows said the rows stay within 16 bits.
@@ -122,6 +139,9 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
     }
     entries_.clear();
     selectedEntry_ = -1;
+    for (int i = 0; i < kCells; ++i) {
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
+    }
     open_ = true;
     startsFollowing();
     rememberColours();
@@ -136,12 +156,15 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
 void Project::close() {
     for (int i = 0; i < kCells; ++i) {
         cells_[static_cast<std::size_t>(i)] = designCell(i);
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
     }
     count_ = 0;
     entries_.clear();
     selectedEntry_ = -1;
     projectPath_.clear();
     scriptPath_.clear();
+    projectFile_ = FileIdentity();
+    scriptFile_ = FileIdentity();
     displayString_.clear();
     switchShowsOn_ = true;
     open_ = false;
@@ -342,6 +365,31 @@ void Project::showEntry(const QString& entry) {
             emit cellChanged(k);
         }
     }
+}
+
+bool Project::setPatch(const std::vector<PixelRange>& ranges) {
+    const std::size_t n = std::min(ranges.size(), static_cast<std::size_t>(count_));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!PixelRange::isFirst(ranges[i].first) || !PixelRange::isCount(ranges[i].count)) {
+            return false;
+        }
+    }
+    bool differs = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        differs = differs || pixels_[i] != ranges[i];
+        pixels_[i] = ranges[i];
+    }
+    if (differs) {
+        if (open_ && notAnEdit_ == 0) {
+            markCells();
+        }
+        emit patchChanged();
+    }
+    return true;
+}
+
+std::vector<PixelRange> Project::patch() const {
+    return {pixels_.begin(), pixels_.begin() + count_};
 }
 
 void Project::setRememberedColour(int index, std::int32_t colour) {

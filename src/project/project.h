@@ -1,6 +1,8 @@
 #pragma once
 
 #include "project/cell.h"
+#include "project/fileidentity.h"
+#include "project/pixelrange.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,6 +21,11 @@ struct ProjectContents {
     int count = 0;
     std::vector<StoredCell> cells;
     QStringList entries;
+    // The two files as they were when these contents were read from them.
+    FileIdentity projectFile;
+    FileIdentity scriptFile;
+    // The pixels each cell lights on the sign, in cell order; cells beyond it get the default patch.
+    std::vector<PixelRange> patch;
 };
 
 // The open project: its cells, display string, script entries, the colours a played entry lights cells
@@ -52,6 +59,10 @@ public:
     void open(const QString& projectPath, const QString& scriptPath, const ProjectContents& contents);
     // The pair Save writes from now on (after Save As).
     void setPaths(const QString& projectPath, const QString& scriptPath);
+    // The two files as the project last read or wrote them; a file changed since was changed by someone else.
+    const FileIdentity& projectFileIdentity() const { return projectFile_; }
+    const FileIdentity& scriptFileIdentity() const { return scriptFile_; }
+    void setFileIdentities(const FileIdentity& projectFile, const FileIdentity& scriptFile);
     // True when the rows of a string of n characters laid out with element 0's size keep 16-bit tops.
     bool fitsRows(int characters) const;
     // A new project of the characters, ten to a row at element 0's pitch, with no entries.
@@ -122,6 +133,14 @@ public:
     // Takes the current colour of every cell of the project as its remembered one.
     void rememberColours();
 
+    // The patch: the pixels of the sign each cell lights when the script is streamed to its controllers.
+    const PixelRange& pixels(int index) const { return pixels_.at(static_cast<std::size_t>(index)); }
+    // Sets the pixels of cells 0 to ranges.size() - 1 of the project; false (nothing changes) when a range is
+    // beyond PixelRange's bounds. A change is an edit that Save writes.
+    bool setPatch(const std::vector<PixelRange>& ranges);
+    // The patch of the project's cells, in cell order.
+    std::vector<PixelRange> patch() const;
+
     // Holds changes that Save would write: to the cells since they were last written, or to the entries since
     // the script workbook was last written (Delete writes it too). Playback and the selection are no changes.
     bool isModified() const { return cellsModified_ || scriptModified_; }
@@ -156,6 +175,7 @@ signals:
     void edited();
     void opened();
     void closed();
+    void patchChanged();
 
 private:
     Cell& edit(int index);
@@ -172,9 +192,12 @@ private:
     int count_ = 0;
     std::array<Cell, kCells> cells_;
     std::array<std::int32_t, kCells> remembered_{};
+    std::array<PixelRange, kCells> pixels_;
     QString projectPath_;
     QString scriptPath_;
     QString displayString_;
+    FileIdentity projectFile_;
+    FileIdentity scriptFile_;
     QStringList entries_;
     int selectedEntry_ = -1;
 

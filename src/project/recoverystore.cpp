@@ -142,6 +142,9 @@ QString RecoveryStore::write(const Project& project) {
     info[QStringLiteral("projectPath")] = project.projectPath();
     info[QStringLiteral("scriptPath")] = project.scriptPath();
     info[QStringLiteral("generation")] = next;
+    // The project's files as the changes in the copy found them: a restore tells whether they changed since.
+    info[QStringLiteral("projectFile")] = project.projectFileIdentity().toJson();
+    info[QStringLiteral("scriptFile")] = project.scriptFileIdentity().toJson();
     info[QStringLiteral("written")] = QDateTime::currentDateTime().toString(Qt::ISODate);
     QSaveFile file(folder_ + u'/' + kInfoName);
     const QByteArray bytes = QJsonDocument(info).toJson();
@@ -217,6 +220,10 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
             ReadResult read = ProjectFile::read(copyProjectPath(folder, f.generation));
             f.contents = std::move(read.contents);
             f.error = read.error;
+            if (f.contents) {
+                f.contents->projectFile = FileIdentity::fromJson(info.value(QStringLiteral("projectFile")).toObject());
+                f.contents->scriptFile = FileIdentity::fromJson(info.value(QStringLiteral("scriptFile")).toObject());
+            }
         }
         f.locked = lock != nullptr;
         if (lock) {

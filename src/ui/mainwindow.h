@@ -19,9 +19,11 @@
 class QAction;
 class QMdiArea;
 
+class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+#include "ui/lightingcontroller.h"
 #include "ui/toolbox.h"
 
 // The main window: a frame with child windows (the design surface and the tool box), the menus and the
@@ -37,6 +39,7 @@ public:
     Project& project() { return project_; }
     Player& player() { return player_; }
     FormatClipboard& formatClipboard() { return clipboard_; }
+    LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
     // The project's windows, while a project is open; null otherwise.
     DesignSurface* designSurface() const { return surface_; }
@@ -88,7 +91,8 @@ private:
     void newProject();
     void openFromDialog();
     bool saveProject();
-    void saveProjectAs();
+    // True when the project was written as the new pair.
+    bool saveProjectAs();
     void closeProject();
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
@@ -102,6 +106,8 @@ private:
     void go();
     void stop();
     void pause();
+    void lightingOutput();
+    void showLightingState();
     void serialSettings();
     void checkCom();
     void downloadFirmware();
@@ -110,6 +116,9 @@ private:
     Project project_;
     Player player_;
     FormatClipboard clipboard_;
+    // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
+    LightingController lighting_;
+    QLabel* lightingStatus_ = nullptr;
     RecoveryStore recovery_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
@@ -144,6 +153,9 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* lightingOutputAction_ = nullptr;
+    QAction* startLightingAction_ = nullptr;
+    QAction* stopLightingAction_ = nullptr;
     QAction* optionAction_ = nullptr;
     QAction* checkComAction_ = nullptr;
     QAction* downloadAction_ = nullptr;
