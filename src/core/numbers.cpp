@@ -19,9 +19,9 @@ template <typename T> T toWhole(double value, const char* typeName) {
     const double rounded = std::nearbyint(value); // default rounding mode: halves to even
     if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<T>::max())) {
-        throw RuntimeError(RuntimeError::Overflow,
-                           QCoreApplication::translate("numbers", "Overflow: %1 does not fit in %2")
-                               .arg(numberText(value), typeName));
+        throw RuntimeError(
+            RuntimeError::Overflow,
+            QCoreApplication::translate("numbers", "Overflow: %1 does not fit in %2").arg(numberText(value), typeName));
     }
     return static_cast<T>(rounded);
 }
