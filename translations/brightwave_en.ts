@@ -63,6 +63,25 @@
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
+        <translation>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that file is the project file &quot;%2&quot;. Choose another name.</source>
+        <translation>An export cannot be written to &quot;%1&quot;: that file is the project file &quot;%2&quot;. Choose another name.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that is the project&apos;s script file itself. Choose another name.</source>
+        <translation>An export cannot be written to &quot;%1&quot;: that is the project&apos;s script file itself. Choose another name.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that file is the project&apos;s script file &quot;%2&quot;. Choose another name.</source>
+        <translation>An export cannot be written to &quot;%1&quot;: that file is the project&apos;s script file &quot;%2&quot;. Choose another name.</translation>
+    </message>
+</context>
+<context>
     <name>GifAnimationWriter</name>
     <message>
         <source>a GIF picture is 1 to %1 pixels each way, not %2 x %3.</source>
@@ -640,10 +659,6 @@ Cancel: do not save.</translation>
         <translation>%1 holds &quot;%2&quot;, which is not a number of its type.</translation>
     </message>
     <message>
-        <source>%1 holds %2, outside the values a cell takes.</source>
-        <translation>%1 holds %2, outside the values a cell takes.</translation>
-    </message>
-    <message>
         <source>row %1, which should hold cell %2, is missing.</source>
         <translation>row %1, which should hold cell %2, is missing.</translation>
     </message>
@@ -712,6 +727,18 @@ Use Save to save it again.</translation>
 %2</source>
         <translation>The project could not be saved to the file &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>more than %1, up to %2</source>
+        <translation>more than %1, up to %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, outside the values a cell takes (%3).</source>
+        <translation>%1 holds %2, outside the values a cell takes (%3).</translation>
     </message>
 </context>
 <context>
@@ -916,6 +943,10 @@ Use Save to save it again.</translation>
         <source>All(*.*)</source>
         <translation>All (*.*)</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>language</name>
@@ -997,6 +1028,14 @@ Use Save to save it again.</translation>
     <message>
         <source>the frames go out again.</source>
         <translation>the frames go out again.</translation>
+    </message>
+    <message>
+        <source>--scale is for --export-picture only; an animation and the window show the design at its own size.</source>
+        <translation>--scale is for --export-picture only; an animation and the window show the design at its own size.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</source>
+        <translation>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</translation>
     </message>
 </context>
 <context>

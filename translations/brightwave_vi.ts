@@ -63,6 +63,25 @@
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
+        <translation>Không thể xuất vào &quot;%1&quot;: đó chính là file dự án. Hãy chọn tên khác.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that file is the project file &quot;%2&quot;. Choose another name.</source>
+        <translation>Không thể xuất vào &quot;%1&quot;: file đó là file dự án &quot;%2&quot;. Hãy chọn tên khác.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that is the project&apos;s script file itself. Choose another name.</source>
+        <translation>Không thể xuất vào &quot;%1&quot;: đó chính là file kịch bản của dự án. Hãy chọn tên khác.</translation>
+    </message>
+    <message>
+        <source>An export cannot be written to &quot;%1&quot;: that file is the project&apos;s script file &quot;%2&quot;. Choose another name.</source>
+        <translation>Không thể xuất vào &quot;%1&quot;: file đó là file kịch bản &quot;%2&quot; của dự án. Hãy chọn tên khác.</translation>
+    </message>
+</context>
+<context>
     <name>GifAnimationWriter</name>
     <message>
         <source>a GIF picture is 1 to %1 pixels each way, not %2 x %3.</source>
@@ -640,10 +659,6 @@ Hủy: không lưu.</translation>
         <translation>%1 chứa &quot;%2&quot;, không phải là một số đúng kiểu của nó.</translation>
     </message>
     <message>
-        <source>%1 holds %2, outside the values a cell takes.</source>
-        <translation>%1 chứa %2, nằm ngoài các giá trị một ô có thể nhận.</translation>
-    </message>
-    <message>
         <source>row %1, which should hold cell %2, is missing.</source>
         <translation>thiếu dòng %1, dòng phải chứa ô %2.</translation>
     </message>
@@ -712,6 +727,18 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
 %2</source>
         <translation>Không lưu được dự án vào file &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>từ %1 đến %2</translation>
+    </message>
+    <message>
+        <source>more than %1, up to %2</source>
+        <translation>lớn hơn %1, tối đa %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, outside the values a cell takes (%3).</source>
+        <translation>%1 chứa %2, nằm ngoài các giá trị một ô có thể nhận (%3).</translation>
     </message>
 </context>
 <context>
@@ -916,6 +943,10 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
         <source>All(*.*)</source>
         <translation>Tất cả (*.*)</translation>
     </message>
+    <message>
+        <source>Info</source>
+        <translation>Thông báo</translation>
+    </message>
 </context>
 <context>
     <name>language</name>
@@ -997,6 +1028,14 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     <message>
         <source>the frames go out again.</source>
         <translation>các khung hình lại được gửi đi.</translation>
+    </message>
+    <message>
+        <source>--scale is for --export-picture only; an animation and the window show the design at its own size.</source>
+        <translation>--scale chỉ dùng cho --export-picture; ảnh động và cửa sổ hiện thiết kế ở kích thước của nó.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</source>
+        <translation>%1 cần tên file để ghi, ví dụ: brightwave %1 sign.%2 shop.led</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,13 @@
 
 namespace {
 
-// A run that shows no window (an export, the help, the version) needs no display: unless a platform was
-// chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch use works on a machine without one.
+// A run that shows no window (an export, a stream, the help, the version, or --scale, which only a picture takes) needs
+// no display: unless a platform was chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch
+// use works on a machine without one.
 bool showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
+        for (const char* option : {"--export-picture", "--export-animation", "--stream", "--scale", "--help", "-h",
+                                   "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -53,9 +54,9 @@ void printError(const QString& message) {
                  message.toLocal8Bit().constData());
 }
 
-// Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
-int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
-                          const QString& projectArgument) {
+// Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
+// the process's exit code.
+int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
     const ReadResult read = ProjectFile::read(projectPath);
     if (!read.contents) {
@@ -65,9 +66,8 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
     const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
-    const SignExport::Outcome outcome = picturePath.isEmpty()
-                                            ? SignExport::writeAnimation(project, look, animationPath)
-                                            : SignExport::writePicture(project, look, scale, picturePath);
+    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
+                                                  : SignExport::writeAnimation(project, look, output);
     if (!outcome.written) {
         printError(outcome.error);
         return 1;
@@ -140,6 +140,12 @@ int main(int argc, char* argv[]) {
     }
 
     const QStringList positional = parser.positionalArguments();
+    // An animation is drawn at the surface's size, and a window shows the surface as it is.
+    if (parser.isSet(scale) && !parser.isSet(picture)) {
+        printError(QApplication::translate("main", "--scale is for --export-picture only; an animation and the window "
+                                                   "show the design at its own size."));
+        return 2;
+    }
     if (parser.isSet(stream)) {
         if (positional.size() != 1) {
             printError(QApplication::translate("main", "name the one project file to stream, as in: brightwave "
@@ -158,13 +164,21 @@ int main(int argc, char* argv[]) {
                                                        "--export-picture sign.png shop.led"));
             return 2;
         }
+        const bool asPicture = parser.isSet(picture);
+        const QString output = parser.value(asPicture ? picture : animation);
+        if (output.isEmpty()) {
+            printError(QApplication::translate("main", "%1 needs the name of the file to write, as in: brightwave "
+                                                       "%1 sign.%2 shop.led")
+                           .arg(asPicture ? QStringLiteral("--export-picture") : QStringLiteral("--export-animation"),
+                                asPicture ? QStringLiteral("png") : QStringLiteral("gif")));
+            return 2;
+        }
         const QString scaleText = parser.value(scale);
         if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
             printError(QApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
             return 2;
         }
-        return exportFromCommandLine(parser.value(picture), parser.value(animation), scaleText.toInt(),
-                                     positional.constFirst());
+        return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
     }
 
     MainWindow window;

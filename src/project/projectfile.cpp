@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
 #include "project/textfile.h"
@@ -320,6 +321,17 @@ int readCount(workbook::Sheet& sheet) {
     return static_cast<int>(n);
 }
 
+bool isNumber(const workbook::CellValue& value) {
+    if (value.type() == workbook::CellValue::Type::Number) {
+        return true;
+    }
+    try {
+        return value.type() == workbook::CellValue::Type::Text && !std::isnan(numbers::parseNumber(value.text()));
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 // One numeric property: present, of its type, and a value the cell accepts.
 template <typename T, typename Convert>
 T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, Convert convert, double low,
@@ -329,18 +341,29 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     if (value.isEmpty()) {
         throw NotAProject{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
     }
+    const auto outside = [&] {
+        const QString range = lowIncluded ? QCoreApplication::translate("ProjectFile", "from %1 to %2")
+                                          : QCoreApplication::translate("ProjectFile", "more than %1, up to %2");
+        return NotAProject{
+            QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes (%3).")
+                .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
+    };
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
+        // A number too large for its type is a value outside the range too; only what is no number is of the
+        // wrong type.
+        if (isNumber(value)) {
+            throw outside();
+        }
         throw NotAProject{
             QCoreApplication::translate("ProjectFile", "%1 holds \"%2\", which is not a number of its type.")
                 .arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw NotAProject{QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes.")
-                              .arg(where, value.toString())};
+        throw outside();
     }
     return result;
 }
@@ -394,8 +417,8 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
                               .arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
-    constexpr double kLongMin = -2147483648.0;
-    constexpr double kLongMax = 2147483647.0;
+    // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
+    constexpr double kWhite = 0xFFFFFF;
     const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
     const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
@@ -403,7 +426,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -481,8 +504,9 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
             return {std::nullopt, notAProject(projectPath, e.description())};
         }
     }
-    // A project whose script file is missing has no entries yet; Save makes the file.
-    if (!QFileInfo::exists(scriptPath)) {
+    // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
+    // missing file: opening it says what it is.
+    if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
         return {std::move(contents), QString()};
     }
@@ -581,27 +605,37 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
 }
 
 FileResult ProjectFile::save(Project& project, const Progress& progress) {
-    const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{
-            QCoreApplication::translate("ProjectFile",
-                                        "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
-                .arg(shown(path), why)};
+    // A save that fails says that the file stays as it was only of a file that was there and still is.
+    const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
+    const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
+    const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
+        if (wasAFile && QFileInfo(path).isFile()) {
+            return FileResult{
+                QCoreApplication::translate(
+                    "ProjectFile", "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                    .arg(shown(path), why)};
+        }
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                              .arg(shown(path), why)};
     };
     Steps steps(progress);
     {
         Book book(project.projectPath());
         int written = 0;
-        QString why = book.open();
+        // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
+        const QFileInfo file(project.projectPath());
+        const bool makeNew = !file.exists() && !file.isSymLink();
+        QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (why.isEmpty()) {
             why = writeCells(book.sheet(), project, &written);
         }
         // Every cell already holds what the project holds: the file stays byte for byte as it is.
-        if (why.isEmpty() && written > 0) {
+        if (why.isEmpty() && (written > 0 || makeNew)) {
             why = book.save();
         }
         if (!why.isEmpty()) {
             steps.finish();
-            return failed(project.projectPath(), why);
+            return failed(project.projectPath(), projectWasAFile, why);
         }
     }
     project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
@@ -620,7 +654,7 @@ FileResult ProjectFile::save(Project& project, const Progress& progress) {
         project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     }
     if (!why.isEmpty()) {
-        return failed(project.scriptPath(), why);
+        return failed(project.scriptPath(), scriptWasAFile, why);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
@@ -135,6 +136,11 @@ private:
     QProgressDialog dialog_;
     QElapsedTimer clock_;
 };
+
+// An export is not written over the project's own files; the dialog says so before it offers to replace them.
+dialogs::NameCheck exportTargetCheck(const Project& project) {
+    return [&project](const QString& fileName) { return exportTargetRefusal(project, fileName); };
+}
 
 // The files named as the question names them: "a.led", or "a.led" and "a.crp".
 QString namedFiles(const QStringList& paths) {
@@ -723,8 +729,9 @@ void MainWindow::exportPicture() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
-        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1,
+                                exportPathFor(QStringLiteral("png")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
@@ -740,8 +747,8 @@ void MainWindow::exportAnimation() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice =
-        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
