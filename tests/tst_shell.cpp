@@ -68,7 +68,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnuoption", "&Option", {}, true},
          {"mnucheckcom", "Check COM", {}, true},
          {"mnudownload", "&Download Firmware", QKeySequence(Qt::SHIFT | Qt::Key_F4), true}},
-        {{"mnuhelp", "&Help", {}, true}, {"mnuhuongdan", "Huong dan su dung chuong trinh", {}, true}},
+        {{"mnuhelp", "&Help", {}, true},
+         {"mnuhuongdan", "Huong dan su dung chuong trinh", {}, true},
+         {"mnulanguage", "&Language", {}, true}},
     };
     return tree;
 }

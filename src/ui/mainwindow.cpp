@@ -9,6 +9,7 @@
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/languagemenu.h"
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
@@ -324,6 +325,7 @@ void MainWindow::createMenus() {
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
     helpMenu_->addAction(userGuideAction_);
+    addLanguageMenu(helpMenu_);
 }
 
 void MainWindow::createToolBar() {
