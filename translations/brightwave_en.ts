@@ -222,10 +222,6 @@
         <translation>Export &amp;Picture...</translation>
     </message>
     <message>
-        <source>Export &amp;Animation...</source>
-        <translation>Export &amp;Animation...</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -498,6 +494,10 @@ Cancel: do not save.</translation>
     <message>
         <source>Chua co file huong dan</source>
         <translation>There is no user guide yet</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Export Ani&amp;mation...</translation>
     </message>
 </context>
 <context>

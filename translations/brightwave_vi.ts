@@ -222,10 +222,6 @@
         <translation>Xuất ả&amp;nh...</translation>
     </message>
     <message>
-        <source>Export &amp;Animation...</source>
-        <translation>Xuất ảnh độn&amp;g...</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>T&amp;hoát</translation>
     </message>
@@ -498,6 +494,10 @@ Hủy: không lưu.</translation>
     <message>
         <source>Chua co file huong dan</source>
         <translation>Chưa có file hướng dẫn</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Xuất ảnh độn&amp;g...</translation>
     </message>
 </context>
 <context>
