@@ -700,7 +700,7 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
 
 FileResult ProjectFile::writeScript(Project& project, const Progress& progress) {
     const auto failed = [](const QString& why) {
-        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
     };
     Steps steps(progress);
     Book script(project.scriptPath());
