@@ -164,6 +164,7 @@ private slots:
     void typingIsOneStepPerField();
     void deleteWritesTheScriptBothWays();
     void theMarkAndTheRecoveryCopyFollowTheHistory();
+    void aSaveThatFailedHalfwayKeepsTheMark();
     void aThousandStepsAreKept();
     void noUndoDuringPlaybackOrAMove();
     void anUndoneMoveIsScrolledIntoView();
@@ -394,6 +395,30 @@ void TestHistory::theMarkAndTheRecoveryCopyFollowTheHistory() {
     openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), {});
     QCOMPARE(p.window.history().count(), 0);
     QVERIFY(!undoItem(p)->isEnabled());
+}
+
+// A Save that wrote the project file and then failed on the script file: the files hold no state of the history,
+// and undoing back to the last whole save does not clear the mark.
+void TestHistory::aSaveThatFailedHalfwayKeepsTheMark() {
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255}, {QStringLiteral("11")});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    click(p.cell(0));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    const QString crp = p.project().scriptPath();
+    QVERIFY(QFile::remove(crp));
+    QVERIFY(QDir().mkdir(crp));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(openpyxl::storedColours(p.project().projectPath()), (QList<int>{kOffColour, 255}));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuundo")));
+    QCOMPARE(p.project().cell(0).colour, 255);
+    QVERIFY(p.window.isWindowModified());
+    QVERIFY(QDir().rmdir(crp));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QVERIFY(!p.window.isWindowModified());
+    QCOMPARE(openpyxl::storedColours(p.project().projectPath()), (QList<int>{255, 255}));
+    QCOMPARE(messages.count(), 1);
 }
 
 // The history keeps the last thousand steps: the thousand and first from the end is gone.

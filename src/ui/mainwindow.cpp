@@ -700,6 +700,11 @@ bool MainWindow::saveProject() {
     const FileResult saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
     if (!saved.ok()) {
+        // One workbook may have been written before the other failed: no state of the history is known to be the
+        // one in the files any more, so undoing cannot clear the mark.
+        if (project_.isModified()) {
+            history_.forgetSavedState();
+        }
         inform(saved.error);
         return false;
     }
