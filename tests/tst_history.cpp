@@ -165,6 +165,7 @@ private slots:
     void deleteWritesTheScriptBothWays();
     void theMarkAndTheRecoveryCopyFollowTheHistory();
     void aSaveThatFailedHalfwayKeepsTheMark();
+    void aRestoredProjectStaysUnsaved();
     void aThousandStepsAreKept();
     void noUndoDuringPlaybackOrAMove();
     void anUndoneMoveIsScrolledIntoView();
@@ -419,6 +420,40 @@ void TestHistory::aSaveThatFailedHalfwayKeepsTheMark() {
     QVERIFY(!p.window.isWindowModified());
     QCOMPARE(openpyxl::storedColours(p.project().projectPath()), (QList<int>{255, 255}));
     QCOMPARE(messages.count(), 1);
+}
+
+// A project restored from a recovery copy holds changes its files do not: no undo clears the mark, only Save.
+void TestHistory::aRestoredProjectStaysUnsaved() {
+    MsgBoxRecorder messages;
+    QTemporaryDir root;
+    ProjectOnScreen p({255, 255}, {});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    click(p.cell(0));
+    click(p.find<QPushButton>(QStringLiteral("Command3")));
+    {
+        // Left behind as by a run that was killed: written, never discarded.
+        RecoveryStore left(root.path());
+        QVERIFY(left.write(p.project()).isEmpty());
+    }
+    MainWindow w(nullptr, root.path());
+    w.show();
+    messages.answers << msgbox::Restore;
+    QVERIFY(w.offerRecovery());
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.project().cell(0).colour, kOffColour);
+    QVERIFY(!findAction(&w, QStringLiteral("mnuundo"))->isEnabled());
+    click(w.designSurface()->cellWidget(1));
+    click(w.findChild<QPushButton*>(QStringLiteral("Command3")));
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuundo")));
+    QCOMPARE(w.project().cell(1).colour, 255);
+    QVERIFY(w.isWindowModified());
+    QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuredo")));
+    QVERIFY(w.isWindowModified());
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuundo")));
+    QVERIFY(!w.isWindowModified());
+    w.endProcess = [](int) {};
 }
 
 // The history keeps the last thousand steps: the thousand and first from the end is gone.
