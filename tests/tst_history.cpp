@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -162,6 +165,7 @@ private slots:
     void everyEditUndoneAndRedone_data();
     void everyEditUndoneAndRedone();
     void typingIsOneStepPerField();
+    void thePatchIsAStep();
     void deleteWritesTheScriptBothWays();
     void theMarkAndTheRecoveryCopyFollowTheHistory();
     void aSaveThatFailedHalfwayKeepsTheMark();
@@ -304,6 +308,43 @@ void TestHistory::typingIsOneStepPerField() {
     QCOMPARE(history.count(), 0);
     QVERIFY(!undoItem(p)->isEnabled());
     QVERIFY(!p.window.isWindowModified());
+}
+
+// The patch set in the Lighting Output window is a step of its own: Save writes it into the cells' rows.
+void TestHistory::thePatchIsAStep() {
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({255, 255}, {});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    const std::vector<PixelRange> before = p.project().patch();
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("frmlighting")) {
+            return;
+        }
+        dialog->findChild<QSpinBox*>(QStringLiteral("txtpixelspercell"))->setValue(4);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdpatchall")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdlightingok")), Qt::LeftButton);
+    });
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnulightingoutput")));
+    const std::vector<PixelRange> after{{0, 4}, {4, 4}};
+    QCOMPARE(p.project().patch(), after);
+    QCOMPARE(undoItem(p)->text(), QStringLiteral("Undo Patch"));
+    QVERIFY(p.window.isWindowModified());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuundo")));
+    QCOMPARE(p.project().patch(), before);
+    QVERIFY(!p.window.isWindowModified());
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnuredo")));
+    QCOMPARE(p.project().patch(), after);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    QStringList stored;
+    for (const QJsonValue& v : openpyxl::cells(p.project().projectPath())) {
+        const QJsonArray c = v.toArray();
+        if (c.at(0).toInt() >= 2 && c.at(1).toInt() >= 9) {
+            stored << number(c.at(2).toDouble());
+        }
+    }
+    QCOMPARE(stored, (QStringList{"0", "4", "4", "4"}));
+    QCOMPARE(messages.count(), 0);
 }
 
 // Delete Scrip writes the script file; its undo puts the entry back and writes the file again, its redo deletes it
