@@ -210,8 +210,8 @@ EditHistory::EditHistory(Project& project, CellSelection& selection, QObject* pa
 
 EditHistory::~EditHistory() = default;
 
-EditHistory::Step* EditHistory::stepAt(int index) const {
-    return static_cast<Step*>(const_cast<QUndoCommand*>(stack_.command(index)));
+const EditHistory::Step* EditHistory::stepAt(int index) const {
+    return static_cast<const Step*>(stack_.command(index));
 }
 
 // The state after the first position steps of the stack.
@@ -275,7 +275,7 @@ void EditHistory::undo() {
     if (!stack_.canUndo()) {
         return;
     }
-    Step* step = stepAt(stack_.index() - 1);
+    const Step* step = stepAt(stack_.index() - 1);
     stack_.undo();
     afterStep(step, true);
 }
@@ -284,12 +284,12 @@ void EditHistory::redo() {
     if (!stack_.canRedo()) {
         return;
     }
-    Step* step = stepAt(stack_.index());
+    const Step* step = stepAt(stack_.index());
     stack_.redo();
     afterStep(step, false);
 }
 
-void EditHistory::afterStep(Step* step, bool undone) {
+void EditHistory::afterStep(const Step* step, bool undone) {
     ++run_;
     // A failed write leaves the file as it was: its saved state stays where it was, and the entries unsaved.
     if (step->writesScript() && writeScript && writeScript()) {

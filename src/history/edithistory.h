@@ -78,13 +78,14 @@ private:
     class EntryStep;
     class PatchStep;
 
-    Step* stepAt(int index) const;
+    const Step* stepAt(int index) const;
     std::uint64_t stateAt(int position) const;
     std::uint64_t currentState() const { return stateAt(stack_.index()); }
     // Whether a step that changes the part lies between the saved state and the current one.
     bool partModified(std::uint64_t saved, bool script) const;
     void push(Step* step, bool scriptWritten = false);
-    void afterStep(Step* step, bool undone);
+    // What follows an undo or redo of the step: the script file written again, the mark, what is shown.
+    void afterStep(const Step* step, bool undone);
     void updateModified();
     void recordMove(int index, const Cell& from, const Cell& to);
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "history/edithistory.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
-
-#include "history/edithistory.h"
 
 class CellSelection;
 class FormatClipboard;
