@@ -1,15 +1,16 @@
 // File › Export Picture… and Export Animation… and the command-line exports, read back by Pillow: the picture
 // against a grab() of the surface, each frame against the surface playing its entry, the timing and looping,
 // and what a cancelled or failed export and a damaged project leave behind.
+#include "export/signexport.h"
 #include "msgboxrecorder.h"
 #include "pillow.h"
 #include "project/projectfile.h"
+#include "render/colours.h"
+#include "render/scriptframes.h"
 #include "testfiles.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
-#include "ui/signexport.h"
 #include "uitest.h"
 
 #include <QDir>
@@ -45,7 +46,8 @@ QRect exportedArea(const ProjectOnScreen& p) {
             box = box.united(p.cell(i)->geometry());
         }
     }
-    return box.adjusted(-SignFrames::kMargin, -SignFrames::kMargin, SignFrames::kMargin, SignFrames::kMargin);
+    return box.adjusted(-render::FrameRenderer::kMargin, -render::FrameRenderer::kMargin,
+                        render::FrameRenderer::kMargin, render::FrameRenderer::kMargin);
 }
 
 int countPixels(const QImage& image, const QRect& area, QRgb colour) {
@@ -63,7 +65,7 @@ int countPixels(const QImage& image, const QRect& area, QRgb colour) {
 // margin may reach beyond the surface's edge).
 QImage surfaceUnder(const ProjectOnScreen& p, const QRect& area) {
     QImage picture(area.size(), QImage::Format_RGB32);
-    picture.fill(surfaceGround(p.surface()->palette()));
+    picture.fill(render::FrameStyle::surface(p.surface()->palette()).ground);
     QPainter(&picture).drawImage(QPoint(0, 0), grabSurface(p), area);
     return picture;
 }
@@ -81,7 +83,7 @@ QString checkFrame(const QImage& drawn, const QImage& shown, ProjectOnScreen& p,
     if (drawn.size() != shown.size()) {
         return QStringLiteral("size differs");
     }
-    const QRgb ground = surfaceGround(p.surface()->palette()).rgb() & 0xFFFFFF;
+    const QRgb ground = render::FrameStyle::surface(p.surface()->palette()).ground.rgb() & 0xFFFFFF;
     if ((shown.pixel(0, 0) & 0xFFFFFF) != ground) {
         return QStringLiteral("the ground is not the surface's");
     }
@@ -247,7 +249,7 @@ void TestSignExport::framesAreTheSurfacePlayingEachEntry() {
     ProjectOnScreen p({kRed, kGreen, kBlue, kYellow, kRed}, entries);
     p.player().showEntry(1);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QCOMPARE(frames.frameCount(), int(entries.size()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
@@ -287,7 +289,7 @@ void TestSignExport::animationFromTheMenu() {
     }
     p.player().showEntry(3);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
         drawn << frames.frame(n);

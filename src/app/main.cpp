@@ -1,8 +1,8 @@
 #include "app/quitonfirstpaint.h"
+#include "export/signexport.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
-#include "ui/signexport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,7 +45,7 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     }
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
-    const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
+    const render::FrameStyle look = render::FrameStyle::surface(QGuiApplication::palette());
     const SignExport::Outcome outcome = picturePath.isEmpty()
                                             ? SignExport::writeAnimation(project, look, animationPath)
                                             : SignExport::writePicture(project, look, scale, picturePath);
