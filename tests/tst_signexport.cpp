@@ -138,7 +138,8 @@ struct Run {
 };
 
 // The built application, started as a user starts it from a shell.
-Run runApplication(const QStringList& arguments, bool withPlatform = true) {
+Run runApplication(const QStringList& arguments, bool withPlatform = true,
+                   const QList<std::pair<QString, QString>>& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -146,6 +147,9 @@ Run runApplication(const QStringList& arguments, bool withPlatform = true) {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (withPlatform) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRIGHTWAVE_APP), arguments);
@@ -179,6 +183,7 @@ private slots:
     void failedExportSaysWhy();
     void commandLine();
     void commandLineRefusals();
+    void commandLineLoadsNoWidgets();
 };
 
 void TestSignExport::initTestCase() {
@@ -515,6 +520,33 @@ void TestSignExport::commandLineRefusals() {
         QVERIFY(run.out.isEmpty());
     }
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("damaged.led")});
+}
+
+// The exports from the command line need no widgets: the dynamic loader, asked to name every library it loads,
+// names no Qt Widgets library for them, and names it for a run that shows the window.
+void TestSignExport::commandLineLoadsNoWidgets() {
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    const QString led = p.dir.filePath(QStringLiteral("shop.led"));
+    const QList<std::pair<QString, QString>> loads{{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    const auto loadsWidgets = [](const Run& run) { return run.err.contains("file=libQt6Widgets.so"); };
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--export-picture"), p.dir.filePath(QStringLiteral("a.png")), led},
+          QStringList{QStringLiteral("--export-animation"), p.dir.filePath(QStringLiteral("a.gif")), led},
+          QStringList{QStringLiteral("--help")}}) {
+        const Run run = runApplication(arguments, true, loads);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("file=libQt6Gui.so"), "the loader named what it loaded");
+        QVERIFY2(!loadsWidgets(run), qPrintable(arguments.join(u' ')));
+    }
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.png"))).size() > 0);
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.gif"))).size() > 0);
+
+    const Run shown =
+        runApplication({led}, true, {loads.constFirst(), {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), {"1"}}});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(loadsWidgets(shown));
 }
 
 QTEST_MAIN(TestSignExport)
