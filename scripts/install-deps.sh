@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brightwave need, and any further packages
 # named as arguments (the fuzz build names its compiler). Only what is missing is installed; sudo is used
-# when not run as root.
+# when not run as root. openpyxl, Pillow and LibreOffice Calc (headless, without its windows) are the other
+# programs the tests read and write workbooks and pictures with.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     libxlsxwriter-dev libminizip-dev zlib1g-dev libgif-dev
     libbenchmark-dev
     python3 python3-openpyxl python3-pil
+    libreoffice-calc-nogui
     fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils xdotool
     "$@"
