@@ -14,13 +14,23 @@ CommandLine::CommandLine()
                 QStringLiteral("file")),
       scale(QStringLiteral("scale"),
             QCoreApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
-            QStringLiteral("n"), QStringLiteral("1")) {
+            QStringLiteral("n"), QStringLiteral("1")),
+      stream(QStringLiteral("stream"),
+             QCoreApplication::translate("main",
+                                         "Plays the project's script in a loop to the sign's lighting controllers, "
+                                         "a frame every 100 ms, without a window, until ended (SIGTERM, Ctrl+C). "
+                                         "<url> is e131://HOST[:PORT]/UNIVERSE (e131:///UNIVERSE: multicast), "
+                                         "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE."),
+             QStringLiteral("url")),
+      frames(QStringLiteral("frames"),
+             QCoreApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."),
+             QStringLiteral("n")) {
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "A design tool for LED advertising signs. With a project file, opens it; "
                                             "with an export option, writes the file and ends without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({picture, animation, scale});
+    parser.addOptions({picture, animation, scale, stream, frames});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QCoreApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
@@ -29,7 +39,7 @@ CommandLine::CommandLine()
 bool CommandLine::showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         for (const char* option :
-             {"--export-picture", "--export-animation", "--help", "-h", "--help-all", "--version", "-v"}) {
+             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;

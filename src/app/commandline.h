@@ -18,4 +18,6 @@ public:
     const QCommandLineOption picture;
     const QCommandLineOption animation;
     const QCommandLineOption scale;
+    const QCommandLineOption stream;
+    const QCommandLineOption frames;
 };
