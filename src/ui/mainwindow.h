@@ -6,6 +6,7 @@
 #include "project/player.h"
 #include "project/project.h"
 #include "project/recoverystore.h"
+#include "render/framestyle.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -98,6 +99,7 @@ private:
     // True when the project was written as the new pair.
     bool saveProjectAs();
     void closeProject();
+    render::FrameStyle surfaceLook() const;
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();
