@@ -3,7 +3,7 @@
 #include "core/runtimeerror.h"
 #include "core/twips.h"
 #include "core/vni.h"
-#include "ui/colours.h"
+#include "render/colours.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // one step behind, clicks during playback, ticks with nothing to show, and the button and Run menu states.
 #include "core/twips.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
+#include "render/colours.h"
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
 #include "uitest.h"

@@ -1,15 +1,16 @@
 // File › Export Picture… and Export Animation… and the command-line exports, read back by Pillow: the picture
 // against a grab() of the surface, each frame against the surface playing its entry, the timing and looping,
 // and what a cancelled or failed export and a damaged project leave behind.
+#include "export/signexport.h"
 #include "msgboxrecorder.h"
 #include "pillow.h"
 #include "project/projectfile.h"
+#include "render/colours.h"
+#include "render/scriptframes.h"
 #include "testfiles.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
-#include "ui/signexport.h"
 #include "uitest.h"
 
 #include <QDir>
@@ -45,7 +46,8 @@ QRect exportedArea(const ProjectOnScreen& p) {
             box = box.united(p.cell(i)->geometry());
         }
     }
-    return box.adjusted(-SignFrames::kMargin, -SignFrames::kMargin, SignFrames::kMargin, SignFrames::kMargin);
+    return box.adjusted(-render::FrameRenderer::kMargin, -render::FrameRenderer::kMargin,
+                        render::FrameRenderer::kMargin, render::FrameRenderer::kMargin);
 }
 
 int countPixels(const QImage& image, const QRect& area, QRgb colour) {
@@ -63,7 +65,7 @@ int countPixels(const QImage& image, const QRect& area, QRgb colour) {
 // margin may reach beyond the surface's edge).
 QImage surfaceUnder(const ProjectOnScreen& p, const QRect& area) {
     QImage picture(area.size(), QImage::Format_RGB32);
-    picture.fill(surfaceGround(p.surface()->palette()));
+    picture.fill(render::FrameStyle::surface(p.surface()->palette()).ground);
     QPainter(&picture).drawImage(QPoint(0, 0), grabSurface(p), area);
     return picture;
 }
@@ -81,7 +83,7 @@ QString checkFrame(const QImage& drawn, const QImage& shown, ProjectOnScreen& p,
     if (drawn.size() != shown.size()) {
         return QStringLiteral("size differs");
     }
-    const QRgb ground = surfaceGround(p.surface()->palette()).rgb() & 0xFFFFFF;
+    const QRgb ground = render::FrameStyle::surface(p.surface()->palette()).ground.rgb() & 0xFFFFFF;
     if ((shown.pixel(0, 0) & 0xFFFFFF) != ground) {
         return QStringLiteral("the ground is not the surface's");
     }
@@ -136,7 +138,8 @@ struct Run {
 };
 
 // The built application, started as a user starts it from a shell.
-Run runApplication(const QStringList& arguments, bool withPlatform = true) {
+Run runApplication(const QStringList& arguments, bool withPlatform = true,
+                   const QList<std::pair<QString, QString>>& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -144,6 +147,9 @@ Run runApplication(const QStringList& arguments, bool withPlatform = true) {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (withPlatform) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRIGHTWAVE_APP), arguments);
@@ -177,6 +183,7 @@ private slots:
     void failedExportSaysWhy();
     void commandLine();
     void commandLineRefusals();
+    void commandLineLoadsNoWidgets();
 };
 
 void TestSignExport::initTestCase() {
@@ -247,7 +254,7 @@ void TestSignExport::framesAreTheSurfacePlayingEachEntry() {
     ProjectOnScreen p({kRed, kGreen, kBlue, kYellow, kRed}, entries);
     p.player().showEntry(1);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QCOMPARE(frames.frameCount(), int(entries.size()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
@@ -287,7 +294,7 @@ void TestSignExport::animationFromTheMenu() {
     }
     p.player().showEntry(3);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
         drawn << frames.frame(n);
@@ -513,6 +520,33 @@ void TestSignExport::commandLineRefusals() {
         QVERIFY(run.out.isEmpty());
     }
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("damaged.led")});
+}
+
+// The exports from the command line need no widgets: the dynamic loader, asked to name every library it loads,
+// names no Qt Widgets library for them, and names it for a run that shows the window.
+void TestSignExport::commandLineLoadsNoWidgets() {
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    const QString led = p.dir.filePath(QStringLiteral("shop.led"));
+    const QList<std::pair<QString, QString>> loads{{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    const auto loadsWidgets = [](const Run& run) { return run.err.contains("file=libQt6Widgets.so"); };
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--export-picture"), p.dir.filePath(QStringLiteral("a.png")), led},
+          QStringList{QStringLiteral("--export-animation"), p.dir.filePath(QStringLiteral("a.gif")), led},
+          QStringList{QStringLiteral("--help")}}) {
+        const Run run = runApplication(arguments, true, loads);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("file=libQt6Gui.so"), "the loader named what it loaded");
+        QVERIFY2(!loadsWidgets(run), qPrintable(arguments.join(u' ')));
+    }
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.png"))).size() > 0);
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.gif"))).size() > 0);
+
+    const Run shown =
+        runApplication({led}, true, {loads.constFirst(), {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), {"1"}}});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(loadsWidgets(shown));
 }
 
 QTEST_MAIN(TestSignExport)

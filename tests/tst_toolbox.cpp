@@ -3,7 +3,7 @@
 #include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
+#include "render/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "export/signexport.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
@@ -10,7 +11,6 @@
 #include "ui/fonts.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
-#include "ui/signexport.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -613,6 +613,12 @@ void MainWindow::closeProject() {
     }
 }
 
+// An export shows what the surface shows: its colours, and the cells' frames while Grid Display is on.
+render::FrameStyle MainWindow::surfaceLook() const {
+    return render::FrameStyle::surface(surface_ ? surface_->palette() : palette(),
+                                       gridAction_->isChecked() ? project_.cellCount() : 0);
+}
+
 // Where an export is offered first: beside the project, under its name.
 QString MainWindow::exportPathFor(const QString& extension) const {
     const QFileInfo project(project_.projectPath());
@@ -629,8 +635,7 @@ void MainWindow::exportPicture() {
         return;
     }
     const int scale = choice.filterIndex == 2 ? 2 : 1;
-    const SignExport::Outcome outcome = SignExport::writePicture(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    const SignExport::Outcome outcome = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
     if (!outcome.written) {
         inform(outcome.error);
     }
@@ -657,8 +662,8 @@ void MainWindow::exportAnimation() {
     progress.setAutoClose(false);
     QElapsedTimer sinceShown;
     sinceShown.start();
-    const SignExport::Outcome outcome = SignExport::writeAnimation(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+    const SignExport::Outcome outcome =
+        SignExport::writeAnimation(project_, surfaceLook(), choice.fileName, [&](int done, int total) {
             // Events every 20 ms or so keep the window live without slowing the frames.
             if (done == total || sinceShown.elapsed() >= 20) {
                 sinceShown.restart();

@@ -4,6 +4,7 @@
 #include "project/player.h"
 #include "project/project.h"
 #include "project/recoverystore.h"
+#include "render/framestyle.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -90,6 +91,7 @@ private:
     bool saveProject();
     void saveProjectAs();
     void closeProject();
+    render::FrameStyle surfaceLook() const;
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();

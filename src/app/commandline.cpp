@@ -1,0 +1,45 @@
+#include "app/commandline.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+CommandLine::CommandLine()
+    : picture(QStringLiteral("export-picture"),
+              QCoreApplication::translate("main", "Writes the project's design as a PNG picture to <file>, as the "
+                                                  "design surface draws it, and ends."),
+              QStringLiteral("file")),
+      animation(QStringLiteral("export-animation"),
+                QCoreApplication::translate("main", "Writes the project's script as an animated GIF to <file> (one "
+                                                    "frame per entry, 100 ms each, looping forever) and ends."),
+                QStringLiteral("file")),
+      scale(QStringLiteral("scale"),
+            QCoreApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
+            QStringLiteral("n"), QStringLiteral("1")) {
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "A design tool for LED advertising signs. With a project file, opens it; "
+                                            "with an export option, writes the file and ends without a window."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({picture, animation, scale});
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QCoreApplication::translate("main", "The project file (.led) to open or export."),
+                                 QStringLiteral("[project]"));
+}
+
+bool CommandLine::showsNoWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option :
+             {"--export-picture", "--export-animation", "--help", "-h", "--help-all", "--version", "-v"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CommandLine::nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Brightwave"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+}

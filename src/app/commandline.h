@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+// The tool's command line, read the same way by a run with windows and by one without.
+class CommandLine {
+public:
+    // After the application object exists, so that the texts can be translated.
+    CommandLine();
+
+    // A run that shows no window (an export, the help, the version): it needs neither widgets nor a display.
+    static bool showsNoWindow(int argc, char* argv[]);
+    // The name and version the help, the messages and the settings go by.
+    static void nameApplication();
+
+    QCommandLineParser parser;
+    const QCommandLineOption picture;
+    const QCommandLineOption animation;
+    const QCommandLineOption scale;
+};
