@@ -18,4 +18,8 @@ public:
     const QCommandLineOption picture;
     const QCommandLineOption animation;
     const QCommandLineOption scale;
+    const QCommandLineOption showOnScreen;
+    const QCommandLineOption screen;
+    const QCommandLineOption rotate;
+    const QCommandLineOption stretch;
 };

@@ -1,0 +1,108 @@
+#include "output/playerwindow.h"
+
+#include "output/signplacement.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+PlayerWindow::PlayerWindow(QScreen* screen) : store_(this) {
+    setScreen(screen);
+    setSurfaceType(QSurface::RasterSurface);
+    // Bypassing the window manager keeps it from moving the window off a panel's area or framing it, and keeps
+    // the window out of the task bar and above the others.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+             Qt::X11BypassWindowManagerHint);
+    setCursor(QCursor(Qt::BlankCursor));
+    setTitle(tr("Brightwave sign"));
+}
+
+void PlayerWindow::place(QScreen* screen, const QRect& physical) {
+    setScreen(screen);
+    const QRect local = physical.translated(-screen->geometry().topLeft());
+    physical_ = physical;
+    const QRect logical = signscreens::windowGeometry(screen, local);
+    setGeometry(logical);
+    needsNativePlacement_ = signscreens::nativeGeometry(screen, logical) != physical &&
+                            QGuiApplication::platformName() == QLatin1String("xcb");
+    if (needsNativePlacement_ && handle()) {
+        placeNatively();
+    }
+}
+
+void PlayerWindow::placeNatively() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return;
+    }
+    const quint32 values[] = {static_cast<quint32>(physical_.x()), static_cast<quint32>(physical_.y()),
+                              static_cast<quint32>(physical_.width()), static_cast<quint32>(physical_.height())};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(x11->connection());
+}
+
+void PlayerWindow::showFrame(const QImage& frame) {
+    frame_ = frame;
+    paint();
+}
+
+void PlayerWindow::showEvent(QShowEvent* event) {
+    QWindow::showEvent(event);
+    if (needsNativePlacement_) {
+        placeNatively();
+    }
+    // Keys reach a window the window manager does not manage only when it asks for them.
+    requestActivate();
+}
+
+void PlayerWindow::exposeEvent(QExposeEvent*) {
+    paint();
+}
+
+void PlayerWindow::resizeEvent(QResizeEvent*) {
+    // One pixel to spare, so that a size rounded from a fractional scale factor leaves no edge unpainted.
+    store_.resize(size() + QSize(1, 1));
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
+    QWindow::keyPressEvent(event);
+}
+
+void PlayerWindow::paint() {
+    if (!isExposed()) {
+        return;
+    }
+    const QRect all(QPoint(0, 0), size() + QSize(1, 1));
+    store_.beginPaint(all);
+    QPaintDevice* device = store_.paintDevice();
+    if (auto* target = dynamic_cast<QImage*>(device)) {
+        // The backing store's own pixels, at the device pixel ratio: the frame goes in one to one.
+        QImage pixels(target->bits(), target->width(), target->height(), target->bytesPerLine(), target->format());
+        QPainter painter(&pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(pixels.rect(), Qt::black);
+        if (!frame_.isNull()) {
+            painter.drawImage(0, 0, frame_);
+        }
+    } else {
+        QPainter painter(device);
+        painter.fillRect(all, Qt::black);
+        if (!frame_.isNull()) {
+            QImage scaled = frame_;
+            scaled.setDevicePixelRatio(devicePixelRatio());
+            painter.drawImage(QPointF(0, 0), scaled);
+        }
+    }
+    store_.endPaint();
+    store_.flush(all);
+}
