@@ -19,6 +19,7 @@
 #include "ui/designsurface.h"
 class QAction;
 class QMdiArea;
+class SignPlayer;
 
 class QMenu;
 class QToolBar;
@@ -37,6 +38,8 @@ public:
 
     Project& project() { return project_; }
     Player& player() { return player_; }
+    // The player on the sign's screen, while Show on Sign shows it; null otherwise.
+    SignPlayer* signPlayer() const { return signPlayer_.get(); }
     FormatClipboard& formatClipboard() { return clipboard_; }
     QMdiArea* mdiArea() const { return area_; }
     // The project's windows, while a project is open; null otherwise.
@@ -104,6 +107,8 @@ private:
     void go();
     void stop();
     void pause();
+    void showOnSign();
+    void stopShowing();
     void serialSettings();
     void checkCom();
     void downloadFirmware();
@@ -113,6 +118,7 @@ private:
     Player player_;
     FormatClipboard clipboard_;
     RecoveryStore recovery_;
+    std::unique_ptr<SignPlayer> signPlayer_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
     bool recoveryFailureShown_ = false;
@@ -146,6 +152,8 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* showOnSignAction_ = nullptr;
+    QAction* stopShowingAction_ = nullptr;
     QAction* optionAction_ = nullptr;
     QAction* checkComAction_ = nullptr;
     QAction* downloadAction_ = nullptr;
