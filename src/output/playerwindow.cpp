@@ -66,8 +66,13 @@ void PlayerWindow::exposeEvent(QExposeEvent*) {
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent*) {
-    // One pixel to spare, so that a size rounded from a fractional scale factor leaves no edge unpainted.
-    store_.resize(size() + QSize(1, 1));
+    store_.resize(storeSize());
+}
+
+// Placed in physical pixels, the window may be a pixel wider or taller than its size in device-independent pixels
+// scales to: the store keeps one to spare then, so that no edge is left unpainted.
+QSize PlayerWindow::storeSize() const {
+    return needsNativePlacement_ ? size() + QSize(1, 1) : size();
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
@@ -82,7 +87,7 @@ void PlayerWindow::paint() {
     if (!isExposed()) {
         return;
     }
-    const QRect all(QPoint(0, 0), size() + QSize(1, 1));
+    const QRect all(QPoint(0, 0), storeSize());
     store_.beginPaint(all);
     QPaintDevice* device = store_.paintDevice();
     if (auto* target = dynamic_cast<QImage*>(device)) {
@@ -90,7 +95,10 @@ void PlayerWindow::paint() {
         QImage pixels(target->bits(), target->width(), target->height(), target->bytesPerLine(), target->format());
         QPainter painter(&pixels);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(pixels.rect(), Qt::black);
+        // Black only where the frame does not reach: a frame of the window's size covers it all.
+        if (frame_.isNull() || frame_.width() < pixels.width() || frame_.height() < pixels.height()) {
+            painter.fillRect(pixels.rect(), Qt::black);
+        }
         if (!frame_.isNull()) {
             painter.drawImage(0, 0, frame_);
         }

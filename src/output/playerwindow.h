@@ -33,6 +33,7 @@ protected:
 
 private:
     void paint();
+    QSize storeSize() const;
     // Where Qt's whole device-independent pixels cannot reach the rectangle (a fractional scale factor), the X11
     // window is placed in physical pixels itself.
     void placeNatively();

@@ -63,8 +63,12 @@ void SignPlayer::showFrame(qint64 k) {
     if (!window_) {
         return;
     }
-    lastFrame_ = drawFrame(k);
+    // The frame drawn ahead, unless an edit came after it or the clock skipped past it.
+    lastFrame_ = (nextFrameNumber_ == k && !stale_) ? nextFrame_ : drawFrame(k);
     lastFrameNumber_ = k;
     window_->showFrame(lastFrame_);
     emit frameShown(k, clock_.elapsedNs() - clock_.dueNs(k));
+    // The next frame is drawn now, in the time to spare, so that at its due time it only has to be shown.
+    nextFrame_ = drawFrame(k + 1);
+    nextFrameNumber_ = k + 1;
 }

@@ -60,5 +60,7 @@ private:
     bool stale_ = true;
     QImage lastFrame_;
     qint64 lastFrameNumber_ = -1;
+    QImage nextFrame_;
+    qint64 nextFrameNumber_ = -1;
     QString problem_;
 };
