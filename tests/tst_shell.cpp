@@ -60,6 +60,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnugo", "&Go", QKeySequence(Qt::CTRL | Qt::Key_F5), true},
          {"mnustop", "&Stop", {}, false},
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+         {"mnusignseparator", "", {}, true},
+         {"mnushowonsign", "Show on Sig&n...", {}, false},
+         {"mnustopshowing", "Stop Sho&wing", {}, false},
          {"mnu4", "", {}, true},
          {"mnuoption", "&Option", {}, true},
          {"mnucheckcom", "Check COM", {}, true},
@@ -71,8 +74,8 @@ const QList<QList<MenuRow>>& menuTree() {
 
 // The commands that follow the project state; all others keep their state.
 const QStringList projectCommands = {
-    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
-    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
+    "mnusave", "mnusaveas",     "mnucloseproject", "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
+    "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip",   "mnushowonsign"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
