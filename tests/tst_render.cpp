@@ -6,6 +6,8 @@
 #include "render/framestyle.h"
 #include "render/scriptframes.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 
 using namespace render;
@@ -76,6 +78,7 @@ QRect drawnBox(const QImage& image, QRgb ground) {
 class TestRender : public QObject {
     Q_OBJECT
 private slots:
+    void coloursHaveRedInTheLowByte();
     void signLookShowsOffCellsBlack();
     void placementTurnsAndFits_data();
     void placementTurnsAndFits();
@@ -84,6 +87,13 @@ private slots:
     void keptRendererFollowsEdits_data();
     void keptRendererFollowsEdits();
 };
+
+void TestRender::coloursHaveRedInTheLowByte() {
+    QCOMPARE(units::color(255), QColor(255, 0, 0));
+    QCOMPARE(units::color(0x123456), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(units::colorValue(QColor(192, 192, 192)), kOffColour);
+    QCOMPARE(units::colorValue(units::color(0x00ABCDEF)), 0x00ABCDEF);
+}
 
 // Off cells are black as an unlit LED is, lit ones their colour; nothing of the surface's grey or white remains,
 // and the surface look of the same project keeps its grey.

@@ -3,6 +3,7 @@
 
 #include "msgboxrecorder.h"
 #include "openpyxl.h"
+#include "python.h"
 #include "testfiles.h"
 #include "uitest.h"
 
@@ -36,7 +37,7 @@ void click(QWidget* w) {
 void switchCellOff(ProjectOnScreen& p) {
     click(p.cell(0));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
-    p.project().endEditing();
+    p.selection().endEditing();
 }
 
 // A saved project of two cells at path, made as the wizard makes one.
@@ -49,6 +50,12 @@ void makeProjectFiles(const QString& path, const QString& text) {
     QVERIFY(ProjectFile::createEmptyPair(path, ProjectFile::scriptPathFor(path)).ok());
     project.create(path, ProjectFile::scriptPathFor(path), characters);
     QVERIFY(ProjectFile::writeNewProject(project).ok());
+}
+
+// Opens the project at path through File > Open.
+bool openThroughDialog(MainWindow& window, const QString& path) {
+    dialogs::queueFileName(path);
+    return triggerAction(&window, QStringLiteral("mnuopen")) && window.project().projectPath() == path;
 }
 
 QStringList copiesIn(const QString& root) {
@@ -71,6 +78,9 @@ private slots:
     void saveFailingOnAFullDiskKeepsTheProject();
     void saveAs();
     void recoveryCopyInOneRun();
+    void twoWindowsOnOneProject();
+    void deleteAsksBeforeWritingOverAChangedScript();
+    void restoreOverAProjectChangedSince();
     void unreadableCopyIsReportedOnce();
 
 private:
@@ -101,7 +111,7 @@ void TestUnsaved::whatCountsAsAChange() {
     click(p.cell(1));
     click(p.cell(1));
     click(p.cell(0));
-    project.endEditing();
+    p.selection().endEditing();
     p.clickLine(1); // shows "010": playback
     QCOMPARE(p.shown(), QStringLiteral("010"));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
@@ -125,9 +135,9 @@ void TestUnsaved::whatCountsAsAChange() {
     p.clickLine(0);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
     QVERIFY(!project.isModified());
-    project.endEditing();
+    p.selection().endEditing();
     click(p.cell(0));
-    QVERIFY(project.isEditing());
+    QVERIFY(p.selection().isEditing());
     QTest::keyClicks(p.find<QLineEdit>(QStringLiteral("txtheight")), QStringLiteral("0"));
     QCOMPARE(project.cell(0).height, 12150.0f);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
@@ -451,6 +461,155 @@ void TestUnsaved::recoveryCopyInOneRun() {
     QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
     QCOMPARE(ended, QList<int>{0});
     QVERIFY(copiesIn(root).isEmpty());
+}
+
+// Two windows on one project: each asks before it writes over what the other saved, and each answer does what
+// it says; a window that saved last overwrites nothing it has not seen and asks nothing.
+void TestUnsaved::twoWindowsOnOneProject() {
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("AB"));
+    MainWindow first;
+    MainWindow second;
+    QVERIFY(openThroughDialog(first, led));
+    QVERIFY(openThroughDialog(second, led));
+
+    first.project().setColour(0, 0x00FF00);
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{0x00FF00, 255}));
+    const QByteArray firstSaved = readBytes(led);
+
+    // Cancel: nothing written, the changes stay.
+    second.project().setColour(1, 0xFF0000);
+    messages.answers << msgbox::Cancel;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QVERIFY2(messages.last().text.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(led))),
+             qPrintable(messages.last().text));
+    // The script file did not change: it is not named.
+    QVERIFY2(!messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
+    QCOMPARE(readBytes(led), firstSaved);
+    QVERIFY(second.project().isModified());
+
+    // Overwrite: the second window's project is written, and its next save asks nothing.
+    messages.answers << msgbox::Overwrite;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
+    QVERIFY(!second.project().isModified());
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+
+    // Save As...: the first window, behind now, writes a new pair and leaves the other's file as it was.
+    const QByteArray secondSaved = readBytes(led);
+    first.project().setColour(1, 0x0000FF);
+    messages.answers << msgbox::SaveAs;
+    const QString copy = dir.filePath(QStringLiteral("mine.led"));
+    dialogs::queueFileName(copy);
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(readBytes(led), secondSaved);
+    QCOMPARE(first.project().projectPath(), copy);
+    QVERIFY(!first.project().isModified());
+    QCOMPARE(openpyxl::storedColours(copy), (QList<int>{0x00FF00, 0x0000FF}));
+}
+
+// Delete writes the script file at once: over a script another window saved since, only when told to; after it
+// the script file is this window's own, so Save asks nothing.
+void TestUnsaved::deleteAsksBeforeWritingOverAChangedScript() {
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("AB"));
+    MainWindow first;
+    MainWindow second;
+    QVERIFY(openThroughDialog(first, led));
+    QVERIFY(openThroughDialog(second, led));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    const QByteArray firstScript = readBytes(crp);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+
+    second.project().setColour(0, kOffColour);
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    second.project().selectEntry(0);
+    messages.answers << msgbox::No;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
+    QCOMPARE(second.project().entries().size(), 2);
+    QCOMPARE(readBytes(crp), firstScript);
+
+    messages.answers << msgbox::Yes;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(second.project().entries().size(), 1);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}}));
+    // The project file was not written by the first window (its cells did not change), the script file is
+    // this window's now: nothing to ask.
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!second.project().isModified());
+}
+
+// A crash, then a spreadsheet program changes a cell, then the copy is restored: the offer says the file
+// changed since, and Save asks before it writes over that change.
+void TestUnsaved::restoreOverAProjectChangedSince() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    makeProjectFiles(led, QStringLiteral("AB"));
+    {
+        MainWindow crashed;
+        QVERIFY(openThroughDialog(crashed, led));
+        crashed.project().setColour(0, 0x00FF00);
+        const QString root = RecoveryStore::defaultRoot();
+        QTRY_VERIFY_WITH_TIMEOUT(!copiesIn(root).isEmpty() &&
+                                     QFileInfo::exists(root + u'/' + copiesIn(root).first() + "/copy.json"),
+                                 MainWindow::kRecoveryDelayMs + 5000);
+        // Gone without a word, as a killed run goes: the copy stays, its lock goes with the window.
+    }
+    const python::Result edited = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))
+wb.worksheets[0]["D3"] = 16711680
+wb.save(sys.argv[1] + ".xlsx")
+os.replace(sys.argv[1] + ".xlsx", sys.argv[1])
+)PY"),
+                                              {led});
+    QVERIFY2(edited.exitCode == 0, edited.err.constData());
+    const QByteArray outside = readBytes(led);
+
+    MainWindow restored;
+    messages.answers << msgbox::Restore;
+    QVERIFY(restored.offerRecovery());
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(
+        messages.last().text.contains(
+            QStringLiteral("The file \"%1\" was changed after this copy was made").arg(QDir::toNativeSeparators(led))),
+        qPrintable(messages.last().text));
+    QCOMPARE(restored.project().cell(0).colour, 0x00FF00);
+
+    messages.answers << msgbox::Cancel;
+    QVERIFY(triggerAction(&restored, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QCOMPARE(readBytes(led), outside);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 16711680}));
+    QVERIFY(restored.project().isModified());
+
+    messages.answers << msgbox::Overwrite;
+    QVERIFY(triggerAction(&restored, QStringLiteral("mnusave")));
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{0x00FF00, 255}));
+    QVERIFY(!restored.project().isModified());
 }
 
 void TestUnsaved::unreadableCopyIsReportedOnce() {

@@ -30,13 +30,23 @@ CommandLine::CommandLine()
              QStringLiteral("degrees"), QStringLiteral("0")),
       stretch(QStringLiteral("stretch"),
               QCoreApplication::translate("main", "With --show-on-screen: stretches the design to fill the "
-                                                  "rectangle instead of keeping its proportions, centred.")) {
+                                                  "rectangle instead of keeping its proportions, centred.")),
+      stream(QStringLiteral("stream"),
+             QCoreApplication::translate("main",
+                                         "Plays the project's script in a loop to the sign's lighting controllers, "
+                                         "a frame every 100 ms, without a window, until ended (SIGTERM, Ctrl+C). "
+                                         "<url> is e131://HOST[:PORT]/UNIVERSE (e131:///UNIVERSE: multicast), "
+                                         "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE."),
+             QStringLiteral("url")),
+      frames(QStringLiteral("frames"),
+             QCoreApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."),
+             QStringLiteral("n")) {
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "A design tool for LED advertising signs. With a project file, opens it; "
                                             "with an export option, writes the file and ends without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({picture, animation, scale, showOnScreen, screen, rotate, stretch});
+    parser.addOptions({picture, animation, scale, stream, frames, showOnScreen, screen, rotate, stretch});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QCoreApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
@@ -45,7 +55,7 @@ CommandLine::CommandLine()
 bool CommandLine::showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         for (const char* option :
-             {"--export-picture", "--export-animation", "--help", "-h", "--help-all", "--version", "-v"}) {
+             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;

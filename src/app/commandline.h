@@ -22,4 +22,6 @@ public:
     const QCommandLineOption screen;
     const QCommandLineOption rotate;
     const QCommandLineOption stretch;
+    const QCommandLineOption stream;
+    const QCommandLineOption frames;
 };

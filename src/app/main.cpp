@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/showonscreen.h"
+#include "app/streamcommand.h"
 #include "app/windowsentry.h"
 #include "export/signexport.h"
 #include "project/projectfile.h"
@@ -43,7 +44,7 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     return 0;
 }
 
-// A run without a window: the exports, the help and the version, under a Qt Gui application alone.
+// A run without a window: the exports, the stream, the help and the version, under a Qt Gui application alone.
 int runWithoutWindow(int argc, char* argv[]) {
     // No display is needed: unless a platform was chosen (QT_QPA_PLATFORM; -platform still wins), it draws
     // offscreen, so that batch use works on a machine without one.
@@ -57,6 +58,15 @@ int runWithoutWindow(int argc, char* argv[]) {
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(commandLine.stream)) {
+        if (positional.size() != 1) {
+            printError(QCoreApplication::translate("main", "name the one project file to stream, as in: brightwave "
+                                                           "--stream e131://192.168.1.50/1 shop.led"));
+            return 2;
+        }
+        return streamFromCommandLine(parser.value(commandLine.stream), parser.value(commandLine.frames),
+                                     positional.constFirst());
+    }
     if (parser.isSet(commandLine.picture) && parser.isSet(commandLine.animation)) {
         printError(QCoreApplication::translate("main", "give --export-picture or --export-animation, not both."));
         return 2;
