@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
@@ -81,6 +82,12 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWindow::keyPressEvent(event);
+}
+
+// The window manager gives this window no focus on a click: it asks for it, so that Esc then reaches it.
+void PlayerWindow::mousePressEvent(QMouseEvent* event) {
+    requestActivate();
+    QWindow::mousePressEvent(event);
 }
 
 void PlayerWindow::paint() {
