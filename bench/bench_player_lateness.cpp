@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,12 +35,20 @@ constexpr double kIntervalNs = 100e6;
 
 struct Lateness {
     double p99 = 0;
+    // The 99th percentile of how far a frame came from its due time either way: a timer that runs early is off too.
+    double p99OffMs = 0;
     double driftMs = 0;
 };
 
 Lateness summarise(std::vector<qint64> lateNs) {
     Lateness result;
     result.driftMs = static_cast<double>(lateNs.back()) / 1e6;
+    std::vector<qint64> off;
+    for (qint64 ns : lateNs) {
+        off.push_back(std::abs(ns));
+    }
+    std::sort(off.begin(), off.end());
+    result.p99OffMs = static_cast<double>(off[(off.size() * 99 + 99) / 100 - 1]) / 1e6;
     std::sort(lateNs.begin(), lateNs.end());
     result.p99 = static_cast<double>(lateNs[(lateNs.size() * 99 + 99) / 100 - 1]) / kIntervalNs;
     return result;
@@ -161,8 +170,12 @@ int main(int, char** argv) {
     kill(load, SIGKILL);
     waitpid(load, nullptr, 0);
 
-    std::printf("over %d frames at 1920 x 1080 beside %u busy threads: drift after %d frames %.2f ms, peer %.2f ms\n",
-                kFrames, loadThreads(), kFrames, player.driftMs, peer.driftMs);
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    }
+    std::printf("over %d frames at 1920 x 1080 beside %u busy threads: p99 of |shown - due| %.2f ms, peer %.2f ms\n",
+                kFrames, loadThreads(), player.p99OffMs, peer.p99OffMs);
     std::printf("player lateness p99 share of interval: %.4f (peer, a repeating 100 ms QTimer: %.4f; drift after %d "
                 "frames: %.2f ms, peer %.2f ms)\n",
                 player.p99, peer.p99, kFrames, player.driftMs, peer.driftMs);

@@ -62,6 +62,17 @@ bool requested(int argc, char* argv[]) {
 }
 
 int run(int argc, char* argv[]) {
+    // From the start: a signal that comes while the window is being made ends the run as soon as the loop runs.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+        printError(tr("the signal handler could not be set up."));
+        return 1;
+    }
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
     signscreens::preferPlaceableWindows();
     bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
@@ -128,17 +139,7 @@ int run(int argc, char* argv[]) {
         printError(player.problem());
         return 1;
     }
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
-        printError(tr("the signal handler could not be set up."));
-        return 1;
-    }
     QSocketNotifier notifier(signalSockets[0], QSocketNotifier::Read);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     QObject::connect(&player, &SignPlayer::escapePressed, &app, &QCoreApplication::quit);
     QGuiApplication::exec();

@@ -29,6 +29,8 @@ bool SignPlayer::start() {
     stale_ = true;
     // The first frame is drawn before the window appears, so that it never shows empty.
     lastFrame_ = drawFrame(0);
+    nextFrame_ = lastFrame_;
+    nextFrameNumber_ = 0;
     window_->showFrame(lastFrame_);
     window_->show();
     clock_.start();
