@@ -543,8 +543,12 @@ void TestSignExport::commandLineLoadsNoWidgets() {
     QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.png"))).size() > 0);
     QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.gif"))).size() > 0);
 
-    const Run shown =
-        runApplication({led}, true, {loads.constFirst(), {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), {"1"}}});
+    // With a data folder of its own, so that no recovery copy left by another test is offered first.
+    QTemporaryDir data;
+    const Run shown = runApplication({led}, true,
+                                     {loads.constFirst(),
+                                      {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), QStringLiteral("1")},
+                                      {QStringLiteral("XDG_DATA_HOME"), data.path()}});
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(loadsWidgets(shown));
 }
