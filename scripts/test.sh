@@ -12,6 +12,9 @@ find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -not -path 't
 # No include reaches above its layer (the suite runs this check too).
 python3 scripts/check-layers.py
 
+# The translation files in step with the texts of the code: CI fails when lupdate would change one.
+scripts/translations.sh check
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

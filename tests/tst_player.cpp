@@ -578,8 +578,12 @@ void TestPlayer::commandLineRefusals() {
         {{show, rect, QStringLiteral("--bogus"), led}, QStringLiteral("bogus"), 2},
         {{show, rect}, QStringLiteral("project file"), 2},
         {{show, rect, QStringLiteral("--export-picture"), dir.filePath(QStringLiteral("x.png")), led},
-         QStringLiteral("export"),
+         QStringLiteral("--export-picture"),
          2},
+        {{show, rect, QStringLiteral("--stream"), QStringLiteral("ddp://127.0.0.1"), led},
+         QStringLiteral("--stream"),
+         2},
+        {{show, rect, QStringLiteral("--language"), QStringLiteral("xx"), led}, QStringLiteral("xx"), 2},
     };
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());

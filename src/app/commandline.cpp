@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "core/language.h"
+
 #include <QCoreApplication>
 #include <cstring>
 
@@ -40,13 +42,18 @@ CommandLine::CommandLine()
              QStringLiteral("url")),
       frames(QStringLiteral("frames"),
              QCoreApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."),
-             QStringLiteral("n")) {
+             QStringLiteral("n")),
+      language(QStringLiteral("language"),
+               QCoreApplication::translate("main", "The language of the windows and messages for this run: original "
+                                                   "(the tool's own texts), vi (Vietnamese) or en (English). Without "
+                                                   "it, the one chosen under Help > Language."),
+               QStringLiteral("code")) {
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "A design tool for LED advertising signs. With a project file, opens it; "
                                             "with an export option, writes the file and ends without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({picture, animation, scale, stream, frames, showOnScreen, screen, rotate, stretch});
+    parser.addOptions({picture, animation, scale, stream, frames, showOnScreen, screen, rotate, stretch, language});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QCoreApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
@@ -54,8 +61,8 @@ CommandLine::CommandLine()
 
 bool CommandLine::showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
+        for (const char* option : {"--export-picture", "--export-animation", "--stream", "--scale", "--help", "-h",
+                                   "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -63,6 +70,29 @@ bool CommandLine::showsNoWindow(int argc, char* argv[]) {
         }
     }
     return false;
+}
+
+void CommandLine::installLanguage(int argc, char* argv[]) {
+    QString chosen;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            break;
+        }
+        if (std::strncmp(argv[i], "--language=", 11) == 0) {
+            chosen = QString::fromLocal8Bit(argv[i] + 11);
+        } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
+            chosen = QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    language::install(language::isKnown(chosen) ? chosen : language::saved());
+}
+
+QString CommandLine::refusal() const {
+    if (parser.isSet(language) && !language::isKnown(parser.value(language))) {
+        return QCoreApplication::translate("main", "the language is original, vi or en, not \"%1\".")
+            .arg(parser.value(language));
+    }
+    return {};
 }
 
 void CommandLine::nameApplication() {

@@ -11,6 +11,11 @@ public:
 
     // A run that shows no window (an export, the help, the version): it needs neither widgets nor a display.
     static bool showsNoWindow(int argc, char* argv[]);
+    // Before the options are read, so that the help and the parser's own messages are already in it: the language
+    // of --language for this run, otherwise the one chosen under Help > Language.
+    static void installLanguage(int argc, char* argv[]);
+    // After process(): what is wrong with the options every run reads, or "" (a language the tool does not speak).
+    QString refusal() const;
     // The name and version the help, the messages and the settings go by.
     static void nameApplication();
 
@@ -24,4 +29,5 @@ public:
     const QCommandLineOption stretch;
     const QCommandLineOption stream;
     const QCommandLineOption frames;
+    const QCommandLineOption language;
 };

@@ -22,9 +22,9 @@ void printError(const QString& message) {
                  message.toLocal8Bit().constData());
 }
 
-// Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
-int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
-                          const QString& projectArgument) {
+// Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
+// the process's exit code.
+int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
     const ReadResult read = ProjectFile::read(projectPath);
     if (!read.contents) {
@@ -34,9 +34,8 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
     const render::FrameStyle look = render::FrameStyle::surface(QGuiApplication::palette());
-    const SignExport::Outcome outcome = picturePath.isEmpty()
-                                            ? SignExport::writeAnimation(project, look, animationPath)
-                                            : SignExport::writePicture(project, look, scale, picturePath);
+    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
+                                                  : SignExport::writeAnimation(project, look, output);
     if (!outcome.written) {
         printError(outcome.error);
         return 1;
@@ -53,11 +52,22 @@ int runWithoutWindow(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     CommandLine::nameApplication();
+    CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
     QCommandLineParser& parser = commandLine.parser;
     parser.process(app);
+    if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
+        printError(refusal);
+        return 2;
+    }
 
     const QStringList positional = parser.positionalArguments();
+    // An animation is drawn at the surface's size, and a window shows the surface as it is.
+    if (parser.isSet(commandLine.scale) && !parser.isSet(commandLine.picture)) {
+        printError(QCoreApplication::translate("main", "--scale is for --export-picture only; an animation and the "
+                                                       "window show the design at its own size."));
+        return 2;
+    }
     if (parser.isSet(commandLine.stream)) {
         if (positional.size() != 1) {
             printError(QCoreApplication::translate("main", "name the one project file to stream, as in: brightwave "
@@ -76,13 +86,21 @@ int runWithoutWindow(int argc, char* argv[]) {
                                                        "--export-picture sign.png shop.led"));
         return 2;
     }
+    const bool asPicture = parser.isSet(commandLine.picture);
+    const QString output = parser.value(asPicture ? commandLine.picture : commandLine.animation);
+    if (output.isEmpty()) {
+        printError(QCoreApplication::translate("main", "%1 needs the name of the file to write, as in: brightwave "
+                                                       "%1 sign.%2 shop.led")
+                       .arg(asPicture ? QStringLiteral("--export-picture") : QStringLiteral("--export-animation"),
+                            asPicture ? QStringLiteral("png") : QStringLiteral("gif")));
+        return 2;
+    }
     const QString scaleText = parser.value(commandLine.scale);
     if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
         printError(QCoreApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
         return 2;
     }
-    return exportFromCommandLine(parser.value(commandLine.picture), parser.value(commandLine.animation),
-                                 scaleText.toInt(), positional.constFirst());
+    return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
 }
 
 // The windows live in a module loaded here, beside the executable in a build or in its library folder once

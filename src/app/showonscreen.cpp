@@ -19,10 +19,6 @@ namespace showonscreen {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("main", text);
-}
-
 void printError(const QString& message) {
     std::fprintf(stderr, "brightwave: %s\n", message.toLocal8Bit().constData());
 }
@@ -64,7 +60,7 @@ bool requested(int argc, char* argv[]) {
 int run(int argc, char* argv[]) {
     // From the start: a signal that comes while the window is being made ends the run as soon as the loop runs.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
-        printError(tr("the signal handler could not be set up."));
+        printError(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
     struct sigaction action = {};
@@ -79,24 +75,35 @@ int run(int argc, char* argv[]) {
         platformGiven = platformGiven || std::strcmp(argv[i], "-platform") == 0;
     }
     if (!platformGiven && !hasDisplay()) {
-        printError(tr("there is no display to show the sign on (DISPLAY is not set)."));
+        printError(
+            QCoreApplication::translate("main", "there is no display to show the sign on (DISPLAY is not set)."));
         return 1;
     }
     QGuiApplication app(argc, argv);
     CommandLine::nameApplication();
+    CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
     QCommandLineParser& parser = commandLine.parser;
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
         return 2;
     }
-    if (parser.isSet(commandLine.picture) || parser.isSet(commandLine.animation)) {
-        printError(tr("--show-on-screen does not go with an export."));
+    if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
+        printError(refusal);
         return 2;
+    }
+    for (const QCommandLineOption* other :
+         {&commandLine.picture, &commandLine.animation, &commandLine.scale, &commandLine.stream}) {
+        if (parser.isSet(*other)) {
+            printError(QCoreApplication::translate("main", "--show-on-screen does not go with --%1.")
+                           .arg(other->names().constFirst()));
+            return 2;
+        }
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
-        printError(tr("name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led"));
+        printError(QCoreApplication::translate(
+            "main", "name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led"));
         return 2;
     }
 
@@ -105,8 +112,9 @@ int run(int argc, char* argv[]) {
     const QString rectText = parser.value(commandLine.showOnScreen);
     const QRegularExpressionMatch match = rectangle.match(rectText);
     if (!match.hasMatch()) {
-        printError(
-            tr("the sign's rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not \"%1\".").arg(rectText));
+        printError(QCoreApplication::translate(
+                       "main", "the sign's rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not \"%1\".")
+                       .arg(rectText));
         return 2;
     }
     placement.rect = QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
@@ -114,12 +122,13 @@ int run(int argc, char* argv[]) {
     bool ok = true;
     placement.screen = parser.isSet(commandLine.screen) ? parser.value(commandLine.screen).toInt(&ok) : 0;
     if (!ok) {
-        printError(tr("the screen is a number from 0, not \"%1\".").arg(parser.value(commandLine.screen)));
+        printError(QCoreApplication::translate("main", "the screen is a number from 0, not \"%1\".")
+                       .arg(parser.value(commandLine.screen)));
         return 2;
     }
     const QString rotation = parser.value(commandLine.rotate);
     if (!QStringList{"0", "90", "180", "270"}.contains(rotation)) {
-        printError(tr("the rotation is 0, 90, 180 or 270, not \"%1\".").arg(rotation));
+        printError(QCoreApplication::translate("main", "the rotation is 0, 90, 180 or 270, not \"%1\".").arg(rotation));
         return 2;
     }
     placement.rotation = rotation.toInt();

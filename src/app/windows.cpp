@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <cstdio>
 
 extern "C" Q_DECL_EXPORT int brightwaveRunWindows(int argc, char* argv[]) {
     // The sign's player window must land on its rectangle, which a Wayland session would not allow.
@@ -17,8 +18,14 @@ extern "C" Q_DECL_EXPORT int brightwaveRunWindows(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
     // Before any window exists, so that none is laid out twice.
     QApplication::setFont(interfaceFont());
+    CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
     commandLine.parser.process(app);
+    if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     refusal.toLocal8Bit().constData());
+        return 2;
+    }
 
     MainWindow window;
     // The start-up benchmark measures the way to the first painted main window.

@@ -2,6 +2,7 @@
 
 #include "export/gifanimationwriter.h"
 #include "export/picturewriter.h"
+#include "project/exporttarget.h"
 #include "render/framerenderer.h"
 #include "render/scriptframes.h"
 
@@ -22,6 +23,9 @@ QString tooLarge(const ScriptFrames& frames, int scale) {
 
 SignExport::Outcome SignExport::writePicture(const Project& project, const render::FrameStyle& style, int scale,
                                              const QString& path) {
+    if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
+        return {false, false, refusal};
+    }
     ScriptFrames frames(project, style, scale);
     if (frames.pictureSize().isEmpty()) {
         return {false, false,
@@ -35,6 +39,9 @@ SignExport::Outcome SignExport::writePicture(const Project& project, const rende
 
 SignExport::Outcome SignExport::writeAnimation(const Project& project, const render::FrameStyle& style,
                                                const QString& path, const Progress& progress) {
+    if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
+        return {false, false, refusal};
+    }
     ScriptFrames frames(project, style, 1);
     if (frames.pictureSize().isEmpty()) {
         return {false, false,

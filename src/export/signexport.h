@@ -8,6 +8,7 @@
 #include <functional>
 
 // Writing the picture and the animation files of a project's frames; each message names the file and the reason.
+// Neither is written over one of the project's own files.
 class SignExport {
     Q_DECLARE_TR_FUNCTIONS(SignExport)
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SignPlacement", text);
-}
-
 // The whole device-independent length Qt scales closest to the physical one (exactly whenever one does).
 int logicalLength(int physical, qreal factor) {
     const int guess = qRound(physical / factor);
@@ -67,26 +63,36 @@ QStringList descriptions() {
     QStringList names;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QSize size = physicalSize(screen);
-        names << tr("%1 (%2 × %3)").arg(screen->name()).arg(size.width()).arg(size.height());
+        names << QCoreApplication::translate("SignPlacement", "%1 (%2 × %3)")
+                     .arg(screen->name())
+                     .arg(size.width())
+                     .arg(size.height());
     }
     return names;
 }
 
 QString problem(const SignPlacement& placement) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return tr("the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 "
-                  "session, or in this one with X11 (XWayland) available.");
+        return QCoreApplication::translate(
+            "SignPlacement",
+            "the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 "
+            "session, or in this one with X11 (XWayland) available.");
     }
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (placement.screen < 0 || placement.screen >= screens.size()) {
-        return tr("there is no screen %1 (screens: 0 to %2).").arg(placement.screen).arg(screens.size() - 1);
+        return QCoreApplication::translate("SignPlacement", "there is no screen %1 (screens: 0 to %2).")
+            .arg(placement.screen)
+            .arg(screens.size() - 1);
     }
     if (placement.rect.width() <= 0 || placement.rect.height() <= 0) {
-        return tr("the sign's rectangle is empty (%1 × %2).").arg(placement.rect.width()).arg(placement.rect.height());
+        return QCoreApplication::translate("SignPlacement", "the sign's rectangle is empty (%1 × %2).")
+            .arg(placement.rect.width())
+            .arg(placement.rect.height());
     }
     const QSize size = physicalSize(screens.at(placement.screen));
     if (!QRect(QPoint(0, 0), size).contains(placement.rect)) {
-        return tr("the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.")
+        return QCoreApplication::translate("SignPlacement",
+                                           "the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.")
             .arg(placement.rect.x())
             .arg(placement.rect.y())
             .arg(placement.rect.width())
