@@ -564,7 +564,10 @@ void TestPlayer::commandLineRefusals() {
         QStringList arguments;
         QString message;
         int exitCode;
+        QList<std::pair<QString, QString>> variables = {};
     };
+    const QList<std::pair<QString, QString>> noDisplay = {{QStringLiteral("DISPLAY"), QString()},
+                                                          {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
     const QList<Case> cases = {
         {{show, rect, missing}, ProjectFile::read(missing).error, 1},
         {{show, rect, damaged}, ProjectFile::read(damaged).error, 1},
@@ -577,6 +580,8 @@ void TestPlayer::commandLineRefusals() {
         {{show, rect, QStringLiteral("--screen"), QStringLiteral("first"), led}, QStringLiteral("number"), 2},
         {{show, rect, QStringLiteral("--bogus"), led}, QStringLiteral("bogus"), 2},
         {{show, rect}, QStringLiteral("project file"), 2},
+        {{show, rect, led}, QStringLiteral("DISPLAY"), 1, noDisplay},
+        {{show, QStringLiteral("100,50"), led}, QStringLiteral("X,Y,WxH"), 2, noDisplay},
         {{show, rect, QStringLiteral("--export-picture"), dir.filePath(QStringLiteral("x.png")), led},
          QStringLiteral("--export-picture"),
          2},
@@ -587,7 +592,7 @@ void TestPlayer::commandLineRefusals() {
     };
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
-        startPlayer(c.arguments, {}, QProcess::SeparateChannels);
+        startPlayer(c.arguments, c.variables, QProcess::SeparateChannels);
         QVERIFY(app_.waitForFinished(10000));
         const QString err = QString::fromLocal8Bit(app_.readAllStandardError());
         QVERIFY2(app_.exitCode() == c.exitCode,

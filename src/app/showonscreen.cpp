@@ -74,10 +74,11 @@ int run(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         platformGiven = platformGiven || std::strcmp(argv[i], "-platform") == 0;
     }
-    if (!platformGiven && !hasDisplay()) {
-        printError(
-            QCoreApplication::translate("main", "there is no display to show the sign on (DISPLAY is not set)."));
-        return 1;
+    // Without a display Qt would end the process with a message of its own: the options are still read, offscreen,
+    // so that a wrong use is told as such, and then the missing display.
+    const bool noDisplay = !platformGiven && !hasDisplay();
+    if (noDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
     CommandLine::nameApplication();
@@ -134,6 +135,11 @@ int run(int argc, char* argv[]) {
     placement.rotation = rotation.toInt();
     placement.fit = parser.isSet(commandLine.stretch) ? render::Fit::Stretch : render::Fit::KeepProportions;
 
+    if (noDisplay) {
+        printError(
+            QCoreApplication::translate("main", "there is no display to show the sign on (DISPLAY is not set)."));
+        return 1;
+    }
     const QString projectPath = QFileInfo(positional.constFirst()).absoluteFilePath();
     const ReadResult read = ProjectFile::read(projectPath);
     if (!read.contents) {
