@@ -349,7 +349,8 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     const QString path = dir.filePath(QStringLiteral("refused.led"));
     QFile junk(path);
     QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray("PK\x03\x04 not a workbook", 22));
+    static const char kJunk[] = "PK\x03\x04 not a workbook";
+    junk.write(kJunk, sizeof kJunk - 1);
     junk.close();
     const ReadResult read = ProjectFile::read(path);
     QVERIFY(!read.contents);
