@@ -21,6 +21,7 @@
 #include "ui/designsurface.h"
 class QAction;
 class QMdiArea;
+class SignPlayer;
 
 class QLabel;
 class QMenu;
@@ -43,6 +44,8 @@ public:
     CellSelection& cellSelection() { return selection_; }
     EditHistory& history() { return history_; }
     Player& player() { return player_; }
+    // The player on the sign's screen, while Show on Sign shows it; null otherwise.
+    SignPlayer* signPlayer() const { return signPlayer_.get(); }
     FormatClipboard& formatClipboard() { return clipboard_; }
     LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
@@ -120,6 +123,8 @@ private:
     void go();
     void stop();
     void pause();
+    void showOnSign();
+    void stopShowing();
     void lightingOutput();
     void showLightingState();
     void serialSettings();
@@ -136,6 +141,7 @@ private:
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
     RecoveryStore recovery_;
+    std::unique_ptr<SignPlayer> signPlayer_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
     bool recoveryFailureShown_ = false;
@@ -171,6 +177,8 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* showOnSignAction_ = nullptr;
+    QAction* stopShowingAction_ = nullptr;
     QAction* lightingOutputAction_ = nullptr;
     QAction* startLightingAction_ = nullptr;
     QAction* stopLightingAction_ = nullptr;
