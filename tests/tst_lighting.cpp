@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "openpyxl.h"
+#include "output/frameclock.h"
 #include "output/framesource.h"
 #include "output/lightingpackets.h"
 #include "output/lightingstream.h"
@@ -31,8 +32,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
 #include <cmath>
 #include <sched.h>
 #include <unistd.h>
@@ -177,6 +180,7 @@ private slots:
     void commandLineRefusals_data();
     void commandLineRefusals();
     void capturedPacketsFollowTheScript();
+    void frameClockIsNeverEarlyAndSkipsAStall();
     void olaReceivesSacnAndArtNet();
     void windowStreamsWhatTheSurfaceShows();
     void sendErrorIsShownOnceAndLightingGoesOn();
@@ -422,6 +426,40 @@ void TestLighting::capturedPacketsFollowTheScript() {
         QCOMPARE(p.size(), 10 + length);
         QCOMPARE(p.mid(10).toHex(), expectedPixels(i / 2).mid(int(offset), length).toHex());
     }
+}
+
+void TestLighting::frameClockIsNeverEarlyAndSkipsAStall() {
+    FrameClock clock(20);
+    QList<qint64> coming;
+    QList<qint64> due;
+    QList<qint64> early;
+    connect(&clock, &FrameClock::frameComing, &clock, [&](qint64 k) { coming << k; });
+    connect(&clock, &FrameClock::frameDue, &clock, [&](qint64 k) {
+        if (clock.elapsedNs() < clock.dueNs(k)) {
+            early << k;
+        }
+        due << k;
+        if (k == 3) {
+            // The thread is kept busy past frame 4's interval: frame 4 is skipped, not sent late with 5.
+            QThread::msleep(50);
+        }
+        if (due.size() == 8) {
+            clock.stop();
+            QTestEventLoop::instance().exitLoop();
+        }
+    });
+    clock.start();
+    // A plain event loop: qWait's pauses between rounds of events would make every timer late.
+    QTestEventLoop::instance().enterLoop(5);
+    QVERIFY(!clock.isRunning());
+    QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("frames sent early: %1").arg(early.size())));
+    QCOMPARE(coming, due);
+    QCOMPARE(due.mid(0, 4), (QList<qint64>{0, 1, 2, 3}));
+    QVERIFY2(due[4] >= 5, qPrintable(QString::number(due[4])));
+    QVERIFY(std::is_sorted(due.begin(), due.end()) && std::adjacent_find(due.begin(), due.end()) == due.end());
+    // Real-time scheduling while it ran (the test runs as root), and the thread's own scheduling back after.
+    QVERIFY(clock.isRealTime());
+    QCOMPARE(::sched_getscheduler(0), SCHED_OTHER);
 }
 
 void TestLighting::olaReceivesSacnAndArtNet() {
