@@ -571,7 +571,7 @@ void TestLighting::windowStreamsWhatTheSurfaceShows() {
     // Clicking an entry, switching a cell off, and Go.
     p.clickLine(1);
     QVERIFY(nextShowing(QByteArray("\x00\x00\x00\x00\x00\xff", 6)));
-    p.project().select(1);
+    p.selection().select(1);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
     QVERIFY(nextShowing(QByteArray(6, '\0')));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));

@@ -1015,8 +1015,8 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
 <row r="1"><c r="A1"><v>2</v></c><c r="B1" t="inlineStr"><is><t>SALE ON</t></is></c></row>
-<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c></row>
-<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c></row>
+<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c><c r="I2"><v>0</v></c><c r="J2"><v>1</v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c><c r="I3"><v>1</v></c><c r="J3"><v>1</v></c></row>
 </sheetData></worksheet>)";
     const QByteArray shared = R"(<?xml version="1.0" encoding="UTF-8"?>
 <sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1"><si><r><rPr><b/></rPr><t>S</t></r><r><t>ALE</t></r></si></sst>)";
@@ -1025,8 +1025,8 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     // The text workbook: numbers spelled as a spreadsheet program would not, Windows line breaks.
     const QString textLed = path(QStringLiteral("plain.led"));
     const QString textCrp = path(QStringLiteral("plain.crp"));
-    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\r\n";
-    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\r\n"));
+    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\t0\t1\r\n";
+    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\t1\t1\r\n"));
     QVERIFY(writeBytes(textCrp, "1\t0\r\n"));
 
     const QString sale = QStringLiteral("SALE");
@@ -1050,7 +1050,7 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
 
     // Only the changed row's two colour fields were written in the text workbook.
-    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\r\n");
+    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\t1\t1\r\n");
     // Both captions still hold their runs, as the workbook's own XML says.
     const python::Result runs = python::run(QStringLiteral(R"PY(
 import json, sys, zipfile, xml.etree.ElementTree as ET

@@ -269,6 +269,11 @@ void MainWindow::createActions() {
     });
     action(offAction_, "mnuoff", tr("Off"), QKeySequence(Qt::Key_F1), &MainWindow::switchSelectedCell);
     action(copyFormatAction_, "mnucopyformat", tr("Copy Format"), QKeySequence(Qt::Key_F2), &MainWindow::copyFormat);
+    // Each names what it does next, as the model tells: switch the edited cell off or on, copy or paste a format.
+    connect(&selection_, &CellSelection::switchChanged, offAction_,
+            [this](bool showsOn) { offAction_->setText(showsOn ? tr("Off") : tr("On")); });
+    connect(&clipboard_, &FormatClipboard::holdingChanged, copyFormatAction_,
+            [this](bool holding) { copyFormatAction_->setText(holding ? tr("Paste Format") : tr("Copy Format")); });
     action(addEntryAction_, "mnuaddscrip", tr("Add Scrip"), QKeySequence(Qt::CTRL | Qt::Key_A), &MainWindow::addEntry);
     action(deleteEntryAction_, "mnudeletescrip", tr("Delete Scrip"), {}, &MainWindow::deleteEntry);
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
@@ -494,7 +499,7 @@ bool MainWindow::offerRecovery() {
 
 void MainWindow::showProjectWindows() {
     if (!surface_) {
-        surface_ = new DesignSurface(project_);
+        surface_ = new DesignSurface(project_, selection_);
         // The window keeps its size; cells beyond its edges (a long string's last rows, a cell moved or
         // sized past them) are reached by scrolling.
         auto* scroller = new QScrollArea;
@@ -517,8 +522,9 @@ void MainWindow::showProjectWindows() {
     surfaceFrame_->setGeometry(units::rect(kSurfaceLeft, 0, kSurfaceWidth, kWindowHeight));
 
     if (!toolBox_) {
-        toolBox_ = new ToolBox(project_, player_, clipboard_,
-                               {goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
+        toolBox_ = new ToolBox(
+            project_, selection_, player_, clipboard_,
+            {offAction_, copyFormatAction_, goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
         // A fixed tool window: no close, minimise or maximise button.
         toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         // The window's outer width is the surface's left edge, so the two meet without overlapping; the frames
@@ -780,20 +786,19 @@ void MainWindow::refresh() {
     if (!surface_) {
         return;
     }
-    project_.returnSelectedCell();
+    selection_.returnSelectedCell();
     surface_->toggleMove();
 }
 
 void MainWindow::switchSelectedCell() {
-    project_.switchSelectedCell();
-    offAction_->setText(offAction_->text() == tr("Off") ? tr("On") : tr("Off"));
+    selection_.switchSelectedCell();
 }
 
+// A copy reads what the tool box's panel shows, so the tool box does the work.
 void MainWindow::copyFormat() {
     if (toolBox_) {
         toolBox_->copyOrPasteFormat();
     }
-    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format") : tr("Copy Format"));
 }
 
 void MainWindow::addEntry() {

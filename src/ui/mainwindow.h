@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -27,8 +28,8 @@ class QToolButton;
 #include "ui/toolbox.h"
 
 // The main window: a frame with child windows (the design surface and the tool box), the menus and the
-// toolbar. It owns the project, its playback and the format clipboard, and every command: one QAction each,
-// shared by the menu and the toolbar.
+// toolbar. It owns the project, the selection beside it, its playback and the format clipboard, and every
+// command: one QAction each, shared by the menu, the toolbar and the tool box's buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     ~MainWindow() override;
 
     Project& project() { return project_; }
+    CellSelection& cellSelection() { return selection_; }
     Player& player() { return player_; }
     FormatClipboard& formatClipboard() { return clipboard_; }
     LightingController& lighting() { return lighting_; }
@@ -114,6 +116,7 @@ private:
     void userGuide();
 
     Project project_;
+    CellSelection selection_{project_};
     Player player_;
     FormatClipboard clipboard_;
     // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
