@@ -486,18 +486,21 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     const QString config = dir_.filePath(QStringLiteral("ola"));
     QVERIFY(QDir().mkpath(config));
     for (const char* plugin :
-         {"dummy", "espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol", "osc",
-          "pathport", "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"}) {
+         {"espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol", "osc", "pathport",
+          "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"}) {
         QVERIFY(writeBytes(QStringLiteral("%1/ola-%2.conf").arg(config, QLatin1String(plugin)), "enabled = false\n"));
     }
     QVERIFY(writeBytes(config + QStringLiteral("/ola-e131.conf"), "enabled = true\nip = 10.203.0.1\n"));
     QVERIFY(writeBytes(config + QStringLiteral("/ola-artnet.conf"), "enabled = true\nip = 10.203.0.1\n"));
+    // The dummy device's output port gives the OLA output a universe to send to: olad keeps the frames of a
+    // universe only while a port is patched to it.
+    QVERIFY(writeBytes(config + QStringLiteral("/ola-dummy.conf"), "enabled = true\n"));
     QVERIFY(run(QStringLiteral("chown"), {QStringLiteral("-R"), kOlaUser, dir_.path()}).exitCode == 0);
     olad_.setProcessChannelMode(QProcess::MergedChannels);
     olad_.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=") + kOlaUser, QStringLiteral("--regid=") + kOlaUser,
                  QStringLiteral("--clear-groups"), QStringLiteral("olad"), QStringLiteral("-c"), config,
-                 QStringLiteral("--no-register-with-dns-sd")});
+                 QStringLiteral("--no-register-with-dns-sd"), QStringLiteral("-l"), QStringLiteral("3")});
     QVERIFY(olad_.waitForStarted());
     QString devices;
     QVERIFY2(waitFor(
@@ -505,7 +508,7 @@ void TestLighting::olaReceivesSacnAndArtNet() {
                      const Ran r = run(QStringLiteral("ola_dev_info"), {});
                      devices = QString::fromUtf8(r.out);
                      return r.exitCode == 0 && devices.contains(QLatin1String("E1.31")) &&
-                            devices.contains(QLatin1String("ArtNet"));
+                            devices.contains(QLatin1String("ArtNet")) && devices.contains(QLatin1String("Dummy"));
                  },
                  20000),
              qPrintable(QStringLiteral("olad did not come up: ") + QString::fromUtf8(olad_.readAll())));
@@ -516,6 +519,7 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     // The receivers: E1.31 universe 5 and Art-Net port-address 1, each an input port patched to a universe.
     QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("E1.31"), "-p", "0", "-i", "-u", "5"}).exitCode == 0);
     QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("ArtNet"), "-p", "1", "-i", "-u", "1"}).exitCode == 0);
+    QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("Dummy"), "-p", "0", "-u", "12"}).exitCode == 0);
 
     LightingStream sacn(*OutputSettings::fromUrl(QStringLiteral("e131:///5"), nullptr), QByteArray(16, '\x42'), frame);
     LightingStream artnet(*OutputSettings::fromUrl(QStringLiteral("artnet://10.203.0.1/1"), nullptr), {}, frame);
@@ -528,8 +532,36 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     lit.channels[0] = 200;
     frame->set(lit);
     QVERIFY(waitFor([&] { return olaValues(5).startsWith(char(200)) && olaValues(1).startsWith(char(200)); }));
+    // The terminating packets: olad lets go of the source at once (its log says so; the universe keeps the last
+    // values it merged, as olad keeps them for every input that goes quiet).
     sacn.stop();
     artnet.stop();
+    QByteArray log;
+    QVERIFY2(waitFor([&] {
+                 log += olad_.readAll();
+                 return log.contains("42424242-4242-4242-4242-424242424242 sent a termination for universe 5");
+             }),
+             log.right(2000).constData());
+
+    // Through OLA's own client: universes 11 and 12 of a frame of two, read back from universe 12, the one the
+    // dummy port is patched to.
+    PixelFrame two;
+    two.channels.assign(171 * 3, 0);
+    two.channels[510] = 7;
+    two.channels[511] = 8;
+    two.channels[512] = 9;
+    frame->set(two);
+    LightingStream ola(*OutputSettings::fromUrl(QStringLiteral("ola://11"), nullptr), {}, frame);
+    QSignalSpy problems(&ola, &LightingStream::problem);
+    ola.start();
+    const QByteArray second = QByteArray("\x07\x08\x09") + QByteArray(509, '\0');
+    QVERIFY2(waitFor([&] { return olaValues(12) == second; }), olaValues(12).toHex().constData());
+    two.channels[512] = 99;
+    frame->set(two);
+    QVERIFY2(waitFor([&] { return olaValues(12).mid(0, 3) == QByteArray("\x07\x08\x63"); }),
+             olaValues(12).toHex().constData());
+    QVERIFY(problems.isEmpty());
+    ola.stop();
 }
 
 // --- The window ---------------------------------------------------------------------------------------------
