@@ -620,6 +620,23 @@ void TestLighting::windowStreamsWhatTheSurfaceShows() {
     }
     QCOMPARE(terminated, 3);
     QVERIFY(findAction(&p.window, QStringLiteral("mnustartlighting"))->isEnabled());
+
+    // Started again, the frames go on coming until the next Stop Lighting, which ends them as the first did.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnustartlighting")));
+        QTest::qWait(650);
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnustoplighting")));
+        QTest::qWait(300);
+        int frames = 0;
+        terminated = 0;
+        while (receiver.hasPendingDatagrams()) {
+            const QByteArray d = receiver.receiveDatagram().data();
+            frames += d.size() == 638 && quint8(d[112]) == 0 ? 1 : 0;
+            terminated += d.size() == 638 && (quint8(d[112]) & 0x40) ? 1 : 0;
+        }
+        QVERIFY2(frames >= 5, qPrintable(QStringLiteral("round %1: %2 frames").arg(round).arg(frames)));
+        QCOMPARE(terminated, 3);
+    }
 }
 
 void TestLighting::sendErrorIsShownOnceAndLightingGoesOn() {
