@@ -2,6 +2,7 @@
 #include "app/streamcommand.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/signexport.h"
 
@@ -15,12 +16,13 @@
 
 namespace {
 
-// A run that shows no window (an export, the help, the version) needs no display: unless a platform was
-// chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch use works on a machine without one.
+// A run that shows no window (an export, a stream, the help, the version, or --scale, which only a picture takes) needs
+// no display: unless a platform was chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch
+// use works on a machine without one.
 bool showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
+        for (const char* option : {"--export-picture", "--export-animation", "--stream", "--scale", "--help", "-h",
+                                   "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -30,14 +32,31 @@ bool showsNoWindow(int argc, char* argv[]) {
     return false;
 }
 
+// The value of --language (as "--language vi" or "--language=vi"), read before the options are parsed so
+// that the help and the parser's own messages are already in that language; empty when not given.
+QString languageArgument(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            break;
+        }
+        if (std::strncmp(argv[i], "--language=", 11) == 0) {
+            return QString::fromLocal8Bit(argv[i] + 11);
+        }
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
+            return QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return QString();
+}
+
 void printError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                  message.toLocal8Bit().constData());
 }
 
-// Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
-int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
-                          const QString& projectArgument) {
+// Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
+// the process's exit code.
+int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
     const ReadResult read = ProjectFile::read(projectPath);
     if (!read.contents) {
@@ -47,9 +66,8 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
     const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
-    const SignExport::Outcome outcome = picturePath.isEmpty()
-                                            ? SignExport::writeAnimation(project, look, animationPath)
-                                            : SignExport::writePicture(project, look, scale, picturePath);
+    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
+                                                  : SignExport::writeAnimation(project, look, output);
     if (!outcome.written) {
         printError(outcome.error);
         return 1;
@@ -69,6 +87,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
     // Before any window exists, so that none is laid out twice.
     QApplication::setFont(interfaceFont());
+    // The command line's language wins for this run; otherwise the one chosen under Help > Language.
+    const QString chosenLanguage = languageArgument(argc, argv);
+    language::install(language::isKnown(chosenLanguage) ? chosenLanguage : language::saved());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -100,13 +121,31 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption frames(
         QStringLiteral("frames"),
         QApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."), QStringLiteral("n"));
-    parser.addOptions({picture, animation, scale, stream, frames});
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QApplication::translate("main", "The language of the windows and messages for this run: original (the "
+                                        "tool's own texts), vi (Vietnamese) or en (English). Without it, the one "
+                                        "chosen under Help > Language."),
+        QStringLiteral("code"));
+    parser.addOptions({picture, animation, scale, stream, frames, languageOption});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
     parser.process(app);
 
+    if (parser.isSet(languageOption) && !language::isKnown(parser.value(languageOption))) {
+        printError(QApplication::translate("main", "the language is original, vi or en, not \"%1\".")
+                       .arg(parser.value(languageOption)));
+        return 2;
+    }
+
     const QStringList positional = parser.positionalArguments();
+    // An animation is drawn at the surface's size, and a window shows the surface as it is.
+    if (parser.isSet(scale) && !parser.isSet(picture)) {
+        printError(QApplication::translate("main", "--scale is for --export-picture only; an animation and the window "
+                                                   "show the design at its own size."));
+        return 2;
+    }
     if (parser.isSet(stream)) {
         if (positional.size() != 1) {
             printError(QApplication::translate("main", "name the one project file to stream, as in: brightwave "
@@ -125,13 +164,21 @@ int main(int argc, char* argv[]) {
                                                        "--export-picture sign.png shop.led"));
             return 2;
         }
+        const bool asPicture = parser.isSet(picture);
+        const QString output = parser.value(asPicture ? picture : animation);
+        if (output.isEmpty()) {
+            printError(QApplication::translate("main", "%1 needs the name of the file to write, as in: brightwave "
+                                                       "%1 sign.%2 shop.led")
+                           .arg(asPicture ? QStringLiteral("--export-picture") : QStringLiteral("--export-animation"),
+                                asPicture ? QStringLiteral("png") : QStringLiteral("gif")));
+            return 2;
+        }
         const QString scaleText = parser.value(scale);
         if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
             printError(QApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
             return 2;
         }
-        return exportFromCommandLine(parser.value(picture), parser.value(animation), scaleText.toInt(),
-                                     positional.constFirst());
+        return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
     }
 
     MainWindow window;

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
 #include "project/textfile.h"
@@ -21,10 +22,6 @@
 namespace {
 
 using namespace projectlayout;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProjectFile", text);
-}
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -227,7 +224,8 @@ QString openScript(Book& book, const QString& path) {
     if (!QFileInfo::exists(path)) {
         const QString why = TextFile::createEmpty(path);
         if (!why.isEmpty()) {
-            return tr("The file \"%1\" could not be created: %2").arg(shown(path), why);
+            return QCoreApplication::translate("ProjectFile", "The file \"%1\" could not be created: %2")
+                .arg(shown(path), why);
         }
     }
     return book.open();
@@ -313,12 +311,25 @@ int readCount(workbook::Sheet& sheet) {
         }
     }
     if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
-        throw NotAProject{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
-                              .arg(cellName(kCountRow, kCountColumn))
-                              .arg(kMaxObjects)
-                              .arg(value.toString())};
+        throw NotAProject{
+            QCoreApplication::translate(
+                "ProjectFile", "%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
+                .arg(cellName(kCountRow, kCountColumn))
+                .arg(kMaxObjects)
+                .arg(value.toString())};
     }
     return static_cast<int>(n);
+}
+
+bool isNumber(const workbook::CellValue& value) {
+    if (value.type() == workbook::CellValue::Type::Number) {
+        return true;
+    }
+    try {
+        return value.type() == workbook::CellValue::Type::Text && !std::isnan(numbers::parseNumber(value.text()));
+    } catch (const RuntimeError&) {
+        return false;
+    }
 }
 
 // One numeric property: present, of its type, and a value the cell accepts.
@@ -328,17 +339,31 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
-        throw NotAProject{tr("%1 is empty.").arg(where)};
+        throw NotAProject{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
     }
+    const auto outside = [&] {
+        const QString range = lowIncluded ? QCoreApplication::translate("ProjectFile", "from %1 to %2")
+                                          : QCoreApplication::translate("ProjectFile", "more than %1, up to %2");
+        return NotAProject{
+            QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes (%3).")
+                .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
+    };
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
-        throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
+        // A number too large for its type is a value outside the range too; only what is no number is of the
+        // wrong type.
+        if (isNumber(value)) {
+            throw outside();
+        }
+        throw NotAProject{
+            QCoreApplication::translate("ProjectFile", "%1 holds \"%2\", which is not a number of its type.")
+                .arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw NotAProject{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+        throw outside();
     }
     return result;
 }
@@ -387,11 +412,13 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
-        throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
+        throw NotAProject{QCoreApplication::translate("ProjectFile", "row %1, which should hold cell %2, is missing.")
+                              .arg(row)
+                              .arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
-    constexpr double kLongMin = -2147483648.0;
-    constexpr double kLongMax = 2147483647.0;
+    // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
+    constexpr double kWhite = 0xFFFFFF;
     const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
     const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
@@ -399,7 +426,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -425,11 +452,15 @@ QStringList readEntries(workbook::Sheet& sheet) {
 }
 
 QString notAProject(const QString& path, const QString& why) {
-    return tr("File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 QString unreadableScripts(const QString& path, const QString& why) {
-    return tr("Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 } // namespace
@@ -442,9 +473,11 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
     Steps steps(progress);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {std::nullopt,
-                tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
-                    .arg(shown(projectPath))};
+        return {
+            std::nullopt,
+            QCoreApplication::translate(
+                "ProjectFile", "File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
+                .arg(shown(projectPath))};
     }
     ProjectContents contents;
     // Taken before the bytes are read: a change made while they are read then counts as a change since.
@@ -471,8 +504,9 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
             return {std::nullopt, notAProject(projectPath, e.description())};
         }
     }
-    // A project whose script file is missing has no entries yet; Save makes the file.
-    if (!QFileInfo::exists(scriptPath)) {
+    // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
+    // missing file: opening it says what it is.
+    if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
         return {std::move(contents), QString()};
     }
@@ -500,22 +534,25 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         for (const QString& path : made) {
             QFile::remove(path);
         }
-        return FileResult{text + tr(" Vui long chon lai duong dan luu file!")};
+        return FileResult{text + QCoreApplication::translate("ProjectFile", " Vui long chon lai duong dan luu file!")};
     };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            return refuse(tr("\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
         }
         if (!info.absoluteDir().exists()) {
-            return refuse(tr("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
-                              .arg(shown(path), shown(info.absolutePath())));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
+                    .arg(shown(path), shown(info.absolutePath())));
         }
         QFile probe(path);
         const bool existed = probe.exists();
         // Appending changes nothing in a file that is there.
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return refuse(tr("Khong tao duoc file \"%1\": %2.").arg(shown(path), probe.errorString()));
+            return refuse(QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": %2.")
+                              .arg(shown(path), probe.errorString()));
         }
         probe.close();
         if (!existed) {
@@ -525,14 +562,17 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
     for (const QString& path : {projectPath, scriptPath}) {
         const QString why = TextFile::createEmpty(path);
         if (!why.isEmpty()) {
-            return refuse(tr("Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
-                              .arg(shown(projectPath), shown(path), why));
+            return refuse(
+                QCoreApplication::translate("ProjectFile",
+                                            "Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
+                    .arg(shown(projectPath), shown(path), why));
         }
     }
     Book book(projectPath);
     const QString why = book.open();
     if (!why.isEmpty()) {
-        return {tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), why)};
+        return {QCoreApplication::translate("ProjectFile", "Khong mo duoc file du an \"%1\". %2")
+                    .arg(shown(projectPath), why)};
     }
     return {};
 }
@@ -556,32 +596,46 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
         why = book.save();
     }
     if (!why.isEmpty()) {
-        return {tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+        return {QCoreApplication::translate(
+                    "ProjectFile",
+                    "Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
                     .arg(shown(path), why)};
     }
     return {};
 }
 
 FileResult ProjectFile::save(Project& project, const Progress& progress) {
-    const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{
-            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
+    // A save that fails says that the file stays as it was only of a file that was there and still is.
+    const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
+    const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
+    const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
+        if (wasAFile && QFileInfo(path).isFile()) {
+            return FileResult{
+                QCoreApplication::translate(
+                    "ProjectFile", "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                    .arg(shown(path), why)};
+        }
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                              .arg(shown(path), why)};
     };
     Steps steps(progress);
     {
         Book book(project.projectPath());
         int written = 0;
-        QString why = book.open();
+        // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
+        const QFileInfo file(project.projectPath());
+        const bool makeNew = !file.exists() && !file.isSymLink();
+        QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (why.isEmpty()) {
             why = writeCells(book.sheet(), project, &written);
         }
         // Every cell already holds what the project holds: the file stays byte for byte as it is.
-        if (why.isEmpty() && written > 0) {
+        if (why.isEmpty() && (written > 0 || makeNew)) {
             why = book.save();
         }
         if (!why.isEmpty()) {
             steps.finish();
-            return failed(project.projectPath(), why);
+            return failed(project.projectPath(), projectWasAFile, why);
         }
     }
     project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
@@ -600,7 +654,7 @@ FileResult ProjectFile::save(Project& project, const Progress& progress) {
         project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     }
     if (!why.isEmpty()) {
-        return failed(project.scriptPath(), why);
+        return failed(project.scriptPath(), scriptWasAFile, why);
     }
     return {};
 }
@@ -622,7 +676,7 @@ void ProjectFile::rememberFiles(Project& project) {
 
 FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
     const auto failed = [](const QString& why) {
-        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
     };
     Steps steps(progress);
     Book script(project.scriptPath());
@@ -647,11 +701,14 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
 FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+        return {QCoreApplication::translate(
+                    "ProjectFile",
+                    "File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
                     .arg(shown(projectPath))};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                              .arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());

@@ -3,11 +3,13 @@
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/languagemenu.h"
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
@@ -135,6 +137,11 @@ private:
     QElapsedTimer clock_;
 };
 
+// An export is not written over the project's own files; the dialog says so before it offers to replace them.
+dialogs::NameCheck exportTargetCheck(const Project& project) {
+    return [&project](const QString& fileName) { return exportTargetRefusal(project, fileName); };
+}
+
 // The files named as the question names them: "a.led", or "a.led" and "a.crp".
 QString namedFiles(const QStringList& paths) {
     QStringList quoted;
@@ -256,7 +263,7 @@ void MainWindow::createActions() {
     connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
-    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
@@ -318,6 +325,7 @@ void MainWindow::createMenus() {
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
     helpMenu_->addAction(userGuideAction_);
+    addLanguageMenu(helpMenu_);
 }
 
 void MainWindow::createToolBar() {
@@ -721,8 +729,9 @@ void MainWindow::exportPicture() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
-        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1,
+                                exportPathFor(QStringLiteral("png")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
@@ -738,8 +747,8 @@ void MainWindow::exportAnimation() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice =
-        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
