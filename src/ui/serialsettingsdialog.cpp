@@ -7,23 +7,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// How the user knows a port: COMn on Windows, the device path elsewhere.
-QString shownName(const QSerialPortInfo& info) {
-#ifdef Q_OS_WIN
-    return info.portName();
-#else
-    return info.systemLocation();
-#endif
-}
-
-} // namespace
 
 SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -56,9 +42,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
     portList_->setAccessibleName(portFrame_->title());
     portList_->setEditable(true);
     portList_->setInsertPolicy(QComboBox::NoInsert);
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        portList_->addItem(shownName(info));
-    }
+    portList_->addItems(SerialLink::availablePortNames());
     if (portList_->findText(currentPort_) < 0) {
         portList_->addItem(currentPort_);
     }
