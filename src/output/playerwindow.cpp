@@ -53,6 +53,24 @@ void PlayerWindow::showFrame(const QImage& frame) {
     paint();
 }
 
+void PlayerWindow::prepareFrame(const QImage& frame) {
+    frame_ = frame;
+    prepared_ = false;
+    if (isExposed()) {
+        fillStore();
+        prepared_ = true;
+    }
+}
+
+void PlayerWindow::present() {
+    if (!prepared_) {
+        paint();
+        return;
+    }
+    prepared_ = false;
+    store_.flush(QRect(QPoint(0, 0), storeSize()));
+}
+
 void PlayerWindow::showEvent(QShowEvent* event) {
     QWindow::showEvent(event);
     if (needsNativePlacement_) {
@@ -94,6 +112,12 @@ void PlayerWindow::paint() {
     if (!isExposed()) {
         return;
     }
+    fillStore();
+    prepared_ = false;
+    store_.flush(QRect(QPoint(0, 0), storeSize()));
+}
+
+void PlayerWindow::fillStore() {
     const QRect all(QPoint(0, 0), storeSize());
     store_.beginPaint(all);
     QPaintDevice* device = store_.paintDevice();
@@ -119,5 +143,4 @@ void PlayerWindow::paint() {
         }
     }
     store_.endPaint();
-    store_.flush(all);
 }

@@ -12,6 +12,7 @@ SignPlayer::SignPlayer(const Project& project, const SignPlacement& placement, Q
     // Edits only: the design window's own playback changes the cells too, and is no reason to start over.
     connect(&project_, &Project::edited, this, [this] { stale_ = true; });
     connect(&project_, &Project::opened, this, [this] { stale_ = true; });
+    connect(&clock_, &FrameClock::frameComing, this, &SignPlayer::prepareFrame);
     connect(&clock_, &FrameClock::frameDue, this, &SignPlayer::showFrame);
 }
 
@@ -61,14 +62,29 @@ QImage SignPlayer::drawFrame(qint64 k) {
     return frame;
 }
 
+// Just before frame k is due: the frame drawn ahead (unless an edit came after it or the clock skipped past it)
+// goes into the window's pixels, so that at the due time it only has to be handed to the display server.
+void SignPlayer::prepareFrame(qint64 k) {
+    if (!window_) {
+        return;
+    }
+    if (nextFrameNumber_ != k || stale_) {
+        nextFrame_ = drawFrame(k);
+        nextFrameNumber_ = k;
+    }
+    window_->prepareFrame(nextFrame_);
+}
+
 void SignPlayer::showFrame(qint64 k) {
     if (!window_) {
         return;
     }
-    // The frame drawn ahead, unless an edit came after it or the clock skipped past it.
-    lastFrame_ = (nextFrameNumber_ == k && !stale_) ? nextFrame_ : drawFrame(k);
+    if (nextFrameNumber_ != k || stale_) {
+        prepareFrame(k);
+    }
+    lastFrame_ = nextFrame_;
     lastFrameNumber_ = k;
-    window_->showFrame(lastFrame_);
+    window_->present();
     emit frameShown(k, clock_.elapsedNs() - clock_.dueNs(k));
     // The next frame is drawn now, in the time to spare, so that at its due time it only has to be shown.
     nextFrame_ = drawFrame(k + 1);
