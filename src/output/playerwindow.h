@@ -38,7 +38,7 @@ protected:
 
 private:
     void paint();
-    void fillStore();
+    void fillStore(const QImage& frame);
     QSize storeSize() const;
     // Where Qt's whole device-independent pixels cannot reach the rectangle (a fractional scale factor), the X11
     // window is placed in physical pixels itself.
@@ -46,6 +46,7 @@ private:
 
     QBackingStore store_;
     QImage frame_;
+    QImage pending_;
     QRect physical_;
     bool needsNativePlacement_ = false;
     // The store holds the frame but the display server does not have it yet.

@@ -32,6 +32,7 @@ bool SignPlayer::start() {
     lastFrame_ = drawFrame(0);
     nextFrame_ = lastFrame_;
     nextFrameNumber_ = 0;
+    prepared_ = false;
     window_->showFrame(lastFrame_);
     window_->show();
     clock_.start();
@@ -62,10 +63,13 @@ QImage SignPlayer::drawFrame(qint64 k) {
     return frame;
 }
 
-// Just before frame k is due: the frame drawn ahead (unless an edit came after it or the clock skipped past it)
-// goes into the window's pixels, so that at the due time it only has to be handed to the display server.
+// Just before frame k is due: unless the frame prepared after the last one is still the right one (no edit came
+// after it, the clock did not skip past it), frame k is drawn and put into the window's pixels now.
 void SignPlayer::prepareFrame(qint64 k) {
     if (!window_) {
+        return;
+    }
+    if (prepared_ && nextFrameNumber_ == k && !stale_) {
         return;
     }
     if (nextFrameNumber_ != k || stale_) {
@@ -73,6 +77,7 @@ void SignPlayer::prepareFrame(qint64 k) {
         nextFrameNumber_ = k;
     }
     window_->prepareFrame(nextFrame_);
+    prepared_ = true;
 }
 
 void SignPlayer::showFrame(qint64 k) {
@@ -85,8 +90,12 @@ void SignPlayer::showFrame(qint64 k) {
     lastFrame_ = nextFrame_;
     lastFrameNumber_ = k;
     window_->present();
+    prepared_ = false;
     emit frameShown(k, clock_.elapsedNs() - clock_.dueNs(k));
-    // The next frame is drawn now, in the time to spare, so that at its due time it only has to be shown.
+    // The next frame is drawn and put into the window's pixels now, in the time to spare, so that at its due time
+    // it only has to be handed over.
     nextFrame_ = drawFrame(k + 1);
     nextFrameNumber_ = k + 1;
+    window_->prepareFrame(nextFrame_);
+    prepared_ = true;
 }

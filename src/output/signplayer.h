@@ -67,5 +67,7 @@ private:
     qint64 lastFrameNumber_ = -1;
     QImage nextFrame_;
     qint64 nextFrameNumber_ = -1;
+    // The window's pixels hold nextFrame_, waiting for its due time.
+    bool prepared_ = false;
     QString problem_;
 };
