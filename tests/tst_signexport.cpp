@@ -578,6 +578,29 @@ void TestSignExport::commandLineRefusals() {
             wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
         }
     }
+    // An option of the stream or of the sign without it is refused, on a machine without a display as well.
+    const QList<Case> stray = {
+        {{QStringLiteral("--frames"), QStringLiteral("3"), good}, QStringLiteral("--frames is for --stream only"), 2},
+        {{QStringLiteral("--export-picture"), out, QStringLiteral("--frames"), QStringLiteral("2"), good},
+         QStringLiteral("--frames is for --stream only"),
+         2},
+        {{QStringLiteral("--rotate"), QStringLiteral("90"), good},
+         QStringLiteral("--rotate is for --show-on-screen only"),
+         2},
+        {{QStringLiteral("--screen"), QStringLiteral("1"), good},
+         QStringLiteral("--screen is for --show-on-screen only"),
+         2},
+        {{QStringLiteral("--stream"), QStringLiteral("e131://127.0.0.1/1"), QStringLiteral("--stretch"), good},
+         QStringLiteral("--stretch is for --show-on-screen only"),
+         2},
+    };
+    for (const Case& c : stray) {
+        const Run run = runApplication(c.arguments, false);
+        const QString err = QString::fromLocal8Bit(run.err);
+        if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
+            wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
+        }
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("damaged.led"), QStringLiteral("loop.led")}));
 }

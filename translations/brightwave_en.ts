@@ -1241,6 +1241,10 @@ Use Save to save it again.</translation>
         <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
         <translation>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>--%1 is for --%2 only.</source>
+        <translation>--%1 is for --%2 only.</translation>
+    </message>
 </context>
 <context>
     <name>msgbox</name>

@@ -1241,6 +1241,10 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
         <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
         <translation>góc xoay là 0, 90, 180 hoặc 270, không phải &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>--%1 is for --%2 only.</source>
+        <translation>--%1 chỉ dùng cùng với --%2.</translation>
+    </message>
 </context>
 <context>
     <name>msgbox</name>
