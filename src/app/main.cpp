@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
     // Before any window exists, so that none is laid out twice.
+    loadBundledFonts();
     QApplication::setFont(interfaceFont());
 
     QCommandLineParser parser;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QString>
 
 // The serial line to the sign's controller. Its line settings are fixed from creation (9600 baud, 8 data
@@ -23,9 +24,12 @@ public:
 
     // COM1's device: the port in use until the user chooses another.
     static QString defaultPortName();
-    // The name the system gives a port the user calls COMn or types: on Windows as given, elsewhere COMn is
-    // /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept. Surrounding spaces are dropped.
+    // The name the system gives a port the user calls COMn or types: on Windows COMn in capitals (and a
+    // \\.\COMn name as COMn), elsewhere COMn is /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept.
+    // Surrounding spaces are dropped. Each system's part is in a file of its own (serialports_*.cpp).
     static QString systemPortName(const QString& typed);
+    // How the user knows a port: COMn on Windows, the device path elsewhere.
+    static QString shownPortName(const QSerialPortInfo& port);
 
     QString portName() const { return portName_; }
     bool isOpen() const { return port_.isOpen(); }
@@ -48,6 +52,8 @@ signals:
 private:
     void onError(QSerialPort::SerialPortError error);
     OpenError classify(QSerialPort::SerialPortError error) const;
+    // What a refused open means on this system: the port busy in another program, or not this user's to open.
+    static OpenError permissionError(const QString& systemName);
 
     QSerialPort port_;
     QString portName_;

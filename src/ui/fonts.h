@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 // The tool's interface font, the same on every machine: the windows were laid out for a Helvetica-like
@@ -11,4 +14,13 @@ inline QFont interfaceFont(double points = 9) {
     font.setFamilies({QStringLiteral("Roboto"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     return font;
+}
+
+// The fonts that come with the program in its own fonts folder (the Windows installer puts Roboto and DejaVu
+// Sans there; elsewhere the system's packages install them and the folder is absent).
+inline void loadBundledFonts() {
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+    }
 }

@@ -13,19 +13,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// How the user knows a port: COMn on Windows, the device path elsewhere.
-QString shownName(const QSerialPortInfo& info) {
-#ifdef Q_OS_WIN
-    return info.portName();
-#else
-    return info.systemLocation();
-#endif
-}
-
-} // namespace
-
 SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       currentPort_(SerialLink::systemPortName(currentPort)), chosenPort_(currentPort_) {
@@ -58,7 +45,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
     portList_->setEditable(true);
     portList_->setInsertPolicy(QComboBox::NoInsert);
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        portList_->addItem(shownName(info));
+        portList_->addItem(SerialLink::shownPortName(info));
     }
     if (portList_->findText(currentPort_) < 0) {
         portList_->addItem(currentPort_);
