@@ -39,7 +39,10 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -912,6 +915,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles_data() {
 }
 
 void TestProjects::saveReportsFailureAndKeepsFiles() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     QFETCH(QString, fault);
     QFETCH(QString, failed);
     MsgBoxRecorder messages;
