@@ -36,6 +36,13 @@ cleanup() {
     "$wineserver" -k 2>/dev/null || true
     rm -rf "$run"
 }
+# Wine maps COM1 to the first /dev/ttyS*, which on a machine without a UART behind it makes every open of
+# COM1 wait for good: COM1 is left unmapped, as on a PC without a serial port (the tests use COM1 as the
+# project's default port and expect it to be missing or answer).
+"$wine" reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "" /f >/dev/null 2>&1
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+rm -f "$WINEPREFIX/dosdevices/com1"
 echo "Wine prefix ready after $(($(date +%s) - started)) s"
 
 python=/usr/bin/python3
@@ -48,6 +55,8 @@ BRIGHTWAVE_PEER_PORT=$(cat "$run/peer.port")
 
 # Wine hands the QT_ variables on only with a WINE prefix, which it takes off.
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+# As the program sets it for itself on Windows (src/app/startup_windows.cpp): see there.
+export WINEQT_ENABLE_REGEXP_JIT=0
 export WINEQT_QPA_FONTDIR="Z:${bin//\//\\}\\fonts"
 
 tests=()
@@ -72,7 +81,7 @@ run_one() {
         echo "PASS $name ($(($(date +%s) - t0)) s) $summary"
     else
         echo "FAIL $name (exit $rc, $(($(date +%s) - t0)) s) $summary"
-        grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected|XPASS|QFATAL|QWARN)' "$run/logs/$name.log" | head -40 | tr -d '\r' |
+        grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected|XPASS|QFATAL)' "$run/logs/$name.log" | head -40 | tr -d '\r' |
             sed 's/^/    /'
     fi
 }

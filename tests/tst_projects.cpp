@@ -36,10 +36,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <QtGlobal>
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
 #endif

@@ -22,8 +22,8 @@
 
 #include <charconv>
 
-#include <csignal>
 #include <QtGlobal>
+#include <csignal>
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
 #endif

@@ -33,11 +33,17 @@ class Handler(socketserver.StreamRequestHandler):
         if not line:
             return
         request = json.loads(line)
-        args = [linux_path(a) for a in request.get("args", [])]
+        given = request.get("args", [])
+        args = [linux_path(a) for a in given]
         try:
             done = subprocess.run([sys.executable, "-c", request["code"], *args], capture_output=True,
                                   timeout=float(request.get("timeout", 300)))
-            reply = {"exit": done.returncode, "out": done.stdout, "err": done.stderr}
+            out = done.stdout
+            # What the script prints about a file names it as the test did.
+            for linux, windows in sorted(zip(args, given), key=lambda pair: -len(pair[0])):
+                if linux != windows:
+                    out = out.replace(linux.encode(), windows.encode())
+            reply = {"exit": done.returncode, "out": out, "err": done.stderr}
         except subprocess.TimeoutExpired as expired:
             reply = {"exit": -1, "out": expired.stdout or b"", "err": b"timed out"}
         reply = {k: (base64.b64encode(v).decode() if isinstance(v, bytes) else v) for k, v in reply.items()}

@@ -1,4 +1,5 @@
 #include "app/quitonfirstpaint.h"
+#include "app/startup.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
@@ -30,8 +31,7 @@ bool showsNoWindow(int argc, char* argv[]) {
 }
 
 void printError(const QString& message) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
-                 message.toLocal8Bit().constData());
+    writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + message);
 }
 
 // Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
@@ -59,6 +59,7 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareProcess();
     if (showsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

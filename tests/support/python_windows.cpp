@@ -19,8 +19,7 @@ quint16 peerPort() {
 } // namespace
 
 QString interpreter() {
-    return peerPort() != 0 ? QStringLiteral("python3 (Linux, through the peer on port %1)").arg(peerPort())
-                           : QString();
+    return peerPort() != 0 ? QStringLiteral("python3 (Linux, through the peer on port %1)").arg(peerPort()) : QString();
 }
 
 Result run(const QString& code, const QStringList& args, int timeoutMs) {
