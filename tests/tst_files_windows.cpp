@@ -108,30 +108,36 @@ void TestFilesWindows::heldOpenWorkbookIsKept() {
 
 void TestFilesWindows::notAFileIsRefused_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("folder") << path(QStringLiteral("folder.led")) << QStringLiteral("a folder, not a file");
-    QTest::newRow("NUL") << QStringLiteral("NUL") << QStringLiteral("a device, not a file");
-    QTest::newRow("nul.led in a folder") << path(QStringLiteral("nul.led")) << QStringLiteral("a device, not a file");
-    QTest::newRow("COM1") << QStringLiteral("COM1") << QStringLiteral("a device, not a file");
-    QTest::newRow("CON.xlsx") << path(QStringLiteral("CON.xlsx")) << QStringLiteral("a device, not a file");
+    QTest::addColumn<QString>("opening"); // what opening it says
+    QTest::addColumn<QString>("saving");  // what a save under its name says
+    const QString device = QStringLiteral("could not be saved: it is a device, not a file");
+    // No file of a device's name is there to open.
+    const QString notFound = QStringLiteral("could not be found");
+    QTest::newRow("folder") << path(QStringLiteral("folder.led")) << QStringLiteral("is a folder, not a workbook")
+                            << QStringLiteral("could not be saved: it is a folder, not a file");
+    QTest::newRow("NUL") << QStringLiteral("NUL") << notFound << device;
+    QTest::newRow("nul.led in a folder") << path(QStringLiteral("nul.led")) << notFound << device;
+    QTest::newRow("COM1") << QStringLiteral("COM1") << notFound << device;
+    QTest::newRow("CON.xlsx") << path(QStringLiteral("CON.xlsx")) << notFound << device;
     QTest::newRow("named pipe") << QStringLiteral("\\\\.\\pipe\\brightwave-test-%1").arg(GetCurrentProcessId())
-                                << QStringLiteral("a device, not a file");
+                                << notFound << device;
 }
 
 void TestFilesWindows::notAFileIsRefused() {
     QFETCH(QString, name);
-    QFETCH(QString, why);
+    QFETCH(QString, opening);
+    QFETCH(QString, saving);
     QVERIFY(QDir().mkpath(path(QStringLiteral("folder.led"))));
     // A pipe that is there, with a server waiting: opening it would connect to the server.
     HANDLE pipe = INVALID_HANDLE_VALUE;
     if (name.startsWith(QStringLiteral("\\\\.\\pipe\\"))) {
-        pipe = CreateNamedPipeW(name.toStdWString().c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0,
-                                nullptr);
+        pipe = CreateNamedPipeW(name.toStdWString().c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096,
+                                4096, 0, nullptr);
         QVERIFY(pipe != INVALID_HANDLE_VALUE);
     }
     const auto opened = errorOf([&] { workbook::Workbook::open(name); });
     QCOMPARE(opened.first, int(RuntimeError::Component));
-    QVERIFY2(opened.second.contains(QStringLiteral("could not be opened: it is ") + why), qPrintable(opened.second));
+    QVERIFY2(opened.second.contains(opening), qPrintable(opened.second));
 
     const QString source = path(QStringLiteral("source.led"));
     QVERIFY(writeBytes(source, {}));
@@ -139,12 +145,13 @@ void TestFilesWindows::notAFileIsRefused() {
     book->firstSheet().setCell(1, 1, std::int16_t(1));
     const auto saved = errorOf([&] { book->saveAs(name); });
     QCOMPARE(saved.first, int(RuntimeError::Component));
-    QVERIFY2(saved.second.contains(QStringLiteral("could not be saved: it is ") + why), qPrintable(saved.second));
+    QVERIFY2(saved.second.contains(saving), qPrintable(saved.second));
     QVERIFY(book->isOpen());
     book->close();
     if (pipe != INVALID_HANDLE_VALUE) {
-        // No client ever connected.
-        QVERIFY(!ConnectNamedPipe(pipe, nullptr) || GetLastError() != ERROR_PIPE_CONNECTED);
+        // No client ever connected: the pipe still listens (it answers so at once, being in no-wait mode).
+        QVERIFY(!ConnectNamedPipe(pipe, nullptr));
+        QCOMPARE(GetLastError(), DWORD(ERROR_PIPE_LISTENING));
         CloseHandle(pipe);
     }
     QVERIFY(QFileInfo(path(QStringLiteral("folder.led"))).isDir());
@@ -251,7 +258,7 @@ void TestFilesWindows::windowsPaths() {
         const auto book = workbook::Workbook::open(file);
         book->firstSheet().setCell(1, 1, std::int16_t(3));
         book->firstSheet().setCell(1, 2, QStringLiteral("Giảm giá 50%"));
-        book->firstSheet().setCell(2, 2, 2.5);
+        book->firstSheet().setCell(2, 2, 2.5f);
         book->save();
         book->close();
     }
@@ -279,14 +286,14 @@ void TestFilesWindows::numbersWhateverTheLocale() {
     const QString file = path(QStringLiteral("numbers.led"));
     QVERIFY(writeBytes(file, {}));
     const auto book = workbook::Workbook::open(file);
-    book->firstSheet().setCell(1, 1, 2.5);
-    book->firstSheet().setCell(1, 2, 1234567.125);
+    book->firstSheet().setCell(1, 1, 2.5f);
+    book->firstSheet().setCell(1, 2, 1234.5f);
     book->save();
     book->close();
     std::snprintf(text, sizeof text, "%.1f", 2.5);
     QCOMPARE(QByteArray(text), QByteArray("2,5")); // the save gave the locale back
     std::setlocale(LC_NUMERIC, "C");
-    QCOMPARE(openpyxl::cells(file), (QJsonArray{QJsonArray{1, 1, 2.5}, QJsonArray{1, 2, 1234567.125}}));
+    QCOMPARE(openpyxl::cells(file), (QJsonArray{QJsonArray{1, 1, 2.5}, QJsonArray{1, 2, 1234.5}}));
 }
 
 void TestFilesWindows::serialPortNames_data() {

@@ -509,8 +509,9 @@ void TestSignExport::commandLineRefusals() {
         const Run run = runApplication(c.arguments);
         QVERIFY2(run.exitCode == c.exitCode,
                  qPrintable(c.arguments.join(u' ') + QStringLiteral(" gave ") + QString::number(run.exitCode)));
-        // Messages reach a pipe as UTF-8 on every system.
-        QVERIFY2(QString::fromUtf8(run.err).contains(c.message), run.err.constData());
+        // Messages reach a pipe as UTF-8 on every system, their lines ended as the system ends them.
+        QVERIFY2(QString::fromUtf8(run.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(c.message),
+                 run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("damaged.led")});
