@@ -3,6 +3,8 @@
 ; away again. scripts/package-windows.sh builds it:
 ;   makensis -DSTAGE=<folder with the program's files> -DOUTFILE=<installer> brightwave.nsi
 Unicode true
+; 64-bit, as the program is: it runs where the program runs, a 64-bit Windows (or wine64) only.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
