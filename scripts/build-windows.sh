@@ -2,7 +2,8 @@
 # Cross-builds Brightwave for Windows (x86_64, MinGW-w64 with posix threads) from the same CMake project:
 # installs the cross tools that are missing, unpacks the Qt for Windows kept in ../shared/windows/, builds
 # giflib, minizip and libxlsxwriter from their Debian source packages (cached between runs, keyed by their
-# versions), then builds brightwave.exe and the tests in build-windows/ with warnings as errors.
+# versions), then builds brightwave.exe and the tests in build-windows/ with warnings as errors, and makes the
+# installer and the zip (scripts/package-windows.sh).
 #
 #   scripts/build-windows.sh            the program and the tests
 #   BRIGHTWAVE_WINDOWS_CACHE=DIR        where Qt and the libraries are kept (default: ~/.cache/brightwave-windows)
@@ -48,8 +49,18 @@ fi
 # The Debian source packages, through a private apt configuration that leaves the system's alone.
 sources="$cache/sources"
 mkdir -p "$sources/apt/lists/partial"
-printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    >"$sources/apt/src.sources"
+# The source packages come from the archive this machine's own packages come from.
+mirror=$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1)
+if [ -z "$mirror" ]; then
+    mirror=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\/debian\) .*/\2/p' /etc/apt/sources.list 2>/dev/null | head -1)
+fi
+suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+if [ -z "$mirror" ]; then
+    echo "No Debian archive found in the apt sources of this machine" >&2
+    exit 1
+fi
+printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$mirror" "$suite" >"$sources/apt/src.sources"
 apt_private=(-o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$sources/apt"
     -o "Dir::State::Lists=$sources/apt/lists" -o Dir::Cache="$sources/apt/cache")
 packages=(giflib minizip libxlsxwriter)
@@ -149,3 +160,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DBRIGHTWAVE_HOST_SVG2PNG="$build/host/svg2png" -DBUILD_TESTING="${BRIGHTWAVE_WINDOWS_TESTS:-ON}"
 cmake --build "$build" -j "$jobs" ${BRIGHTWAVE_WINDOWS_TARGET:+--target "$BRIGHTWAVE_WINDOWS_TARGET"}
+
+# The installer and the zip, from what was just built.
+scripts/package-windows.sh
