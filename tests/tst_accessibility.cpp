@@ -121,7 +121,8 @@ void TestAccessibility::toolBoxControlsAreNamed() {
                     {"Label1_1", "txtheight", QStringLiteral("Chiều cao")},
                     {"Label1_2", "txtwidth", QStringLiteral("Chiều rộng")},
                     {"Label1_3", "lbcolor", QStringLiteral("Màu ")},
-                    {"Label1_4", "txtkichthuocchu", QStringLiteral("Kích thước chữ")}};
+                    {"Label1_4", "txtkichthuocchu", QStringLiteral("Kích thước chữ")},
+                    {"Label2", "lbid", QStringLiteral("Index:")}};
     for (const auto& c : captions) {
         auto* label = p.find<QLabel>(QString::fromLatin1(c.label));
         QWidget* field = p.find<QWidget>(QString::fromLatin1(c.field));
@@ -129,6 +130,12 @@ void TestAccessibility::toolBoxControlsAreNamed() {
         QCOMPARE(label->buddy(), field);
         QVERIFY2(labelsOf(field).contains(QString::fromLatin1(c.label)), c.field);
     }
+    // The index is read with its caption, not as a bare number.
+    auto* index = p.find<QLabel>(QStringLiteral("lbid"));
+    QCOMPARE(nameOf(index), QStringLiteral("Index:"));
+    QTest::mouseClick(p.cell(1), Qt::LeftButton);
+    QCOMPARE(index->text(), QStringLiteral("1"));
+    QCOMPARE(nameOf(index), QStringLiteral("Index: 1"));
 }
 
 // Whatever control the tool box gains, a screen reader hears it by its own name, not the frame's caption.
@@ -211,11 +218,11 @@ void TestAccessibility::cellsTellTheirCharacterAndState() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
     QVERIFY(selected(3));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.selection().isEditing());
     QVERIFY(!selected(3));
 }
 

@@ -305,15 +305,19 @@ void TestDevice::unopenablePort() {
     QCOMPARE(holder.isOpen(), kind == QLatin1String("busy"));
 }
 
+// The device goes away in the middle of a check: that check already says so, not only the next one (which finds
+// no port to open).
 void TestDevice::unpluggedDuringScan() {
     PtyPair line;
     QVERIFY(line.isValid());
-    savePortName(line.portName());
+    const QString port = line.portName();
+    savePortName(port);
 
     const Scan scan = runScan(&line, [&](QDialog*) { QTimer::singleShot(300, [&] { line.unplug(); }); });
     QCOMPARE(scan.ticks, 15);
     QCOMPARE(scan.messages.size(), 1);
-    QCOMPARE(scan.messages[0].text, kNotFound);
+    QCOMPARE(scan.messages[0].text,
+             kNotFound + QStringLiteral("\nThiet bi o cong %1 da bi ngat trong luc kiem tra.").arg(port));
     // The link let go of the failed line instead of holding it open.
     QVERIFY(!scan.portOpenWhileShown);
 }

@@ -11,6 +11,7 @@
 #include "ui/newprojectwizard.h"
 #include "uitest.h"
 #include "workbook/spreadsheet.h"
+#include "zipwriter.h"
 
 #include "testfiles.h"
 #include <QAction>
@@ -43,6 +44,7 @@
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
 #endif
+#include <tuple>
 
 namespace {
 
@@ -337,6 +339,7 @@ private slots:
     void saveLeavesNoStaleScriptRows();
     void saveReportsFailureAndKeepsFiles_data();
     void saveReportsFailureAndKeepsFiles();
+    void saveWritesOnlyWhatChanged();
 
     // Open.
     void savedProjectOpensAsItWas();
@@ -431,7 +434,8 @@ void TestProjects::wizardLaysOutHello() {
         const int row = i + 2;
         expected << QJsonArray{row, 1, QString(hello[i])} << QJsonArray{row, 2, 1215} << QJsonArray{row, 3, 375}
                  << QJsonArray{row, 4, 255} << QJsonArray{row, 5, 36} << QJsonArray{row, 6, 1215}
-                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255};
+                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255} << QJsonArray{row, 9, i}
+                 << QJsonArray{row, 10, 1};
     }
     QCOMPARE(openpyxlCells(led), expected);
     // The script file exists and is still empty.
@@ -497,7 +501,7 @@ void TestProjects::wizardLayout() {
     for (int i = 0; i < n; ++i) {
         QVERIFY2(cells.contains(QStringLiteral("%1,1=%2").arg(i + 2).arg(captions[i])), qPrintable(captions[i]));
     }
-    QCOMPARE(cells.size(), 2 + 8 * n);
+    QCOMPARE(cells.size(), 2 + 10 * n);
 }
 
 void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
@@ -825,33 +829,33 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     forms.project().setLeft(3, -30.25f);
     forms.project().setEntries({"1011", "0101", "1111"});
 
-    // Save reads the entries from the project: the list's selection does not move.
+    // After Save the list's last entry is selected; the design on the surface is not what that entry shows,
+    // and stays as it was.
     auto* list = forms.findChild<QListWidget*>(QStringLiteral("List1"));
-    int selections = 0;
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [&] { ++selections; });
     const QString design = snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0);
     QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(selections, 0);
-    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(2)});
+    QCOMPARE(forms.project().selectedEntry(), 2);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
-    // Eight columns a row: the seven properties and the colour the cell lights with, which for the cell that
-    // is off is the colour it lit with when the project was made.
+    // Ten columns a row: the seven properties, the colour the cell lights with, which for the cell that is off
+    // is the colour it lit with when the project was made, and the cell's first pixel and pixel count.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxlCells(led);
-    QCOMPARE(cells.size(), 2 + 8 * 4);
+    QCOMPARE(cells.size(), 2 + 10 * 4);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, 4}));
     QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, "SAVE"})); // as the wizard wrote it
     QCOMPARE(cells[2].toArray(), (QJsonArray{2, 1, QStringLiteral("ế")}));
     QCOMPARE(cells[2 + 7].toArray(), (QJsonArray{2, 8, 255}));
-    QCOMPARE(cells[2 + 8 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
-    QCOMPARE(cells[2 + 8 + 7].toArray(), (QJsonArray{3, 8, 255}));
-    QCOMPARE(cells[2 + 16 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
-    QCOMPARE(cells[2 + 16 + 2].toArray(), (QJsonArray{4, 3, 420}));
-    QCOMPARE(cells[2 + 16 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
-    QCOMPARE(cells[2 + 24 + 5].toArray(), (QJsonArray{5, 6, 2000}));
-    QCOMPARE(cells[2 + 24 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
+    QCOMPARE(cells[2 + 10 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
+    QCOMPARE(cells[2 + 10 + 7].toArray(), (QJsonArray{3, 8, 255}));
+    QCOMPARE(cells[2 + 20 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
+    QCOMPARE(cells[2 + 20 + 2].toArray(), (QJsonArray{4, 3, 420}));
+    QCOMPARE(cells[2 + 20 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
+    QCOMPARE(cells[2 + 30 + 5].toArray(), (QJsonArray{5, 6, 2000}));
+    QCOMPARE(cells[2 + 30 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
     QJsonArray script;
     const QStringList entries{"1011", "0101", "1111"};
     for (int j = 0; j < 3; ++j) {
@@ -903,8 +907,6 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
 void TestProjects::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failed");
-    QTest::newRow("project file gone") << "gone"
-                                       << "fail.led";
     QTest::newRow("no room on the disk") << "no room"
                                          << "fail.led";
     // A cell holds at most 32767 characters: the other cells are not saved without it.
@@ -936,10 +938,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         design.replace(QStringLiteral("[A]"),
                        QStringLiteral("[") + QString(40000, QLatin1Char('y')) + QLatin1Char(']'));
     }
-    if (fault == QLatin1String("gone")) {
-        QVERIFY(QFile::remove(led));
-        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
-    } else if (fault == QLatin1String("no room")) {
+    if (fault == QLatin1String("no room")) {
         const FileSizeLimit limit(512);
         QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     } else if (fault == QLatin1String("long caption")) {
@@ -954,13 +953,15 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
+    // The failed file is there as it was, and the message says so; a folder in its place is no such file.
+    QCOMPARE(messages.last().text.contains(QStringLiteral("file nay van giu nhu truoc khi luu")),
+             fault != QLatin1String("folder"));
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
+    // Only a save that succeeded selects the last entry.
+    QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 
     // The failed file and every file after it stay as they were; a file saved before the failure is saved.
-    if (fault == QLatin1String("gone")) {
-        QVERIFY(!QFileInfo::exists(led));
-        QCOMPARE(readBytes(crp), crpBefore);
-    } else if (fault == QLatin1String("no room") || fault == QLatin1String("long caption")) {
+    if (fault == QLatin1String("no room") || fault == QLatin1String("long caption")) {
         QCOMPARE(readBytes(led), ledBefore);
         QCOMPARE(readBytes(crp), crpBefore);
     } else {
@@ -969,8 +970,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         QVERIFY(QDir(crp).isEmpty());
     }
     // No half-written file is left beside them.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(),
-             fault == QLatin1String("gone") || fault == QLatin1String("folder") ? 1 : 2);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("folder") ? 1 : 2);
 }
 
 // --- Open ---------------------------------------------------------------------------------------------------
@@ -1001,6 +1001,85 @@ QString projectView(MainWindow& forms) {
 }
 
 } // namespace
+
+// Save writes only the cells whose value the file does not hold: a caption with formatting inside it keeps its
+// runs, a number keeps its own spelling, and a workbook in which nothing differs is left byte for byte.
+void TestProjects::saveWritesOnlyWhatChanged() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    MsgBoxRecorder messages;
+    const QString led = path(QStringLiteral("rich.led"));
+    const QString crp = path(QStringLiteral("rich.crp"));
+    // Cell 0's caption is a shared string of two runs (a bold S), cell 1's an inline one (an italic O).
+    const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1"><v>2</v></c><c r="B1" t="inlineStr"><is><t>SALE ON</t></is></c></row>
+<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c><c r="I2"><v>0</v></c><c r="J2"><v>1</v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c><c r="I3"><v>1</v></c><c r="J3"><v>1</v></c></row>
+</sheetData></worksheet>)";
+    const QByteArray shared = R"(<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1"><si><r><rPr><b/></rPr><t>S</t></r><r><t>ALE</t></r></si></sst>)";
+    QVERIFY(zipwriter::write(led, zipwriter::workbook(sheet, shared)));
+    QVERIFY(openpyxl::writeCells(crp, QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "0"}}));
+    // The text workbook: numbers spelled as a spreadsheet program would not, Windows line breaks.
+    const QString textLed = path(QStringLiteral("plain.led"));
+    const QString textCrp = path(QStringLiteral("plain.crp"));
+    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\t0\t1\r\n";
+    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\t1\t1\r\n"));
+    QVERIFY(writeBytes(textCrp, "1\t0\r\n"));
+
+    const QString sale = QStringLiteral("SALE");
+    const QString s0 = QStringLiteral("S");
+    for (const auto& [project, script, caption] : {std::tuple{led, crp, sale}, std::tuple{textLed, textCrp, s0}}) {
+        const QByteArray projectBytes = readBytes(project);
+        const QByteArray scriptBytes = readBytes(script);
+        MainWindow forms;
+        QVERIFY(openThroughDialog(forms, project));
+        QCOMPARE(forms.project().cell(0).caption, caption);
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+        QCOMPARE(readBytes(project), projectBytes);
+        QCOMPARE(readBytes(script), scriptBytes);
+
+        forms.project().setColour(1, 0xFF0000);
+        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(!forms.project().isModified());
+        QCOMPARE(readBytes(script), scriptBytes);
+    }
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
+
+    // Only the changed row's two colour fields were written in the text workbook.
+    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\t1\t1\r\n");
+    // Both captions still hold their runs, as the workbook's own XML says.
+    const python::Result runs = python::run(QStringLiteral(R"PY(
+import json, sys, zipfile, xml.etree.ElementTree as ET
+ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+book = zipfile.ZipFile(sys.argv[1])
+sheet = ET.fromstring(book.read("xl/worksheets/sheet1.xml"))
+shared = ET.fromstring(book.read("xl/sharedStrings.xml")).findall("m:si", ns)
+def runs(holder):
+    out = []
+    for r in holder.findall("m:r", ns):
+        props = r.find("m:rPr", ns)
+        out.append([r.findtext("m:t", "", ns), [] if props is None else [p.tag.split("}")[1] for p in props]])
+    return out
+found = {}
+for ref in ("A2", "A3"):
+    c = sheet.find(".//m:c[@r='%s']" % ref, ns)
+    if c.get("t") == "s":
+        found[ref] = runs(shared[int(c.findtext("m:v", "", ns))])
+    elif c.get("t") == "inlineStr":
+        found[ref] = runs(c.find("m:is", ns))
+    else:
+        found[ref] = c.get("t")
+print(json.dumps(found))
+)PY"),
+                                            {led});
+    QVERIFY2(runs.exitCode == 0, runs.err.constData());
+    QCOMPARE(QJsonDocument::fromJson(runs.out).object(),
+             (QJsonObject{
+                 {QStringLiteral("A2"), QJsonArray{QJsonArray{"S", QJsonArray{"b"}}, QJsonArray{"ALE", QJsonArray()}}},
+                 {QStringLiteral("A3"), QJsonArray{QJsonArray{"O", QJsonArray{"i"}}, QJsonArray{"N", QJsonArray()}}}}));
+}
 
 void TestProjects::savedProjectOpensAsItWas() {
     MsgBoxRecorder messages;
@@ -1306,7 +1385,7 @@ out = {}
 for path in sys.argv[1:]:
     wb = openpyxl.load_workbook(open(path, "rb"))
     ws = wb.worksheets[0]
-    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "I2": ws["I2"].value,
+    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "L2": ws["L2"].value,
                  "width": ws.column_dimensions["A"].width, "freeze": ws.freeze_panes,
                  "notes": [[c.value for c in row] for row in wb.worksheets[-1].iter_rows()]}
 print(json.dumps(out, ensure_ascii=False))
@@ -1325,7 +1404,7 @@ for i, caption in enumerate("HI"):
     for c, v in enumerate((caption, 1215, 375, 255, 36, 1215, 375 * i)):
         ws.cell(row=i + 2, column=c + 1, value=v)
 ws["A2"].font = Font(bold=True)
-ws["I2"] = "=B2*2"
+ws["L2"] = "=B2*2"
 ws.column_dimensions["A"].width = 25
 ws.freeze_panes = "A2"
 notes = wb.create_sheet("Giá")

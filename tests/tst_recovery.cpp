@@ -2,6 +2,7 @@
 // its own, is driven with the mouse and the keyboard (xdotool), killed with SIGKILL once its copy is written,
 // and started again.
 
+#include "msgboxrecorder.h"
 #include "openpyxl.h"
 #include "testfiles.h"
 
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void restoreAfterAKillThenDiscard();
+    void readOnlyFolderIsOfferedAllTheSame();
 
 private:
     // The window of that exact title, waited for; "" when none came.
@@ -171,14 +174,15 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     const QString title = QStringLiteral("Brightwave Ver 1.0 - shop.led");
 
     // Changes in both workbooks' parts: cell 0 switched off (a click, then F1), the lighting state recorded
-    // as an entry (Ctrl+A); then killed once the copy is on disk.
+    // as an entry (Alt+T, the Thêm button: Ctrl+A would select the caption box's text); then killed once the
+    // copy is on disk.
     QVERIFY(startApp({led}));
     QString window = waitForWindow(title);
     QVERIFY2(!window.isEmpty(), "the main window did not come up");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     QVERIFY(clickCell(window, led, 0));
     run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
-    run({QStringLiteral("key"), QStringLiteral("ctrl+a")}, env_);
+    run({QStringLiteral("key"), QStringLiteral("alt+t")}, env_);
     QVERIFY2(!waitForWindow(title + u'*').isEmpty(), "the title shows no unsaved changes");
     QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
     QVERIFY(killApp());
@@ -232,6 +236,80 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(readBytes(led), ledSaved);
     QCOMPARE(readBytes(crp), crpSaved);
+}
+
+// A copy in a recovery folder that cannot be written (a read-only mount here, which root meets too) is offered
+// all the same: Discard, which cannot delete it, says so and leaves it; Restore only reads it.
+void TestRecovery::readOnlyFolderIsOfferedAllTheSame() {
+    QTemporaryDir projects;
+    const QString led = projects.filePath(QStringLiteral("shop.led"));
+    {
+        Project project;
+        QVERIFY(ProjectFile::createEmptyPair(led, ProjectFile::scriptPathFor(led)).ok());
+        project.create(led, ProjectFile::scriptPathFor(led), {QStringLiteral("A"), QStringLiteral("B")});
+        QVERIFY(ProjectFile::writeNewProject(project).ok());
+    }
+    const QString title = QStringLiteral("Brightwave Ver 1.0 - shop.led");
+    QVERIFY(startApp({led}));
+    QString window = waitForWindow(title);
+    QVERIFY2(!window.isEmpty(), "the main window did not come up");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    QVERIFY(clickCell(window, led, 1));
+    run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    const QString copy = QFileInfo(copyInfo()).absolutePath();
+    const QString root = QFileInfo(copy).absolutePath();
+
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), root, root}) != 0) {
+        QSKIP("no bind mount could be made (the test needs root, or CAP_SYS_ADMIN, to make a read-only folder)");
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {root});
+        QDir(copy).removeRecursively();
+        QFile::remove(copy + QStringLiteral(".lock"));
+    });
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), root}), 0);
+    QVERIFY(!QFile(root + QStringLiteral("/probe")).open(QIODevice::WriteOnly));
+    {
+        // While its writer runs the copy is not offered, read-only folder or not.
+        MsgBoxRecorder messages;
+        MainWindow w(nullptr, root);
+        QVERIFY(!w.offerRecovery());
+        QCOMPARE(messages.count(), 0);
+    }
+    QVERIFY(killApp());
+
+    {
+        MsgBoxRecorder messages;
+        messages.answers << msgbox::Discard;
+        MainWindow w(nullptr, root);
+        QVERIFY(!w.offerRecovery());
+        QCOMPARE(messages.count(), 2);
+        QCOMPARE(messages.calls[0].buttons(), int(msgbox::RestoreDiscardCancel));
+        QVERIFY2(messages.calls[0].text.contains(QDir::toNativeSeparators(led)), qPrintable(messages.calls[0].text));
+        QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(copy)) &&
+                     messages.last().text.contains(QStringLiteral("Read-only file system")),
+                 qPrintable(messages.last().text));
+        QVERIFY(QFileInfo::exists(copy + QStringLiteral("/copy.json")));
+    }
+
+    // The next start offers it again; Restore (the default button) opens the project with its changes unsaved,
+    // and Save writes them into the project's own files.
+    QVERIFY(startApp({}));
+    const QString box = waitForWindow(QStringLiteral("Info"));
+    QVERIFY2(!box.isEmpty(), "no offer of the recovery copy");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box}, env_);
+    run({QStringLiteral("key"), QStringLiteral("Return")}, env_);
+    window = waitForWindow(title + u'*');
+    QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
+    run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
+    QVERIFY(!waitForWindow(title).isEmpty());
+    run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
+    QVERIFY(app_.waitForFinished(10000));
+    QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, kOffColour}));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -102,7 +102,7 @@ private slots:
     void clickShowsTheEntry_data();
     void clickShowsTheEntry();
     void clickOnTheSelectedLineShowsItAgain();
-    void saveLeavesTheSelectionAndTheSurface();
+    void saveSelectsTheLastLineAndLeavesTheSurface();
     void deleteWithNothingSelected();
     void deleteLeavesExactlyTheRemainingEntries_data();
     void deleteLeavesExactlyTheRemainingEntries();
@@ -144,7 +144,7 @@ void TestScriptList::addInsertsBelowTheSelection() {
 void TestScriptList::addRelightsTheRememberedColour() {
     ProjectOnScreen p({kRed, kGrey, kGreen, kBlue}, {});
     QTest::mouseClick(p.cell(0), Qt::LeftButton);
-    QVERIFY(p.project().isEditing());
+    QVERIFY(p.selection().isEditing());
     dialogs::clearQueue();
     dialogs::queueColour(kYellow);
     QTest::mouseClick(p.find<QWidget>(QStringLiteral("lbcolor")), Qt::LeftButton);
@@ -197,9 +197,9 @@ void TestScriptList::clickOnTheSelectedLineShowsItAgain() {
     QCOMPARE(p.selected(), 0);
 }
 
-// Save reads the entries from the project: no line is selected for it, so the surface, the position and the
-// slider stay as they were.
-void TestScriptList::saveLeavesTheSelectionAndTheSurface() {
+// After Save the last line is selected, as walking the list to write it leaves it; the surface, the position
+// and the slider stay as they were.
+void TestScriptList::saveSelectsTheLastLineAndLeavesTheSurface() {
     ProjectOnScreen p({kRed, kGreen}, {"00", "01"});
     MsgBoxRecorder messages;
     p.player().setPosition(5);
@@ -208,8 +208,8 @@ void TestScriptList::saveLeavesTheSelectionAndTheSurface() {
     QCOMPARE(p.colours(), (QList<std::int32_t>{kRed, kGreen}));
     QCOMPARE(p.player().position(), 5);
     QCOMPARE(p.find<QSlider>(QStringLiteral("Slider1"))->value(), 0);
-    QCOMPARE(p.selected(), -1);
-    QCOMPARE(p.list()->currentRow(), -1);
+    QCOMPARE(p.selected(), 1);
+    QCOMPARE(p.list()->currentRow(), 1);
     p.clickLine(0);
     QCOMPARE(p.colours(), (QList<std::int32_t>{kGrey, kGrey}));
     QCOMPARE(scriptRows(scriptPath(p)), (QStringList{"00", "01"}));

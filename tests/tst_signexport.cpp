@@ -4,6 +4,7 @@
 #include "msgboxrecorder.h"
 #include "pillow.h"
 #include "project/projectfile.h"
+#include "python.h"
 #include "testfiles.h"
 #include "ui/cellwidget.h"
 #include "ui/colours.h"
@@ -20,6 +21,16 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -135,9 +146,10 @@ struct Run {
     QByteArray err;
 };
 
-// The built application, started as a user starts it from a shell.
-Run runApplication(const QStringList& arguments, bool withPlatform = true) {
+// The built application, started as a user starts it from a shell (in folder, when one is given).
+Run runApplication(const QStringList& arguments, bool withPlatform = true, const QString& folder = QString()) {
     QProcess process;
+    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
@@ -160,6 +172,72 @@ Run runApplication(const QStringList& arguments, bool withPlatform = true) {
     return run;
 }
 
+// Each file's SHA-256 as Python's hashlib reads it, or what went wrong.
+QStringList digests(const QStringList& paths) {
+    const python::Result r =
+        python::run(QStringLiteral("import hashlib, sys\n"
+                                   "for path in sys.argv[1:]:\n"
+                                   "    print(hashlib.sha256(open(path, 'rb').read()).hexdigest())\n"),
+                    paths);
+    if (r.exitCode != 0) {
+        return {QString::fromUtf8(r.err)};
+    }
+    return QString::fromLatin1(r.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A symbolic link at name to target (relative to name's folder). Qt makes a shortcut on Windows, which is a
+// file of its own; the system's own link is made there.
+bool symbolicLink(const QString& target, const QString& name) {
+#ifdef Q_OS_WIN
+    // Wine's call succeeds and makes nothing: only a link that is there counts.
+    return CreateSymbolicLinkW(QDir::toNativeSeparators(name).toStdWString().c_str(),
+                               QDir::toNativeSeparators(target).toStdWString().c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+           QFileInfo(name).isSymbolicLink();
+#else
+    return QFile::link(target, name);
+#endif
+}
+
+// Why the cases with symbolic links cannot run here; "" where they can.
+const char* const kNoSymbolicLinks = "this system makes no symbolic links (Wine's CreateSymbolicLinkW makes nothing)";
+
+// A second name for the file at target.
+bool hardLink(const QString& target, const QString& name) {
+#ifdef Q_OS_WIN
+    return CreateHardLinkW(QDir::toNativeSeparators(name).toStdWString().c_str(),
+                           QDir::toNativeSeparators(target).toStdWString().c_str(), nullptr) != 0;
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+#endif
+}
+
+// A project saved as its two workbooks, with a symbolic link and a hard link to each file beside it.
+struct SavedProject {
+    explicit SavedProject(ProjectOnScreen& p)
+        : led(p.dir.filePath(QStringLiteral("shop.led"))), crp(p.dir.filePath(QStringLiteral("shop.crp"))) {
+        linked = triggerAction(&p.window, QStringLiteral("mnusave")) &&
+                 symbolicLink(QStringLiteral("shop.led"), p.dir.filePath(QStringLiteral("led-link.png"))) &&
+                 symbolicLink(QStringLiteral("shop.crp"), p.dir.filePath(QStringLiteral("crp-link.gif")));
+#ifndef Q_OS_WIN
+        if (!linked) {
+            led.clear();
+        }
+#endif
+        if (!QFileInfo::exists(led) || !hardLink(led, p.dir.filePath(QStringLiteral("led-hard.gif"))) ||
+            !hardLink(crp, p.dir.filePath(QStringLiteral("crp-hard.png")))) {
+            led.clear();
+        }
+        before = digests({led, crp});
+        folder = folderEntries(p.dir.path());
+    }
+    QString led;
+    QString crp;
+    bool linked = false; // the symbolic links are there
+    QStringList before;
+    QStringList folder;
+};
+
 } // namespace
 
 class TestSignExport : public QObject {
@@ -177,6 +255,9 @@ private slots:
     void failedExportSaysWhy();
     void commandLine();
     void commandLineRefusals();
+    void commandLineNeverWritesOverTheProject();
+    void exportDialogTurnsTheProjectsFilesDown_data();
+    void exportDialogTurnsTheProjectsFilesDown();
 };
 
 void TestSignExport::initTestCase() {
@@ -475,8 +556,8 @@ void TestSignExport::commandLine() {
     }
 }
 
-// A damaged or missing project and an output that cannot be written: the reason on stderr, a non-zero exit and
-// no file.
+// A damaged, missing or looping project, an output that cannot be written and a wrong use of the options: the
+// reason on stderr, a non-zero exit and no file.
 void TestSignExport::commandLineRefusals() {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.led"));
@@ -485,6 +566,16 @@ void TestSignExport::commandLineRefusals() {
     const QString missing = dir.filePath(QStringLiteral("missing.led"));
     const QString out = dir.filePath(QStringLiteral("out.gif"));
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/out.png"));
+    const QString loop = dir.filePath(QStringLiteral("loop.led"));
+    const bool looped = symbolicLink(QStringLiteral("loop.led"), loop);
+#ifdef Q_OS_WIN
+    if (!looped) {
+        qInfo("the looping link is left out: %s", kNoSymbolicLinks);
+        QVERIFY(writeBytes(loop, "PK\x03\x04 not a workbook either"));
+    }
+#else
+    QVERIFY(looped);
+#endif
 
     ProjectOnScreen p({kRed}, {});
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
@@ -503,18 +594,159 @@ void TestSignExport::commandLineRefusals() {
          QStringLiteral("1 or 2"),
          2},
         {{QStringLiteral("--export-picture"), out}, QStringLiteral("project file"), 2},
+        {{QStringLiteral("--export-picture"), QString(), good},
+         QStringLiteral("brightwave: --export-picture needs the name of the file to write"),
+         2},
+        {{QStringLiteral("--export-animation"), out, QStringLiteral("--scale"), QStringLiteral("2"), good},
+         QStringLiteral("brightwave: --scale is for --export-picture only"),
+         2},
+        {{QStringLiteral("--scale"), QStringLiteral("1"), good}, QStringLiteral("--scale is for --export-picture"), 2},
+        {{QStringLiteral("--export-picture"), out, looped ? loop : damaged},
+         looped ? QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself")
+                : ProjectFile::read(damaged).error,
+         1},
     };
+    // Every case is run, and each one that goes wrong is told.
+    QStringList wrong;
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
         const Run run = runApplication(c.arguments);
-        QVERIFY2(run.exitCode == c.exitCode,
-                 qPrintable(c.arguments.join(u' ') + QStringLiteral(" gave ") + QString::number(run.exitCode)));
         // Messages reach a pipe as UTF-8 on every system, their lines ended as the system ends them.
-        QVERIFY2(QString::fromUtf8(run.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(c.message),
-                 run.err.constData());
-        QVERIFY(run.out.isEmpty());
+        const QString err = QString::fromUtf8(run.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
+            wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
+        }
     }
-    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("damaged.led")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("damaged.led"), QStringLiteral("loop.led")}));
+}
+
+// Whatever name leads to the project's own files (the name itself, "./", a symbolic or a hard link, a path through
+// another folder), the export is refused with the reason and exit 1, and both files stay byte for byte.
+void TestSignExport::commandLineNeverWritesOverTheProject() {
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("sub")));
+    const SavedProject saved(p);
+    QVERIFY(!saved.led.isEmpty());
+    struct Case {
+        QString option;
+        QString output;
+        QString project;
+        QString named; // the project's file the message names, "" when the output names it itself
+    };
+    const QString picture = QStringLiteral("--export-picture");
+    const QString animation = QStringLiteral("--export-animation");
+    QList<Case> cases = {
+        {picture, QStringLiteral("shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("shop.crp"), QStringLiteral("shop.led"), {}},
+        {picture, QStringLiteral("./shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("sub/../shop.crp"), saved.led, {}},
+        {picture, QStringLiteral("led-link.png"), QStringLiteral("shop.led"), saved.led},
+        {animation, p.dir.filePath(QStringLiteral("crp-link.gif")), QStringLiteral("./shop.led"), saved.crp},
+        {animation, QStringLiteral("led-hard.gif"), QStringLiteral("shop.led"), saved.led},
+        {picture, QStringLiteral("crp-hard.png"), QStringLiteral("sub/../shop.led"), saved.crp},
+    };
+    if (!saved.linked) {
+        qInfo("the cases through symbolic links are left out: %s", kNoSymbolicLinks);
+        cases.removeIf([](const Case& c) { return c.output.contains(QStringLiteral("-link.")); });
+    }
+    for (const Case& c : cases) {
+        const QString what = c.option + u' ' + c.output + u' ' + c.project;
+        const Run run = runApplication({c.option, c.output, c.project}, true, p.dir.path());
+        const QString err = QString::fromLocal8Bit(run.err);
+        QVERIFY2(run.exitCode == 1, qPrintable(what + QStringLiteral(" gave ") + QString::number(run.exitCode)));
+        QVERIFY2(err.contains(QStringLiteral("brightwave: An export cannot be written to \"%1\"")
+                                  .arg(QDir::toNativeSeparators(c.output))),
+                 qPrintable(what + QStringLiteral(": ") + err));
+        const QString named = c.named.isEmpty() ? QStringLiteral("itself") : QDir::toNativeSeparators(c.named);
+        QVERIFY2(err.contains(named), qPrintable(what + QStringLiteral(": ") + err));
+        QCOMPARE(digests({saved.led, saved.crp}), saved.before);
+        QCOMPARE(folderEntries(p.dir.path()), saved.folder);
+    }
+    QVERIFY(!saved.linked || QFileInfo(p.dir.filePath(QStringLiteral("led-link.png"))).symLinkTarget() == saved.led);
+}
+
+void TestSignExport::exportDialogTurnsTheProjectsFilesDown_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named"); // the project's file the message names
+    QTest::addColumn<QString>("instead");
+    QTest::newRow("picture onto the project file") << "mnuexportpicture"
+                                                   << "shop.led"
+                                                   << "shop.led"
+                                                   << "sign.png";
+    QTest::newRow("animation onto a link to the script") << "mnuexportanimation"
+                                                         << "crp-link.gif"
+                                                         << "shop.crp"
+                                                         << "sign.gif";
+    QTest::newRow("picture onto a hard link of the script") << "mnuexportpicture"
+                                                            << "./crp-hard.png"
+                                                            << "shop.crp"
+                                                            << "sign.png";
+}
+
+// In the real save dialog: a name that leads to the project's own files is turned down with a message while the
+// dialog stays open, and the dialog never asks whether to replace it; the next name typed is written.
+void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QFETCH(QString, instead);
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    const SavedProject saved(p);
+    QVERIFY(!saved.led.isEmpty());
+    if (!saved.linked && typed.contains(QStringLiteral("-link."))) {
+        QSKIP(kNoSymbolicLinks);
+    }
+    dialogs::clearQueue();
+
+    QStringList replaceQuestions;
+    QStringList typedNames;
+    bool stayedOpen = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            // A user who was asked would say Yes, as one does when meaning to write the file.
+            replaceQuestions << question->text();
+            question->button(QMessageBox::Yes) ? question->button(QMessageBox::Yes)->click() : question->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !name->isVisible()) {
+            return;
+        }
+        if (typedNames.isEmpty()) {
+            typedNames << typed;
+        } else if (typedNames.size() == 1 && messages.count() == 1) {
+            stayedOpen = true;
+            typedNames << instead;
+        } else {
+            return;
+        }
+        name->setText(typedNames.constLast());
+        // Pressed after this tick returns, so that the ticks go on while a question the key brings up is open.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    user.start();
+    QVERIFY(triggerAction(&p.window, action));
+    user.stop();
+
+    QCOMPARE(digests({saved.led, saved.crp}), saved.before);
+    QVERIFY2(replaceQuestions.isEmpty(), qPrintable(replaceQuestions.join(u'\n')));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("Info"));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(p.dir.filePath(named))),
+             qPrintable(messages.last().text));
+    QVERIFY(stayedOpen);
+    QStringList expected = saved.folder + QStringList{instead};
+    expected.sort();
+    QCOMPARE(folderEntries(p.dir.path()), expected);
+    QCOMPARE(readWithPillow(p.dir.filePath(instead)).format,
+             instead.endsWith(QLatin1String(".gif")) ? QStringLiteral("GIF") : QStringLiteral("PNG"));
 }
 
 QTEST_MAIN(TestSignExport)

@@ -3,6 +3,7 @@
 
 #include "msgboxrecorder.h"
 #include "openpyxl.h"
+#include "python.h"
 #include "testfiles.h"
 #include "uitest.h"
 
@@ -37,7 +38,7 @@ void click(QWidget* w) {
 void switchCellOff(ProjectOnScreen& p) {
     click(p.cell(0));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
-    p.project().endEditing();
+    p.selection().endEditing();
 }
 
 // A saved project of two cells at path, made as the wizard makes one.
@@ -50,6 +51,12 @@ void makeProjectFiles(const QString& path, const QString& text) {
     QVERIFY(ProjectFile::createEmptyPair(path, ProjectFile::scriptPathFor(path)).ok());
     project.create(path, ProjectFile::scriptPathFor(path), characters);
     QVERIFY(ProjectFile::writeNewProject(project).ok());
+}
+
+// Opens the project at path through File > Open.
+bool openThroughDialog(MainWindow& window, const QString& path) {
+    dialogs::queueFileName(path);
+    return triggerAction(&window, QStringLiteral("mnuopen")) && window.project().projectPath() == path;
 }
 
 QStringList copiesIn(const QString& root) {
@@ -71,7 +78,12 @@ private slots:
     void saveFailingOnAFullDiskKeepsTheProject_data();
     void saveFailingOnAFullDiskKeepsTheProject();
     void saveAs();
+    void restoredProjectWithoutItsFilesIsSavedNew_data();
+    void restoredProjectWithoutItsFilesIsSavedNew();
     void recoveryCopyInOneRun();
+    void twoWindowsOnOneProject();
+    void deleteAsksBeforeWritingOverAChangedScript();
+    void restoreOverAProjectChangedSince();
     void unreadableCopyIsReportedOnce();
 
 private:
@@ -109,7 +121,7 @@ void TestUnsaved::whatCountsAsAChange() {
     click(p.cell(1));
     click(p.cell(1));
     click(p.cell(0));
-    project.endEditing();
+    p.selection().endEditing();
     p.clickLine(1); // shows "010": playback
     QCOMPARE(p.shown(), QStringLiteral("010"));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
@@ -133,9 +145,9 @@ void TestUnsaved::whatCountsAsAChange() {
     p.clickLine(0);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
     QVERIFY(!project.isModified());
-    project.endEditing();
+    p.selection().endEditing();
     click(p.cell(0));
-    QVERIFY(project.isEditing());
+    QVERIFY(p.selection().isEditing());
     QTest::keyClicks(p.find<QLineEdit>(QStringLiteral("txtheight")), QStringLiteral("0"));
     QCOMPARE(project.cell(0).height, 12150.0f);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));
@@ -392,24 +404,76 @@ void TestUnsaved::saveAs() {
     QCOMPARE(readBytes(led), ledBytes);
     QCOMPARE(readBytes(ProjectFile::scriptPathFor(led)), crpBytes);
 
-    // From now on Save writes the new pair; and with its files gone, Save says so and Save As still saves.
+    // From now on Save writes the new pair, and makes its files new when they were deleted.
     click(p.cell(1));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
     QVERIFY(QFile::remove(copyLed));
     QVERIFY(QFile::remove(copyCrp));
     QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
-    QCOMPARE(messages.count(), 3);
-    QVERIFY(p.project().isModified());
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!p.project().isModified());
+    QCOMPARE(openpyxl::storedColours(copyLed), (QList<int>{kOffColour, kOffColour}));
+    QCOMPARE(openpyxl::cells(copyCrp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+
+    // Back to the first pair: both of its files are there, and asked for each.
     dialogs::queueFileName(led);
     messages.answers << msgbox::Yes << msgbox::Yes;
     QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
-    QCOMPARE(messages.count(), 5); // both files of the pair are there: asked for each
+    QCOMPARE(messages.count(), 4);
     QVERIFY(!p.project().isModified());
     QCOMPARE(p.project().projectPath(), led);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, kOffColour}));
     const ReadResult read = ProjectFile::read(led);
     QVERIFY(read.contents);
     QCOMPARE(read.contents->entries, QStringList{QStringLiteral("11")});
+}
+
+void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save As to the same name") << QStringLiteral("mnusaveas");
+    QTest::newRow("Save") << QStringLiteral("mnusave");
+}
+
+// A recovery copy whose project files were deleted since: restored, then saved under the project's own name, it
+// makes the pair new with the restored changes, asking nothing and saying nothing.
+void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew() {
+    QFETCH(QString, command);
+    QTemporaryDir projects;
+    const QString led = projects.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("ABC"));
+    {
+        const ReadResult read = ProjectFile::read(led);
+        QVERIFY2(read.contents, qPrintable(read.error));
+        Project changed;
+        changed.open(led, crp, *read.contents);
+        changed.setColour(1, kOffColour);
+        changed.setEntries({QStringLiteral("101"), QStringLiteral("010")});
+        // The copy a run that was killed leaves behind.
+        RecoveryStore left(RecoveryStore::defaultRoot());
+        QVERIFY(left.write(changed).isEmpty());
+    }
+    QVERIFY(QFile::remove(led));
+    QVERIFY(QFile::remove(crp));
+
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Restore;
+    MainWindow w;
+    w.show();
+    QVERIFY(w.offerRecovery());
+    QVERIFY(w.project().isModified());
+    QCOMPARE(messages.count(), 1);
+    dialogs::queueFileName(led);
+    QVERIFY(triggerAction(&w, command));
+    QVERIFY2(messages.count() == 1, qPrintable(messages.last().text));
+    QVERIFY(!w.project().isModified());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral("Brightwave Ver 1.0 - shop.led"));
+    QCOMPARE(w.project().projectPath(), led);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, kOffColour, 255}));
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "0"}, QJsonArray{1, 3, "1"},
+                                               QJsonArray{2, 1, "0"}, QJsonArray{2, 2, "1"}, QJsonArray{2, 3, "0"}}));
+    QVERIFY(copiesIn(RecoveryStore::defaultRoot()).isEmpty());
+    dialogs::clearQueue();
 }
 
 // The copy is written a few seconds after the last change, into the data folder only; Save and Don't Save
@@ -459,6 +523,155 @@ void TestUnsaved::recoveryCopyInOneRun() {
     QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
     QCOMPARE(ended, QList<int>{0});
     QVERIFY(copiesIn(root).isEmpty());
+}
+
+// Two windows on one project: each asks before it writes over what the other saved, and each answer does what
+// it says; a window that saved last overwrites nothing it has not seen and asks nothing.
+void TestUnsaved::twoWindowsOnOneProject() {
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("AB"));
+    MainWindow first;
+    MainWindow second;
+    QVERIFY(openThroughDialog(first, led));
+    QVERIFY(openThroughDialog(second, led));
+
+    first.project().setColour(0, 0x00FF00);
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{0x00FF00, 255}));
+    const QByteArray firstSaved = readBytes(led);
+
+    // Cancel: nothing written, the changes stay.
+    second.project().setColour(1, 0xFF0000);
+    messages.answers << msgbox::Cancel;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QVERIFY2(messages.last().text.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(led))),
+             qPrintable(messages.last().text));
+    // The script file did not change: it is not named.
+    QVERIFY2(!messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
+    QCOMPARE(readBytes(led), firstSaved);
+    QVERIFY(second.project().isModified());
+
+    // Overwrite: the second window's project is written, and its next save asks nothing.
+    messages.answers << msgbox::Overwrite;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
+    QVERIFY(!second.project().isModified());
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+
+    // Save As...: the first window, behind now, writes a new pair and leaves the other's file as it was.
+    const QByteArray secondSaved = readBytes(led);
+    first.project().setColour(1, 0x0000FF);
+    messages.answers << msgbox::SaveAs;
+    const QString copy = dir.filePath(QStringLiteral("mine.led"));
+    dialogs::queueFileName(copy);
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(readBytes(led), secondSaved);
+    QCOMPARE(first.project().projectPath(), copy);
+    QVERIFY(!first.project().isModified());
+    QCOMPARE(openpyxl::storedColours(copy), (QList<int>{0x00FF00, 0x0000FF}));
+}
+
+// Delete writes the script file at once: over a script another window saved since, only when told to; after it
+// the script file is this window's own, so Save asks nothing.
+void TestUnsaved::deleteAsksBeforeWritingOverAChangedScript() {
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("AB"));
+    MainWindow first;
+    MainWindow second;
+    QVERIFY(openThroughDialog(first, led));
+    QVERIFY(openThroughDialog(second, led));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&first, QStringLiteral("mnusave")));
+    const QByteArray firstScript = readBytes(crp);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+
+    second.project().setColour(0, kOffColour);
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
+    second.project().selectEntry(0);
+    messages.answers << msgbox::No;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
+    QCOMPARE(second.project().entries().size(), 2);
+    QCOMPARE(readBytes(crp), firstScript);
+
+    messages.answers << msgbox::Yes;
+    QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(second.project().entries().size(), 1);
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}}));
+    // The project file was not written by the first window (its cells did not change), the script file is
+    // this window's now: nothing to ask.
+    QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!second.project().isModified());
+}
+
+// A crash, then a spreadsheet program changes a cell, then the copy is restored: the offer says the file
+// changed since, and Save asks before it writes over that change.
+void TestUnsaved::restoreOverAProjectChangedSince() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    MsgBoxRecorder messages;
+    QTemporaryDir dir;
+    const QString led = dir.filePath(QStringLiteral("shop.led"));
+    makeProjectFiles(led, QStringLiteral("AB"));
+    {
+        MainWindow crashed;
+        QVERIFY(openThroughDialog(crashed, led));
+        crashed.project().setColour(0, 0x00FF00);
+        const QString root = RecoveryStore::defaultRoot();
+        QTRY_VERIFY_WITH_TIMEOUT(!copiesIn(root).isEmpty() &&
+                                     QFileInfo::exists(root + u'/' + copiesIn(root).first() + "/copy.json"),
+                                 MainWindow::kRecoveryDelayMs + 5000);
+        // Gone without a word, as a killed run goes: the copy stays, its lock goes with the window.
+    }
+    const python::Result edited = python::run(QStringLiteral(R"PY(
+import os, sys, openpyxl
+wb = openpyxl.load_workbook(open(sys.argv[1], "rb"))
+wb.worksheets[0]["D3"] = 16711680
+wb.save(sys.argv[1] + ".xlsx")
+os.replace(sys.argv[1] + ".xlsx", sys.argv[1])
+)PY"),
+                                              {led});
+    QVERIFY2(edited.exitCode == 0, edited.err.constData());
+    const QByteArray outside = readBytes(led);
+
+    MainWindow restored;
+    messages.answers << msgbox::Restore;
+    QVERIFY(restored.offerRecovery());
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(
+        messages.last().text.contains(
+            QStringLiteral("The file \"%1\" was changed after this copy was made").arg(QDir::toNativeSeparators(led))),
+        qPrintable(messages.last().text));
+    QCOMPARE(restored.project().cell(0).colour, 0x00FF00);
+
+    messages.answers << msgbox::Cancel;
+    QVERIFY(triggerAction(&restored, QStringLiteral("mnusave")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QCOMPARE(readBytes(led), outside);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 16711680}));
+    QVERIFY(restored.project().isModified());
+
+    messages.answers << msgbox::Overwrite;
+    QVERIFY(triggerAction(&restored, QStringLiteral("mnusave")));
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{0x00FF00, 255}));
+    QVERIFY(!restored.project().isModified());
 }
 
 void TestUnsaved::unreadableCopyIsReportedOnce() {

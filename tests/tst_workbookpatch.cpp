@@ -1,6 +1,6 @@
 // Saving over a workbook that was opened: only the cells written change. Workbooks are made in the test by
-// openpyxl (and by LibreOffice where it is installed) and read back by openpyxl; hand-made parts show the
-// markup cases, the calculation chain and the formulas that move; text workbooks keep their form.
+// openpyxl and LibreOffice and read back by openpyxl, and by LibreOffice for how cells look; hand-made parts
+// show the markup cases, the calculation chain and the formulas that move; text workbooks keep their form.
 #include "core/runtimeerror.h"
 #include "python.h"
 #include "testfiles.h"
@@ -13,6 +13,7 @@
 #include "zipwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <zip.h>
 
 namespace {
@@ -30,7 +32,11 @@ namespace {
 //                           texts into shared strings, makes D2:D4 one shared formula and adds a calculation
 //                           chain, as Excel writes them
 //   describe PATH           every sheet's cells (value or formula, and style), widths, panes, merged cells,
-//                           comments, images, print settings, and the defined names, as JSON
+//                           comments, images, print settings, the defined names, and the style of a cell
+//                           that names none (the workbook's default), as JSON
+//   looks PATH REF...       the value and style of each cell of the first sheet as a reader shows it: its own,
+//                           or where it is not in the file its row's (where the row is formatted), else its
+//                           column's, else the default
 //   raw PATH                every zip entry as stored: checksum, method, sizes, digests of its stored and
 //                           inflated bytes
 const char* const kWorkbookTool = R"PY(
@@ -128,15 +134,21 @@ def style(cell):
     fill = colour(cell.fill.fgColor) if cell.fill.fill_type else None
     return [bool(cell.font.b), bool(cell.font.i), colour(cell.font.color), fill, cell.number_format]
 
+def default_style(wb):
+    from openpyxl.cell import Cell
+    return style(Cell(wb.worksheets[0]))
+
 def describe(path):
     import openpyxl
     wb = openpyxl.load_workbook(open(path, "rb"))
-    book = {"sheets": wb.sheetnames, "names": {d.name: d.attr_text for d in wb.defined_names.definedName}}
+    book = {"sheets": wb.sheetnames, "names": {d.name: d.attr_text for d in wb.defined_names.definedName},
+            "defaultStyle": default_style(wb)}
     for ws in wb.worksheets:
         book[ws.title] = {
             "cells": {cell.coordinate: [cell.value, style(cell)] for (r, c), cell in sorted(ws._cells.items())},
             "widths": {k: d.width for k, d in sorted(ws.column_dimensions.items()) if d.customWidth},
             "boldColumns": sorted(k for k, d in ws.column_dimensions.items() if d.font.b),
+            "columnStyles": {k: style(d) for k, d in sorted(ws.column_dimensions.items()) if d.has_style},
             "freeze": ws.freeze_panes,
             "merged": sorted(str(m) for m in ws.merged_cells.ranges),
             "comments": {cell.coordinate: cell.comment.text for row in ws.iter_rows() for cell in row if cell.comment},
@@ -145,6 +157,26 @@ def describe(path):
             "orientation": ws.page_setup.orientation,
         }
     print(json.dumps(book, ensure_ascii=False, sort_keys=True, default=str))
+
+def looks(path, refs):
+    import openpyxl
+    from openpyxl.utils.cell import coordinate_to_tuple
+    wb = openpyxl.load_workbook(open(path, "rb"))
+    ws = wb.worksheets[0]
+    out = {}
+    for ref in refs:
+        row, column = coordinate_to_tuple(ref)
+        cell = ws._cells.get((row, column))
+        columns = [d for d in ws.column_dimensions.values() if d.min and d.min <= column <= d.max]
+        if cell is not None:
+            out[ref] = [cell.value, style(cell)]
+        elif row in ws.row_dimensions and ws.row_dimensions[row].customFormat:
+            out[ref] = [None, style(ws.row_dimensions[row])]
+        elif columns:
+            out[ref] = [None, style(columns[0])]
+        else:
+            out[ref] = [None, default_style(wb)]
+    print(json.dumps(out, ensure_ascii=False, sort_keys=True))
 
 def raw(path):
     entries = {}
@@ -161,7 +193,7 @@ def raw(path):
 
 if __name__ == "__main__":
     {"make": lambda: make(sys.argv[2], sys.argv[3]), "describe": lambda: describe(sys.argv[2]),
-     "raw": lambda: raw(sys.argv[2])}[sys.argv[1]]()
+     "looks": lambda: looks(sys.argv[2], sys.argv[3:]), "raw": lambda: raw(sys.argv[2])}[sys.argv[1]]()
 )PY";
 
 QJsonObject runTool(const QStringList& args) {
@@ -217,7 +249,7 @@ QByteArray part(const QString& file, const QString& name) {
     return zip.contains(name) ? zip.read(name) : QByteArray();
 }
 
-QString findLibreOffice() {
+[[maybe_unused]] QString findLibreOffice() {
     for (const char* name : {"soffice", "libreoffice"}) {
         const QString found = QStandardPaths::findExecutable(QLatin1String(name));
         if (!found.isEmpty()) {
@@ -225,6 +257,43 @@ QString findLibreOffice() {
         }
     }
     return QString();
+}
+
+// LibreOffice Calc's own reading of a workbook: file opened and written again as .xlsx into outDir, under the
+// same name. Each run has a profile folder of its own, so that runs side by side (ctest -j) neither share one
+// nor hand their work to another run's office.
+void convertWithLibreOffice(const QString& file, const QString& outDir) {
+    const QString made = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".xlsx"));
+#ifdef Q_OS_WIN
+    // The Windows build under Wine has the Linux LibreOffice convert the very file, through the peer.
+    const python::Result run = python::run(QStringLiteral(R"PY(
+import shutil, subprocess, sys, tempfile
+office = shutil.which("soffice") or shutil.which("libreoffice")
+if not office:
+    sys.exit("LibreOffice Calc is not installed (scripts/install-deps.sh installs it)")
+with tempfile.TemporaryDirectory() as profile:
+    done = subprocess.run([office, "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                           "--convert-to", "xlsx", "--outdir", sys.argv[2], sys.argv[1]],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=180)
+sys.stdout.write(done.stdout.decode(errors="replace"))
+sys.exit(done.returncode)
+)PY"),
+                                           {file, outDir});
+    QVERIFY2(run.exitCode == 0 && QFile::exists(made), (run.err + run.out).constData());
+#else
+    const QString office = findLibreOffice();
+    QVERIFY2(!office.isEmpty(), "LibreOffice Calc is not installed (scripts/install-deps.sh installs it)");
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    QProcess convert;
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                           QStringLiteral("xlsx"), QStringLiteral("--outdir"), outDir, file});
+    QVERIFY2(convert.waitForFinished(180000), "LibreOffice did not finish");
+    QVERIFY2(convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0 && QFile::exists(made),
+             convert.readAll().constData());
+#endif
 }
 
 const QByteArray kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -235,8 +304,13 @@ QByteArray worksheet(const QByteArray& body) {
            kMain + R"(">)" + body + "</worksheet>";
 }
 
-// A workbook of one sheet with eight cell styles, so that the styles its cells name are there to read.
-QList<zipwriter::Part> styledWorkbook(const QByteArray& sheetXml, const QByteArray& sharedStringsXml = {}) {
+const QByteArray kEightStyles =
+    R"(<fonts count="2"><font/><font><b/></font></fonts><fills count="1"><fill><patternFill patternType="none"/></fill></fills><borders count="1"><border/></borders><cellStyleXfs count="1"><xf/></cellStyleXfs><cellXfs count="8"><xf/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/></cellXfs>)";
+
+// A workbook of one sheet with the cell styles of styles (eight by default), so that the styles its cells
+// name are there to read.
+QList<zipwriter::Part> styledWorkbook(const QByteArray& sheetXml, const QByteArray& sharedStringsXml = {},
+                                      const QByteArray& styles = kEightStyles) {
     QList<zipwriter::Part> parts = zipwriter::workbook(sheetXml, sharedStringsXml);
     for (zipwriter::Part& p : parts) {
         if (p.name == QLatin1String("[Content_Types].xml")) {
@@ -250,9 +324,7 @@ QList<zipwriter::Part> styledWorkbook(const QByteArray& sheetXml, const QByteArr
         }
     }
     parts.append(
-        {QStringLiteral("xl/styles.xml"),
-         R"(<styleSheet xmlns=")" + kMain +
-             R"("><fonts count="2"><font/><font><b/></font></fonts><fills count="1"><fill><patternFill patternType="none"/></fill></fills><borders count="1"><border/></borders><cellStyleXfs count="1"><xf/></cellStyleXfs><cellXfs count="8"><xf/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/><xf fontId="1"/></cellXfs></styleSheet>)"});
+        {QStringLiteral("xl/styles.xml"), R"(<styleSheet xmlns=")" + kMain + R"(">)" + styles + "</styleSheet>"});
     return parts;
 }
 
@@ -265,6 +337,7 @@ private slots:
 
     void keepsWhatIsNotWritten_data();
     void keepsWhatIsNotWritten();
+    void cellsLookAsBefore();
     void sheetMarkup_data();
     void sheetMarkup();
     void escapedTextsInEverySavePath_data();
@@ -303,18 +376,14 @@ void TestWorkbookPatch::keepsWhatIsNotWritten() {
     QVERIFY2(python::run(QStringLiteral("import PIL")).exitCode == 0, "openpyxl needs PIL for images");
     const QString file = path(QStringLiteral("notes-%1.led").arg(maker));
     if (maker == QLatin1String("libreoffice")) {
-        const QString office = findLibreOffice();
-        if (office.isEmpty()) {
-            QSKIP("LibreOffice is not installed");
-        }
         const QString made = path(QStringLiteral("made.xlsx"));
         runTool({QStringLiteral("make"), made, QStringLiteral("plain")});
         QVERIFY(QFile::exists(made));
         QTemporaryDir out;
-        QProcess convert;
-        convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
-                               QStringLiteral("--outdir"), out.path(), made});
-        QVERIFY(convert.waitForFinished(180000) && convert.exitCode() == 0);
+        convertWithLibreOffice(made, out.path());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(QFile::copy(out.filePath(QStringLiteral("made.xlsx")), file));
     } else {
         runTool({QStringLiteral("make"), file, maker});
@@ -349,16 +418,19 @@ void TestWorkbookPatch::keepsWhatIsNotWritten() {
     const QJsonObject cellsAfter = sheetAfter.take(QLatin1String("cells")).toObject();
     QCOMPARE(sheetAfter, sheetBefore);
 
-    // The cells: those written hold their new values in the styles they had (a new one in its column's),
-    // an emptied one keeps its style or goes when it had none; the formulas that shared D2's stay formulas.
-    const QJsonArray plain = QJsonArray{false, false, QJsonValue(), QJsonValue(), QStringLiteral("General")};
-    const QJsonArray boldColumns = sheetBefore[QLatin1String("boldColumns")].toArray();
+    // The cells: those written hold their new values in the styles they had (a new one in its column's, or
+    // the workbook's default), an emptied one keeps its style or goes when it had the default; the formulas
+    // that shared D2's stay formulas.
+    const QJsonArray plain = before[QLatin1String("defaultStyle")].toArray();
+    QVERIFY(!plain.isEmpty());
+    const QJsonObject columnStyles = sheetBefore[QLatin1String("columnStyles")].toObject();
+    QVERIFY(columnStyles[QLatin1String("J")].toArray()[0].toBool());
     for (const auto& w : writes) {
         const QString ref = w[0].toString();
-        QJsonArray style = cells.contains(ref) ? cells[ref].toArray()[1].toArray() : plain;
-        if (!cells.contains(ref) && boldColumns.contains(ref.left(1))) {
-            style[0] = true;
-        }
+        const QJsonValue column = columnStyles[ref.left(1)];
+        const QJsonArray style = cells.contains(ref)    ? cells[ref].toArray()[1].toArray()
+                                 : column.isUndefined() ? plain
+                                                        : column.toArray();
         if (w[1].isNull() && style == plain) {
             cells.remove(ref);
         } else {
@@ -396,6 +468,68 @@ void TestWorkbookPatch::keepsWhatIsNotWritten() {
     again.close();
 }
 
+// A cell written keeps the look it had, and a new one takes the look its place had, as LibreOffice reads the
+// workbook before and after: where a cell without a style of its own in a formatted row or a styled column
+// would show that row's or column's style, an emptied cell of the default style stays, and s="0" stays.
+void TestWorkbookPatch::cellsLookAsBefore() {
+    QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
+    // Styles: 0 the default, 1 bold, 2 italic, 3 a yellow fill. Column C is italic, column E yellow, row 2
+    // bold; C1, A2 and C5 have the default style written out, B2 the yellow one.
+    const QByteArray styles =
+        R"(<fonts count="3"><font/><font><b/></font><font><i/></font></fonts><fills count="3"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill><fill><patternFill patternType="solid"><fgColor rgb="FFFFFF00"/></patternFill></fill></fills><borders count="1"><border/></borders><cellStyleXfs count="1"><xf/></cellStyleXfs><cellXfs count="4"><xf/><xf fontId="1" applyFont="1"/><xf fontId="2" applyFont="1"/><xf fillId="2" applyFill="1"/></cellXfs>)";
+    const QByteArray sheet = worksheet(
+        R"(<cols><col min="3" max="3" width="9" style="2"/><col min="5" max="5" width="9" style="3"/></cols><sheetData><row r="1"><c r="A1"><v>1</v></c><c r="C1" s="0"><v>2</v></c></row><row r="2" s="1" customFormat="1"><c r="A2" s="0"><v>3</v></c><c r="B2" s="3"><v>4</v></c></row><row r="3"><c r="A3"><v>5</v></c></row><row r="5"><c r="C5" s="0"><v>6</v></c></row></sheetData>)");
+    const QString file = path(QStringLiteral("looks.xlsx"));
+    QVERIFY(zipwriter::write(file, styledWorkbook(sheet, {}, styles)));
+
+    // Rewritten and emptied cells of each kind, and new cells in the row, the columns, both and neither.
+    const QJsonArray writes = QJsonDocument::fromJson(R"([
+        ["A1", 10], ["C1", null], ["A2", null], ["B2", null], ["C5", 60], ["C2", "row and column"],
+        ["D2", "row"], ["E1", "column"], ["C3", 30], ["C4", 40], ["F3", "neither"]])")
+                                  .array();
+    QStringList refs{QStringLiteral("looks")};
+    for (const auto& w : writes) {
+        refs << w[0].toString();
+    }
+    const auto looks = [&] {
+        QTemporaryDir out;
+        convertWithLibreOffice(file, out.path());
+        QStringList args = refs;
+        args.insert(1, out.filePath(QStringLiteral("looks.xlsx")));
+        return QTest::currentTestFailed() ? QJsonObject() : runTool(args);
+    };
+    const QJsonObject before = looks();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(!before.isEmpty());
+    writeCells(file, writes);
+    const QJsonObject after = looks();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(!after.isEmpty());
+
+    // The fixture shows each case: the row's bold, the columns' italic and yellow are there to lose or take.
+    const QJsonArray plain{false, false, QJsonValue(), QJsonValue(), QStringLiteral("General")};
+    QCOMPARE(before[QLatin1String("A2")].toArray()[1].toArray(), plain);
+    QCOMPARE(before[QLatin1String("D2")].toArray()[1].toArray()[0], QJsonValue(true));
+    QCOMPARE(before[QLatin1String("C4")].toArray()[1].toArray()[1], QJsonValue(true));
+    QStringList wrong;
+    for (const auto& w : writes) {
+        const QString ref = w[0].toString();
+        const QJsonValue value = w[1].isString() || w[1].isNull() ? w[1] : QJsonValue(w[1].toInt());
+        const QJsonArray expected{value, before[ref].toArray()[1]};
+        if (after[ref].toArray() != expected) {
+            wrong << QStringLiteral("%1 is %2, not %3")
+                         .arg(ref,
+                              QString::fromUtf8(QJsonDocument(after[ref].toArray()).toJson(QJsonDocument::Compact)),
+                              QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
 // --- The markup of a sheet ----------------------------------------------------------------------------------
 
 void TestWorkbookPatch::sheetMarkup_data() {
@@ -418,6 +552,17 @@ void TestWorkbookPatch::sheetMarkup_data() {
         << QByteArray() << QByteArray(R"([["A3", 9], ["C3", 8], ["A2", 7], ["B1", 6]])")
         << QByteArray(
                R"(<sheetData><row r="2"><c r="A2"><v>7</v></c></row><row r="3"><c r="B3"><v>3</v></c><c r="A3"><v>9</v></c><c r="C3"><v>8</v></c></row><row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>6</v></c></row></sheetData>)")
+        << QByteArray();
+    // Row 3 is formatted, column B styled: an emptied cell there stays, with its style as it was written (or
+    // none), since the row's or column's style would show in its place; the default style elsewhere goes.
+    QTest::newRow("styles around emptied and new cells, two walks")
+        << QByteArray(
+               R"(<cols><col min="2" max="2" style="2"/></cols><sheetData><row r="3" s="1" customFormat="1"><c r="A3" s="0"><v>1</v></c><c r="C3"><v>2</v></c></row><row r="1"><c r="B1" s="0"><v>3</v></c><c r="A1" s="0"><v>4</v></c><c r="C1" s="0"><v>5</v></c></row></sheetData>)")
+        << QByteArray()
+        << QByteArray(
+               R"([["A3", null], ["C3", null], ["D3", 5], ["B1", null], ["A1", null], ["C1", 50], ["B2", 6], ["B4", 7]])")
+        << QByteArray(
+               R"(<cols><col min="2" max="2" style="2"/></cols><sheetData><row r="2"><c r="B2" s="2"><v>6</v></c></row><row r="3" s="1" customFormat="1"><c r="A3" s="0"/><c r="C3"/><c r="D3" s="1"><v>5</v></c></row><row r="1"><c r="B1" s="0"/><c r="C1" s="0"><v>50</v></c></row><row r="4"><c r="B4" s="2"><v>7</v></c></row></sheetData>)")
         << QByteArray();
     QTest::newRow("cells and rows without references")
         << QByteArray(R"(<sheetData><row><c><v>1</v></c><c><v>2</v></c></row><row><c><v>3</v></c></row></sheetData>)")

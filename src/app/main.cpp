@@ -1,5 +1,6 @@
 #include "app/quitonfirstpaint.h"
 #include "app/startup.h"
+#include "app/streamcommand.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
@@ -15,12 +16,13 @@
 
 namespace {
 
-// A run that shows no window (an export, the help, the version) needs no display: unless a platform was
-// chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch use works on a machine without one.
+// A run that shows no window (an export, a stream, the help, the version, or --scale, which only a picture takes) needs
+// no display: unless a platform was chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch
+// use works on a machine without one.
 bool showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--export-picture", "--export-animation", "--help", "-h", "--help-all", "--version", "-v"}) {
+        for (const char* option : {"--export-picture", "--export-animation", "--stream", "--scale", "--help", "-h",
+                                   "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -34,9 +36,9 @@ void printError(const QString& message) {
     writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + message);
 }
 
-// Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
-int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
-                          const QString& projectArgument) {
+// Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
+// the process's exit code.
+int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
     const ReadResult read = ProjectFile::read(projectPath);
     if (!read.contents) {
@@ -46,9 +48,8 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
     const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
-    const SignExport::Outcome outcome = picturePath.isEmpty()
-                                            ? SignExport::writeAnimation(project, look, animationPath)
-                                            : SignExport::writePicture(project, look, scale, picturePath);
+    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
+                                                  : SignExport::writeAnimation(project, look, output);
     if (!outcome.written) {
         printError(outcome.error);
         return 1;
@@ -91,13 +92,37 @@ int main(int argc, char* argv[]) {
         QStringLiteral("scale"),
         QApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
         QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({picture, animation, scale});
+    const QCommandLineOption stream(
+        QStringLiteral("stream"),
+        QApplication::translate("main", "Plays the project's script in a loop to the sign's lighting controllers, "
+                                        "a frame every 100 ms, without a window, until ended (SIGTERM, Ctrl+C). "
+                                        "<url> is e131://HOST[:PORT]/UNIVERSE (e131:///UNIVERSE: multicast), "
+                                        "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE."),
+        QStringLiteral("url"));
+    const QCommandLineOption frames(
+        QStringLiteral("frames"),
+        QApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."), QStringLiteral("n"));
+    parser.addOptions({picture, animation, scale, stream, frames});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
+    // An animation is drawn at the surface's size, and a window shows the surface as it is.
+    if (parser.isSet(scale) && !parser.isSet(picture)) {
+        printError(QApplication::translate("main", "--scale is for --export-picture only; an animation and the window "
+                                                   "show the design at its own size."));
+        return 2;
+    }
+    if (parser.isSet(stream)) {
+        if (positional.size() != 1) {
+            printError(QApplication::translate("main", "name the one project file to stream, as in: brightwave "
+                                                       "--stream e131://192.168.1.50/1 shop.led"));
+            return 2;
+        }
+        return streamFromCommandLine(parser.value(stream), parser.value(frames), positional.constFirst());
+    }
     if (parser.isSet(picture) || parser.isSet(animation)) {
         if (parser.isSet(picture) && parser.isSet(animation)) {
             printError(QApplication::translate("main", "give --export-picture or --export-animation, not both."));
@@ -108,13 +133,21 @@ int main(int argc, char* argv[]) {
                                                        "--export-picture sign.png shop.led"));
             return 2;
         }
+        const bool asPicture = parser.isSet(picture);
+        const QString output = parser.value(asPicture ? picture : animation);
+        if (output.isEmpty()) {
+            printError(QApplication::translate("main", "%1 needs the name of the file to write, as in: brightwave "
+                                                       "%1 sign.%2 shop.led")
+                           .arg(asPicture ? QStringLiteral("--export-picture") : QStringLiteral("--export-animation"),
+                                asPicture ? QStringLiteral("png") : QStringLiteral("gif")));
+            return 2;
+        }
         const QString scaleText = parser.value(scale);
         if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
             printError(QApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
             return 2;
         }
-        return exportFromCommandLine(parser.value(picture), parser.value(animation), scaleText.toInt(),
-                                     positional.constFirst());
+        return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
     }
 
     MainWindow window;

@@ -10,6 +10,11 @@ ControllerProbe::ControllerProbe(const QString& portName, QObject* parent)
             result_.found = true;
         }
     });
+    connect(&link_, &SerialLink::lost, this, [this] {
+        if (scanning_) {
+            result_.lineLost = true;
+        }
+    });
 }
 
 void ControllerProbe::start() {

@@ -13,6 +13,8 @@ struct ProbeResult {
     // Why the port could not be opened; None when it opened.
     SerialLink::OpenError openError = SerialLink::OpenError::None;
     QString openErrorString;
+    // The port failed after it opened: the device went away during the scan.
+    bool lineLost = false;
 };
 
 // The three-second check for the sign's controller: opens the port, sends the probe byte and listens while

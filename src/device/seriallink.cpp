@@ -77,5 +77,6 @@ void SerialLink::onError(QSerialPort::SerialPortError error) {
         (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError)) {
         errorString_ = port_.errorString();
         port_.close();
+        emit lost();
     }
 }

@@ -48,6 +48,9 @@ public:
 signals:
     // Bytes that arrived while the link was open.
     void received(const QByteArray& bytes);
+    // The line failed while open (the device went away) and the link closed. The system's words for it are
+    // left out: they are those of whatever call failed last ("Inappropriate ioctl for device").
+    void lost();
 
 private:
     void onError(QSerialPort::SerialPortError error);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
 #include "project/textfile.h"
@@ -139,24 +140,84 @@ std::int32_t litColour(const Project& project, int index) {
     return colour == kOffColour ? project.rememberedColour(index) : colour;
 }
 
-// N and every cell's row; "" or the first failure.
-QString writeCells(workbook::Sheet& sheet, const Project& project) {
+// Writes the project's values into a sheet, leaving every cell alone that Open already reads as the value to
+// write: such a cell keeps what the file holds (a caption's rich text, a formula, the file's own spelling of a
+// number), and a workbook in which nothing was written need not be saved at all.
+class CellWriter {
+public:
+    explicit CellWriter(workbook::Sheet& sheet) : sheet_(sheet) {}
+
+    // Cells written so far.
+    int written() const { return written_; }
+
+    // A caption or a script character, as Open reads them: the cell's text.
+    void text(int row, int column, const QString& value) {
+        write(row, column, workbook::CellValue(value),
+              [&value](const workbook::CellValue& held) { return held.toString() == value; });
+    }
+    void single(int row, int column, float value) {
+        write(row, column, workbook::CellValue(value),
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toSingle() == value; });
+    }
+    void whole(int row, int column, std::int32_t value) {
+        write(row, column, workbook::CellValue(value),
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toLong() == value; });
+    }
+    // The lit colour, which Open takes from column 8 only when it holds a colour as a number.
+    void litColour(int row, std::int32_t value) {
+        write(row, kLitColourColumn, workbook::CellValue(value), [value](const workbook::CellValue& held) {
+            return held.type() == workbook::CellValue::Type::Number && held.number() == value;
+        });
+    }
+    void clear(int row, int column) {
+        if (!sheet_.cell(row, column).isEmpty()) {
+            sheet_.clearCell(row, column);
+            ++written_;
+        }
+    }
+
+private:
+    template <typename Same> void write(int row, int column, const workbook::CellValue& value, Same same) {
+        const workbook::CellValue held = sheet_.cell(row, column);
+        try {
+            if (!held.isUncomputedFormula() && same(held)) {
+                return;
+            }
+        } catch (const RuntimeError&) {
+            // Not a value of the cell's type: the file does not hold the value, so it is written.
+        }
+        sheet_.setCell(row, column, value);
+        ++written_;
+    }
+
+    workbook::Sheet& sheet_;
+    int written_ = 0;
+};
+
+// N and every cell's row, written where the file does not hold them yet; "" or the first failure.
+QString writeCells(workbook::Sheet& sheet, const Project& project, int* written = nullptr) {
+    CellWriter writer(sheet);
     try {
-        sheet.setCell(kCountRow, kCountColumn, static_cast<std::int16_t>(project.cellCount()));
+        writer.whole(kCountRow, kCountColumn, project.cellCount());
         for (int i = 0; i < project.cellCount(); ++i) {
             const Cell& cell = project.cell(i);
             const int row = objectRow(i);
-            sheet.setCell(row, kCaptionColumn, cell.caption);
-            sheet.setCell(row, kHeightColumn, cell.height);
-            sheet.setCell(row, kWidthColumn, cell.width);
-            sheet.setCell(row, kForeColorColumn, cell.colour);
-            sheet.setCell(row, kFontSizeColumn, cell.fontSize);
-            sheet.setCell(row, kTopColumn, cell.top);
-            sheet.setCell(row, kLeftColumn, cell.left);
-            sheet.setCell(row, kLitColourColumn, litColour(project, i));
+            writer.text(row, kCaptionColumn, cell.caption);
+            writer.single(row, kHeightColumn, cell.height);
+            writer.single(row, kWidthColumn, cell.width);
+            writer.whole(row, kForeColorColumn, cell.colour);
+            writer.single(row, kFontSizeColumn, cell.fontSize);
+            writer.single(row, kTopColumn, cell.top);
+            writer.single(row, kLeftColumn, cell.left);
+            writer.litColour(row, litColour(project, i));
+            writer.whole(row, kFirstPixelColumn, static_cast<std::int32_t>(project.pixels(i).first));
+            writer.whole(row, kPixelCountColumn, static_cast<std::int32_t>(project.pixels(i).count));
         }
     } catch (const RuntimeError& e) {
         return e.description();
+    }
+    if (written) {
+        *written = writer.written();
     }
     return QString();
 }
@@ -186,42 +247,45 @@ std::vector<int> scriptExtent(const workbook::Sheet& sheet) {
     return lengths;
 }
 
-void clearIfFilled(workbook::Sheet& sheet, int row, int column) {
-    if (!sheet.cell(row, column).isEmpty()) {
-        sheet.clearCell(row, column);
-    }
-}
-
-// Every entry, one whole character per cell. Of the old script only what the new one does not overwrite is
-// cleared (entries deleted since, the tails of entries that got shorter), so notes kept elsewhere on the sheet
-// stay; a note that now touches the end of an entry or of the script goes too, since Open would read it as
-// script. Saved (at target, when one is given) only when every cell was written; the entries are the part of
-// the steps from `from` to `written`, the saving the rest.
+// Every entry, one whole character per cell, written where the file does not hold it yet. Of the old script only
+// what the new one does not overwrite is cleared (entries deleted since, the tails of entries that got
+// shorter), so notes kept elsewhere on the sheet stay; a note that now touches the end of an entry or of the
+// script goes too, since Open would read it as script. Saved (at target, when one is given, always) only when
+// every cell was written and, without a target, only when a cell changed: a script the file already holds
+// leaves the file as it was. The entries are the part of the steps from `from` to `written`, the saving the
+// rest.
 QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
                      const QString& target = QString()) {
+    int changed = 0;
     try {
         workbook::Sheet& sheet = book.sheet();
+        CellWriter writer(sheet);
         const std::vector<int> oldLengths = scriptExtent(sheet);
         std::vector<int> lengths;
         for (int j = 0; j < entries.size(); ++j) {
             const QStringList characters = graphemeClusters(entries[j]);
             for (qsizetype k = 0; k < characters.size(); ++k) {
-                sheet.setCell(scriptRow(j), scriptColumn(static_cast<int>(k)), characters[k]);
+                writer.text(scriptRow(j), scriptColumn(static_cast<int>(k)), characters[k]);
             }
             lengths.push_back(static_cast<int>(characters.size()));
             steps.report(from, written, j + 1, entries.size());
         }
         for (size_t j = 0; j < oldLengths.size(); ++j) {
             for (int k = j < lengths.size() ? lengths[j] : 0; k < oldLengths[j]; ++k) {
-                sheet.clearCell(scriptRow(static_cast<int>(j)), scriptColumn(k));
+                writer.clear(scriptRow(static_cast<int>(j)), scriptColumn(k));
             }
         }
         for (size_t j = 0; j < lengths.size(); ++j) {
-            clearIfFilled(sheet, scriptRow(static_cast<int>(j)), scriptColumn(lengths[j]));
+            writer.clear(scriptRow(static_cast<int>(j)), scriptColumn(lengths[j]));
         }
-        clearIfFilled(sheet, scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
+        writer.clear(scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
+        changed = writer.written();
     } catch (const RuntimeError& e) {
         return e.description();
+    }
+    if (target.isEmpty() && changed == 0) {
+        steps.report(Steps::kTotal);
+        return QString();
     }
     return steps.whileTelling(written, Steps::kTotal,
                               [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
@@ -258,6 +322,17 @@ int readCount(workbook::Sheet& sheet) {
     return static_cast<int>(n);
 }
 
+bool isNumber(const workbook::CellValue& value) {
+    if (value.type() == workbook::CellValue::Type::Number) {
+        return true;
+    }
+    try {
+        return value.type() == workbook::CellValue::Type::Text && !std::isnan(numbers::parseNumber(value.text()));
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 // One numeric property: present, of its type, and a value the cell accepts.
 template <typename T, typename Convert>
 T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, Convert convert, double low,
@@ -267,15 +342,26 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     if (value.isEmpty()) {
         throw NotAProject{tr("%1 is empty.").arg(where)};
     }
+    const auto outside = [&] {
+        const QString range = lowIncluded ? tr("from %1 to %2") : tr("more than %1, up to %2");
+        return NotAProject{
+            tr("%1 holds %2, outside the values a cell takes (%3).")
+                .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
+    };
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
+        // A number too large for its type is a value outside the range too; only what is no number is of the
+        // wrong type.
+        if (isNumber(value)) {
+            throw outside();
+        }
         throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw NotAProject{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+        throw outside();
     }
     return result;
 }
@@ -293,6 +379,30 @@ std::optional<std::int32_t> litColourIn(workbook::Sheet& sheet, int row) {
     return static_cast<std::int32_t>(v);
 }
 
+// Columns 9 and 10: each, when present, a whole number within the patch's bounds; an empty one keeps the
+// default of one pixel per cell.
+PixelRange readPixels(workbook::Sheet& sheet, int index) {
+    const int row = objectRow(index);
+    PixelRange pixels = PixelRange::forCell(index);
+    // A pixel is counted, so 2.5 is no pixel number, where toLong alone would round it.
+    const auto whole = [](const workbook::CellValue& v) {
+        const std::int32_t n = v.toLong();
+        if (v.type() == workbook::CellValue::Type::Number && v.number() != n) {
+            throw RuntimeError(RuntimeError::TypeMismatch, QString());
+        }
+        return n;
+    };
+    if (!sheet.cell(row, kFirstPixelColumn).isEmpty()) {
+        pixels.first = readNumber<std::int32_t>(sheet, row, kFirstPixelColumn, "first pixel", whole, 0,
+                                                PixelRange::kMaxPixels - 1);
+    }
+    if (!sheet.cell(row, kPixelCountColumn).isEmpty()) {
+        pixels.count =
+            readNumber<std::int32_t>(sheet, row, kPixelCountColumn, "pixel count", whole, 0, PixelRange::kMaxCount);
+    }
+    return pixels;
+}
+
 StoredCell readCell(workbook::Sheet& sheet, int index) {
     const int row = objectRow(index);
     bool any = false;
@@ -303,8 +413,8 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
-    constexpr double kLongMin = -2147483648.0;
-    constexpr double kLongMax = 2147483647.0;
+    // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
+    constexpr double kWhite = 0xFFFFFF;
     const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
     const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
@@ -312,7 +422,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -360,6 +470,9 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
                     .arg(shown(projectPath))};
     }
     ProjectContents contents;
+    // Taken before the bytes are read: a change made while they are read then counts as a change since.
+    contents.projectFile = FileIdentity::of(projectPath);
+    contents.scriptFile = FileIdentity::of(scriptPath);
     {
         Book book(projectPath);
         const QString why = steps.whileTelling(0, 50, [&book] { return book.open(); });
@@ -371,6 +484,7 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
             contents.count = readCount(book.sheet());
             for (int i = 0; i < contents.count; ++i) {
                 contents.cells.push_back(readCell(book.sheet(), i));
+                contents.patch.push_back(readPixels(book.sheet(), i));
             }
         } catch (const NotAProject& e) {
             steps.finish();
@@ -380,8 +494,9 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
             return {std::nullopt, notAProject(projectPath, e.description())};
         }
     }
-    // A project whose script file is missing has no entries yet; Save makes the file.
-    if (!QFileInfo::exists(scriptPath)) {
+    // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
+    // missing file: opening it says what it is.
+    if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
         return {std::move(contents), QString()};
     }
@@ -471,39 +586,71 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
     return {};
 }
 
-FileResult ProjectFile::save(const Project& project, const Progress& progress) {
-    const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{
-            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
+FileResult ProjectFile::save(Project& project, const Progress& progress) {
+    // A save that fails says that the file stays as it was only of a file that was there and still is.
+    const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
+    const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
+    const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
+        if (wasAFile && QFileInfo(path).isFile()) {
+            return FileResult{tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                                  .arg(shown(path), why)};
+        }
+        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
     };
     Steps steps(progress);
     {
         Book book(project.projectPath());
-        QString why = book.open();
+        int written = 0;
+        // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
+        const QFileInfo file(project.projectPath());
+        const bool makeNew = !file.exists() && !file.isSymLink();
+        QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (why.isEmpty()) {
-            why = writeCells(book.sheet(), project);
+            why = writeCells(book.sheet(), project, &written);
         }
-        if (why.isEmpty()) {
+        // Every cell already holds what the project holds: the file stays byte for byte as it is.
+        if (why.isEmpty() && (written > 0 || makeNew)) {
             why = book.save();
         }
         if (!why.isEmpty()) {
             steps.finish();
-            return failed(project.projectPath(), why);
+            return failed(project.projectPath(), projectWasAFile, why);
         }
     }
+    project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
     steps.report(50);
     // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
+    const bool scriptExisted = QFileInfo::exists(project.scriptPath());
     QString why =
         steps.whileTelling(50, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
     if (why.isEmpty()) {
         why = writeEntries(script, project.entries(), steps, 400, 600);
     }
     steps.finish();
+    // A script file made here is this project's own even when writing its entries failed.
+    if (why.isEmpty() || !scriptExisted) {
+        project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
+    }
     if (!why.isEmpty()) {
-        return failed(project.scriptPath(), why);
+        return failed(project.scriptPath(), scriptWasAFile, why);
     }
     return {};
+}
+
+QStringList ProjectFile::changedOnDisk(const Project& project) {
+    QStringList changed;
+    if (project.projectFileIdentity().changedOnDisk(project.projectPath())) {
+        changed << project.projectPath();
+    }
+    if (project.scriptFileIdentity().changedOnDisk(project.scriptPath())) {
+        changed << project.scriptPath();
+    }
+    return changed;
+}
+
+void ProjectFile::rememberFiles(Project& project) {
+    project.setFileIdentities(FileIdentity::of(project.projectPath()), FileIdentity::of(project.scriptPath()));
 }
 
 FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
@@ -524,6 +671,7 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
     if (!written.isEmpty()) {
         return failed(written);
     }
+    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     // The script workbook holds the list as it stands now: the entries have nothing left to save.
     project.setScriptSaved();
     return {};

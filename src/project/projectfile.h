@@ -40,10 +40,18 @@ public:
     // The new project's first save: N, the display string and every cell's row.
     static FileResult writeNewProject(const Project& project);
 
-    // Saves every cell into the project workbook and every entry into the script workbook (made when it is
-    // missing). A workbook in which a step failed is closed unsaved, so the file keeps its last whole state;
-    // after a failed project workbook the script workbook is left alone too.
-    static FileResult save(const Project& project, const Progress& progress = {});
+    // Saves the cells into the project workbook and the entries into the script workbook; either is made new
+    // when it is missing. Only cells that do not already hold the project's value are written, and a workbook in which
+    // none was is not saved: its file stays byte for byte. A workbook in which a step failed is closed unsaved,
+    // so the file keeps its last whole state; after a failed project workbook the script workbook is left
+    // alone too. Each file written is remembered as the project's (Project::setFileIdentities).
+    static FileResult save(Project& project, const Progress& progress = {});
+
+    // The project's files that someone else changed since the project read or wrote them, project file first:
+    // a save would write over what they hold now.
+    static QStringList changedOnDisk(const Project& project);
+    // Takes both files as they are now as the project's own (after they were made or written as a new pair).
+    static void rememberFiles(Project& project);
 
     // Writes the project as a new pair: the project workbook at projectPath and the script workbook beside it.
     // Each starts from the project's own workbook when that still opens (so what it holds beyond the cells
@@ -52,6 +60,6 @@ public:
 
     // Removes entry index and writes the script workbook as the entries left. A workbook that cannot be opened
     // keeps the entry; one that cannot be written after the removal keeps its file as it was.
-    // After a successful write the project's entries count as saved.
+    // After a successful write the project's entries count as saved and the script file as the project's.
     static FileResult deleteEntry(Project& project, int index, const Progress& progress = {});
 };

@@ -14,6 +14,14 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
 
 namespace {
 
@@ -40,6 +48,33 @@ std::unique_ptr<QLockFile> lockFor(const QString& path) {
         return nullptr;
     }
     return lock;
+}
+
+// True when the lock file at path is no running instance's: there is none, or it names a process of this
+// machine that has ended. A lock that cannot be read, or that another machine holds, may be live.
+bool writerIsGone(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(path).getLockInfo(&pid, &host, &application) || pid <= 0) {
+        return false;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        return true;
+    }
+    // The number taken by another program since: its executable is not the writer's.
+    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return !executable.isEmpty() && !application.isEmpty() && QFileInfo(executable).fileName() != application;
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -85,6 +120,14 @@ QString RecoveryStore::write(const Project& project) {
         generation_ = 0;
         locks_[folder] = std::move(lock);
     }
+    if (locks_.count(folder_) == 0) {
+        // An adopted copy read from a folder that could not be written: it is held before it is written to.
+        auto lock = lockFor(lockPathOf(folder_));
+        if (!lock) {
+            return tr("Khong khoa duoc \"%1\".").arg(QDir::toNativeSeparators(lockPathOf(folder_)));
+        }
+        locks_[folder_] = std::move(lock);
+    }
     const int next = generation_ + 1;
     QDir(generationFolder(folder_, next)).removeRecursively();
     if (!QDir().mkpath(generationFolder(folder_, next))) {
@@ -99,6 +142,9 @@ QString RecoveryStore::write(const Project& project) {
     info[QStringLiteral("projectPath")] = project.projectPath();
     info[QStringLiteral("scriptPath")] = project.scriptPath();
     info[QStringLiteral("generation")] = next;
+    // The project's files as the changes in the copy found them: a restore tells whether they changed since.
+    info[QStringLiteral("projectFile")] = project.projectFileIdentity().toJson();
+    info[QStringLiteral("scriptFile")] = project.scriptFileIdentity().toJson();
     info[QStringLiteral("written")] = QDateTime::currentDateTime().toString(Qt::ISODate);
     QSaveFile file(folder_ + u'/' + kInfoName);
     const QByteArray bytes = QJsonDocument(info).toJson();
@@ -143,8 +189,10 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
             continue;
         }
         auto lock = lockFor(lockPathOf(folder));
-        if (!lock) {
-            continue; // its writer still runs (or the lock cannot be taken: then it is not ours to touch)
+        // Not taken: its writer still runs, or the folder cannot be written (a full or read-only disk), where
+        // a copy whose writer is gone is offered all the same: restoring it only reads.
+        if (!lock && !writerIsGone(lockPathOf(folder))) {
+            continue;
         }
         if (QFileInfo::exists(folder + u'/' + kReportedName)) {
             continue;
@@ -172,8 +220,15 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
             ReadResult read = ProjectFile::read(copyProjectPath(folder, f.generation));
             f.contents = std::move(read.contents);
             f.error = read.error;
+            if (f.contents) {
+                f.contents->projectFile = FileIdentity::fromJson(info.value(QStringLiteral("projectFile")).toObject());
+                f.contents->scriptFile = FileIdentity::fromJson(info.value(QStringLiteral("scriptFile")).toObject());
+            }
         }
-        locks_[folder] = std::move(lock);
+        f.locked = lock != nullptr;
+        if (lock) {
+            locks_[folder] = std::move(lock);
+        }
         found.push_back(std::move(f));
     }
     return found;
@@ -185,9 +240,17 @@ void RecoveryStore::adopt(const Found& found) {
     generation_ = found.generation;
 }
 
-void RecoveryStore::remove(const Found& found) {
-    QDir(found.folder).removeRecursively();
+QString RecoveryStore::remove(const Found& found) {
+    std::error_code failure;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(found.folder).toStdString()), failure);
     unlock(found.folder);
+    if (failure) {
+        return QString::fromLocal8Bit(failure.message());
+    }
+    if (!found.locked) {
+        QFile::remove(lockPathOf(found.folder)); // the lock its writer left
+    }
+    return QString();
 }
 
 void RecoveryStore::release(const Found& found) {

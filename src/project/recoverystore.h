@@ -14,7 +14,8 @@ class QLockFile;
 // folder of its own under the root (the user's data folder), held through a lock file beside it by the
 // instance that writes it:
 //   root/ID.lock          the writer's lock (a copy whose lock is held belongs to an instance that still runs)
-//   root/ID/copy.json     the original project's paths and which generation is whole
+//   root/ID/copy.json     the original project's paths, its files as the project last read or wrote them,
+//                         and which generation is whole
 //   root/ID/gN/project.led, project.crp   generation N of the copy, written atomically workbook by workbook
 // A new generation is written next to the last one and copy.json names it only once both workbooks are on
 // disk, so the copy read back is always one whole pair. The project's own files are only read.
@@ -45,16 +46,21 @@ public:
         QString scriptPath;
         QString written;    // when the copy was written, as the user's locale shows a date and time
         int generation = 0; // the whole generation copy.json names
+        // With the project's files as they were when its changes began (unknown for a copy that did not say).
         std::optional<ProjectContents> contents;
         // Why the copy cannot be read; empty when contents is set.
         QString error;
+        // False when its lock could not be taken because the folder cannot be written (its writer is gone): the
+        // copy is read all the same, and removing it may fail.
+        bool locked = true;
     };
-    // Every such copy, oldest first. A copy already reported as unreadable is passed over, and a folder whose
-    // writer died before its first copy was whole is removed.
+    // Every such copy, oldest first, in a folder that cannot be written too. A copy already reported as
+    // unreadable is passed over, and a folder whose writer died before its first copy was whole is removed.
     std::vector<Found> findLeftCopies();
     // The copy goes on as this instance's own (its project was restored with its changes unsaved).
     void adopt(const Found& found);
-    void remove(const Found& found);
+    // Deletes the copy: "" or why it could not be deleted (it is then left as it is).
+    QString remove(const Found& found);
     // Left for the next start.
     void release(const Found& found);
     // An unreadable copy stays on disk for the user, and is not reported again.

@@ -51,6 +51,10 @@ QString CheckComDialog::resultMessage(const ProbeResult& result) {
     }
     QString text = tr("Khong tim thay thiet bi ket noi!") + QChar(10) +
                    tr("Xin kiem tra lai cap ket noi, hoac nguon dien cung cap cho thiet bi.");
+    if (result.lineLost) {
+        // The port opened and then failed: the device went away during this very check.
+        text += QChar(10) + tr("Thiet bi o cong %1 da bi ngat trong luc kiem tra.").arg(result.portName);
+    }
     if (result.openError == SerialLink::OpenError::None) {
         return text;
     }

@@ -3,11 +3,13 @@
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
 #include "ui/signexport.h"
@@ -22,11 +24,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -41,8 +46,16 @@ constexpr double kSurfaceWidth = 11500;
 constexpr double kWindowHeight = 10000;
 constexpr double kToolBoxHeight = 9210;
 
-// The frame's accelerators win over a focused editor's own keys (Ctrl+Z, Ctrl+A in a text box): a key that
-// is one of the menus' shortcuts is not offered to the focused widget first.
+// True for a text box the user can type into (every text field of the main window is a line edit): there
+// Ctrl+A selects the text, as in every other program.
+bool isEditableText(const QWidget* widget) {
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return line && !line->isReadOnly();
+}
+
+// The frame's accelerators win over a focused editor's own keys (Ctrl+Z in a text box): a key that is one of
+// the menus' shortcuts is not offered to the focused widget first. Select All is the exception: in an editable
+// text field Ctrl+A selects its text; everywhere else it is Add Scrip.
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(QMainWindow* window, QList<QAction*> actions)
@@ -58,6 +71,9 @@ protected:
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(widget)) {
+            return false;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
@@ -120,6 +136,20 @@ private:
     QElapsedTimer clock_;
 };
 
+// An export is not written over the project's own files; the dialog says so before it offers to replace them.
+dialogs::NameCheck exportTargetCheck(const Project& project) {
+    return [&project](const QString& fileName) { return exportTargetRefusal(project, fileName); };
+}
+
+// The files named as the question names them: "a.led", or "a.led" and "a.crp".
+QString namedFiles(const QStringList& paths) {
+    QStringList quoted;
+    for (const QString& path : paths) {
+        quoted << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+    }
+    return quoted.join(MainWindow::tr(" and "));
+}
+
 void inform(const QString& text) {
     msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
 }
@@ -139,7 +169,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
-      recovery_(recoveryRoot) {
+      lighting_(project_), recovery_(recoveryRoot) {
     // The application sets the font before it makes the window; changed under a window that exists, it would
     // be laid out again in the new font.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
@@ -159,6 +189,13 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     createMenus();
     createToolBar();
     connect(&player_, &Player::playingChanged, this, &MainWindow::updateActions);
+    lightingStatus_ = new QLabel(this);
+    lightingStatus_->setObjectName(QStringLiteral("lightingStatus"));
+    statusBar()->addPermanentWidget(lightingStatus_, 1);
+    statusBar()->setVisible(false);
+    connect(&lighting_, &LightingController::runningChanged, this, &MainWindow::updateActions);
+    connect(&lighting_, &LightingController::runningChanged, this, &MainWindow::showLightingState);
+    connect(&lighting_, &LightingController::problemChanged, this, &MainWindow::showLightingState);
     connect(&project_, &Project::opened, this, [this] {
         showProjectWindows();
         updateActions();
@@ -221,8 +258,8 @@ void MainWindow::createActions() {
     action(openAction_, "mnuopen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openFromDialog);
     action(saveAction_, "mnusave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
     connect(saveAction_, &QAction::triggered, this, [this] { saveProject(); });
-    action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-           &MainWindow::saveProjectAs);
+    action(saveAsAction_, "mnusaveas", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
+    connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
     action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
@@ -238,11 +275,21 @@ void MainWindow::createActions() {
     });
     action(offAction_, "mnuoff", tr("Off"), QKeySequence(Qt::Key_F1), &MainWindow::switchSelectedCell);
     action(copyFormatAction_, "mnucopyformat", tr("Copy Format"), QKeySequence(Qt::Key_F2), &MainWindow::copyFormat);
+    // Each names what it does next, as the model tells: switch the edited cell off or on, copy or paste a format.
+    connect(&selection_, &CellSelection::switchChanged, offAction_,
+            [this](bool showsOn) { offAction_->setText(showsOn ? tr("Off") : tr("On")); });
+    connect(&clipboard_, &FormatClipboard::holdingChanged, copyFormatAction_,
+            [this](bool holding) { copyFormatAction_->setText(holding ? tr("Paste Format") : tr("Copy Format")); });
     action(addEntryAction_, "mnuaddscrip", tr("Add Scrip"), QKeySequence(Qt::CTRL | Qt::Key_A), &MainWindow::addEntry);
     action(deleteEntryAction_, "mnudeletescrip", tr("Delete Scrip"), {}, &MainWindow::deleteEntry);
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
+    action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
+    connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
+    action(stopLightingAction_, "mnustoplighting", tr("Stop L&ighting"), {}, nullptr);
+    connect(stopLightingAction_, &QAction::triggered, &lighting_, &LightingController::stop);
     action(optionAction_, "mnuoption", tr("&Option"), {}, &MainWindow::serialSettings);
     action(checkComAction_, "mnucheckcom", tr("Check COM"), {}, &MainWindow::checkCom);
     action(downloadAction_, "mnudownload", tr("&Download Firmware"), QKeySequence(Qt::SHIFT | Qt::Key_F4),
@@ -271,6 +318,8 @@ void MainWindow::createMenus() {
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
     menu(runMenu_, "mnurun", tr("&Run"));
     runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnulightingseparator");
+    runMenu_->addActions({lightingOutputAction_, startLightingAction_, stopLightingAction_});
     separator(runMenu_, "mnu4");
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
@@ -313,6 +362,9 @@ void MainWindow::updateActions() {
         a->setEnabled(open);
     }
     goAction_->setEnabled(!playing);
+    lightingOutputAction_->setEnabled(open);
+    startLightingAction_->setEnabled(open && !lighting_.isRunning());
+    stopLightingAction_->setEnabled(lighting_.isRunning());
     stopAction_->setEnabled(playing);
     pauseAction_->setEnabled(playing);
     // The menu's Download Firmware is always there; the toolbar's button only with a project.
@@ -403,10 +455,26 @@ bool MainWindow::offerRecovery() {
             recovery_.markReported(found);
             continue;
         }
-        const QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
-                                "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
-                                "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
-                                 .arg(QDir::toNativeSeparators(found.projectPath), found.written);
+        QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
+                          "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
+                          "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
+                           .arg(QDir::toNativeSeparators(found.projectPath), found.written);
+        QStringList changed;
+        if (found.contents->projectFile.changedOnDisk(found.projectPath)) {
+            changed << found.projectPath;
+        }
+        if (found.contents->scriptFile.changedOnDisk(found.scriptPath)) {
+            changed << found.scriptPath;
+        }
+        if (!changed.isEmpty()) {
+            text += u'\n' + (changed.size() == 1 ? tr("\nThe file %1 was changed after this copy was made (by another "
+                                                      "program or window). Restore keeps that change in the file; "
+                                                      "Save asks before it writes over it.")
+                                                 : tr("\nThe files %1 were changed after this copy was made (by "
+                                                      "another program or window). Restore keeps those changes in "
+                                                      "the files; Save asks before it writes over them."))
+                                .arg(namedFiles(changed));
+        }
         switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
         case msgbox::Restore:
             project_.open(found.projectPath, found.scriptPath, *found.contents);
@@ -415,9 +483,16 @@ bool MainWindow::offerRecovery() {
             project_.setModified(true);
             restored = true;
             break;
-        case msgbox::Discard:
-            recovery_.remove(found);
+        case msgbox::Discard: {
+            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
+            const QString why = recovery_.remove(found);
+            if (!why.isEmpty()) {
+                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
+                          "chay sau.")
+                           .arg(QDir::toNativeSeparators(found.folder), why));
+            }
             break;
+        }
         default:
             recovery_.release(found);
             break;
@@ -430,7 +505,7 @@ bool MainWindow::offerRecovery() {
 
 void MainWindow::showProjectWindows() {
     if (!surface_) {
-        surface_ = new DesignSurface(project_);
+        surface_ = new DesignSurface(project_, selection_);
         // The window keeps its size; cells beyond its edges (a long string's last rows, a cell moved or
         // sized past them) are reached by scrolling.
         auto* scroller = new QScrollArea;
@@ -453,8 +528,9 @@ void MainWindow::showProjectWindows() {
     surfaceFrame_->setGeometry(units::rect(kSurfaceLeft, 0, kSurfaceWidth, kWindowHeight));
 
     if (!toolBox_) {
-        toolBox_ = new ToolBox(project_, player_, clipboard_,
-                               {goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
+        toolBox_ = new ToolBox(
+            project_, selection_, player_, clipboard_,
+            {offAction_, copyFormatAction_, goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
         // A fixed tool window: no close, minimise or maximise button.
         toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         // The window's outer width is the surface's left edge, so the two meet without overlapping; the frames
@@ -519,6 +595,7 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
     }
     project_.create(request.projectPath, request.scriptPath, request.characters);
     const FileResult written = ProjectFile::writeNewProject(project_);
+    ProjectFile::rememberFiles(project_);
     if (!written.ok()) {
         inform(written.error);
     }
@@ -556,6 +633,28 @@ void MainWindow::openFromDialog() {
 }
 
 bool MainWindow::saveProject() {
+    // Another window or program wrote the files since this project read them: writing over them unasked would
+    // lose that work.
+    const QStringList changed = ProjectFile::changedOnDisk(project_);
+    if (!changed.isEmpty()) {
+        const QString text =
+            changed.size() == 1
+                ? tr("The file %1 was changed by another program or window since this project was opened or last "
+                     "saved. Saving writes over that change.\n\nOverwrite: save this project over it.\nSave As: "
+                     "save this project as new files and keep that one.\nCancel: do not save.")
+                : tr("The files %1 were changed by another program or window since this project was opened or last "
+                     "saved. Saving writes over those changes.\n\nOverwrite: save this project over them.\nSave "
+                     "As: save this project as new files and keep those.\nCancel: do not save.");
+        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::OverwriteSaveAsCancel | msgbox::Exclamation,
+                             tr("Info"))) {
+        case msgbox::Overwrite:
+            break;
+        case msgbox::SaveAs:
+            return saveProjectAs();
+        default:
+            return false;
+        }
+    }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
     const FileResult saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
@@ -564,13 +663,17 @@ bool MainWindow::saveProject() {
         return false;
     }
     project_.setModified(false);
+    // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
+    if (!project_.entries().isEmpty()) {
+        project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
+    }
     return true;
 }
 
-void MainWindow::saveProjectAs() {
+bool MainWindow::saveProjectAs() {
     QString path = dialogs::saveFileName(this, dialogs::projectFilters(), 1, false);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     path = QFileInfo(path).absoluteFilePath();
     // As the wizard does for a typed name: without an extension the name is a project file's.
@@ -578,14 +681,13 @@ void MainWindow::saveProjectAs() {
         path += QStringLiteral(".led");
     }
     if (path == project_.projectPath()) {
-        saveProject();
-        return;
+        return saveProject();
     }
     const QString scriptPath = ProjectFile::scriptPathFor(path);
     if (scriptPath == path) {
         inform(tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
                    .arg(QDir::toNativeSeparators(path)));
-        return;
+        return false;
     }
     for (const QString& file : {path, scriptPath}) {
         if (QFileInfo(file).isFile() && file != project_.projectPath() && file != project_.scriptPath()) {
@@ -593,18 +695,20 @@ void MainWindow::saveProjectAs() {
                                                 .arg(QDir::toNativeSeparators(file)),
                                             msgbox::YesNo | msgbox::Exclamation, tr("Info"));
             if (answer != msgbox::Yes) {
-                return;
+                return false;
             }
         }
     }
     const FileResult saved = ProjectFile::saveCopy(project_, path);
     if (!saved.ok()) {
         inform(saved.error);
-        return;
+        return false;
     }
     project_.setPaths(path, scriptPath);
+    ProjectFile::rememberFiles(project_);
     project_.setModified(false);
     updateTitle();
+    return true;
 }
 
 void MainWindow::closeProject() {
@@ -623,8 +727,9 @@ void MainWindow::exportPicture() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
-        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1,
+                                exportPathFor(QStringLiteral("png")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
@@ -640,8 +745,8 @@ void MainWindow::exportAnimation() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice =
-        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
@@ -688,20 +793,19 @@ void MainWindow::refresh() {
     if (!surface_) {
         return;
     }
-    project_.returnSelectedCell();
+    selection_.returnSelectedCell();
     surface_->toggleMove();
 }
 
 void MainWindow::switchSelectedCell() {
-    project_.switchSelectedCell();
-    offAction_->setText(offAction_->text() == tr("Off") ? tr("On") : tr("Off"));
+    selection_.switchSelectedCell();
 }
 
+// A copy reads what the tool box's panel shows, so the tool box does the work.
 void MainWindow::copyFormat() {
     if (toolBox_) {
         toolBox_->copyOrPasteFormat();
     }
-    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format") : tr("Copy Format"));
 }
 
 void MainWindow::addEntry() {
@@ -715,6 +819,17 @@ void MainWindow::deleteEntry() {
     if (index < 0) {
         inform(tr("Ban chua chon muc de xoa!"));
         return;
+    }
+    // Delete writes the script file at once: a script someone else changed since is not written over unasked.
+    if (ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
+        const int answer = msgbox::show(
+            tr("The file \"%1\" was changed by another program or window since this project was opened or last "
+               "saved. Deleting the line writes this project's script over that change. Delete the line anyway?")
+                .arg(QDir::toNativeSeparators(project_.scriptPath())),
+            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
+        if (answer != msgbox::Yes) {
+            return;
+        }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
     const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
@@ -736,6 +851,28 @@ void MainWindow::stop() {
 
 void MainWindow::pause() {
     player_.pause();
+}
+
+void MainWindow::lightingOutput() {
+    LightingDialog dialog(project_, lighting_.settings(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    project_.setPatch(dialog.patch());
+    lighting_.setSettings(dialog.settings());
+    showLightingState();
+}
+
+// While lighting runs, the status bar says where the frames go, or once why they do not.
+void MainWindow::showLightingState() {
+    statusBar()->setVisible(lighting_.isRunning());
+    if (!lighting_.isRunning()) {
+        lightingStatus_->clear();
+    } else if (!lighting_.problem().isEmpty()) {
+        lightingStatus_->setText(tr("Lighting: %1").arg(lighting_.problem()));
+    } else {
+        lightingStatus_->setText(tr("Lighting: frames go to %1").arg(lighting_.settings().url()));
+    }
 }
 
 void MainWindow::serialSettings() {

@@ -46,6 +46,12 @@ int showMessageBox(const Call& call) {
         own(QCoreApplication::translate("msgbox", "&Discard"), QMessageBox::DestructiveRole, Discard);
         box.setEscapeButton(own(QCoreApplication::translate("msgbox", "&Later"), QMessageBox::RejectRole, Cancel));
         break;
+    case OverwriteSaveAsCancel:
+        own(QCoreApplication::translate("msgbox", "&Overwrite"), QMessageBox::DestructiveRole, Overwrite);
+        box.setDefaultButton(
+            own(QCoreApplication::translate("msgbox", "Save &As..."), QMessageBox::AcceptRole, SaveAs));
+        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "Cancel"), QMessageBox::RejectRole, Cancel));
+        break;
     case OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;

@@ -15,12 +15,24 @@ enum Style : int {
     SaveDiscardCancel = 8,
     // The offer of a recovery copy: Restore, Discard, Later (Cancel).
     RestoreDiscardCancel = 9,
+    // Before a save writes over a file that someone else changed: Overwrite, Save As..., Cancel.
+    OverwriteSaveAsCancel = 10,
     Critical = 16,
     Question = 32,
     Exclamation = 48,
     Information = 64,
 };
-enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7, Save = 20, Discard = 21, Restore = 22 };
+enum Answer : int {
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7,
+    Save = 20,
+    Discard = 21,
+    Restore = 22,
+    Overwrite = 23,
+    SaveAs = 24
+};
 
 // The title a message gets when its caller names none.
 QString applicationTitle();

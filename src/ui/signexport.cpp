@@ -2,6 +2,7 @@
 
 #include "export/gifanimationwriter.h"
 #include "export/picturewriter.h"
+#include "project/exporttarget.h"
 #include "ui/cellwidget.h"
 #include "ui/designsurface.h"
 
@@ -107,6 +108,9 @@ QString tooLarge(const SignFrames& frames, int scale) {
 
 SignExport::Outcome SignExport::writePicture(const Project& project, const SignFrames::Look& look, int scale,
                                              const QString& path) {
+    if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
+        return {false, false, refusal};
+    }
     SignFrames frames(project, look, scale);
     if (frames.pictureSize().isEmpty()) {
         return {false, false,
@@ -120,6 +124,9 @@ SignExport::Outcome SignExport::writePicture(const Project& project, const SignF
 
 SignExport::Outcome SignExport::writeAnimation(const Project& project, const SignFrames::Look& look,
                                                const QString& path, const Progress& progress) {
+    if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
+        return {false, false, refusal};
+    }
     SignFrames frames(project, look, 1);
     if (frames.pictureSize().isEmpty()) {
         return {false, false,

@@ -60,7 +60,8 @@ private:
     std::array<CaptionLayout, Project::kCells> layouts_;
 };
 
-// Writing the picture and the animation files; each message names the file and the reason.
+// Writing the picture and the animation files; each message names the file and the reason. Neither is written
+// over one of the project's own files.
 class SignExport {
     Q_DECLARE_TR_FUNCTIONS(SignExport)
 

@@ -1,6 +1,7 @@
 #include "workbook/spreadsheet.h"
 
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "workbook/filesave.h"
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
@@ -53,6 +54,11 @@ bool isFlatOpenDocument(const QByteArray& bytes) {
 // Reads the file into book: its cells, and what Save needs of the file to keep what it does not write.
 void loadBook(const QString& path, detail::BookState& book) {
     const QFileInfo info(path);
+    if (samefile::isSymlinkLoop(path)) {
+        throw componentError(QStringLiteral("\"%1\" is a symbolic link that leads back to itself (a loop of links), "
+                                            "so it names no file.")
+                                 .arg(shownName(path)));
+    }
     if (path.isEmpty() || !info.exists()) {
         throw componentError(QStringLiteral("The workbook \"%1\" could not be found.").arg(shownName(path)));
     }

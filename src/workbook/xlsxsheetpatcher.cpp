@@ -34,6 +34,11 @@ bool isTrue(const std::string& flag) {
     return flag == "1" || flag == "true";
 }
 
+// Whether a cell of that style index looks as one without a style does.
+bool isDefaultStyle(std::string_view style) {
+    return style.empty() || style == "0";
+}
+
 bool parseRange(std::string_view ref, int& top, int& left, int& bottom, int& right) {
     const size_t colon = ref.find(':');
     if (!parseCellReference(ref.substr(0, colon), top, left)) {
@@ -454,8 +459,10 @@ public:
             written->filled = true;
             pending_ = newCells(*written);
         }
+        // A row's style counts only where the row says it is formatted; it is needed only where cells change.
         rowStyle_.clear();
-        if (!pending_.empty() && isTrue(attributeValue(t, "customFormat"))) {
+        rowFormatted_ = (written || edits_.cleared) && isTrue(attributeValue(t, "customFormat"));
+        if (rowFormatted_) {
             rowStyle_ = attributeValue(t, "s");
         }
         const markup::Attribute* spans = t.attribute("spans");
@@ -528,7 +535,14 @@ public:
         if (written || flattened) {
             flushTo(c.tag.begin);
             const qsizetype before = out_.size();
-            writeCell(c.tag.prefix, c.row, c.column, attributeValue(c.tag, "s"), valueAt(c.row, c.column));
+            const bool hasStyle = c.tag.attribute("s") != nullptr;
+            const std::string style = hasStyle ? attributeValue(c.tag, "s") : std::string();
+            const CellValue* value = valueAt(c.row, c.column);
+            // Emptied, a cell goes only where the default style would show in its place: one with a style of
+            // its own, or in a row or column that has one, stays as a cell without a value.
+            if (value || !isDefaultStyle(style) || !isDefaultStyle(styleAround(c.column))) {
+                writeCell(c.tag.prefix, c.row, c.column, style, hasStyle, value);
+            }
             removedInRow_ = removedInRow_ || out_.size() == before;
             if (c.hasFormula) {
                 lost_.emplace_back(c.row, c.column);
@@ -690,7 +704,7 @@ private:
             const QByteArray name = qualified(prefix_, "row");
             out_ += '<' + name + " r=\"" + QByteArray::number(row.number) + "\">";
             for (int column : newCells(row)) {
-                writeCell(prefix_, row.number, column, columnStyleOf(column), valueAt(row.number, column));
+                writeCell(prefix_, row.number, column, columnStyleOf(column), false, valueAt(row.number, column));
             }
             out_ += "</" + name + '>';
         }
@@ -700,10 +714,13 @@ private:
     void writePending(int before) {
         while (next_ < pending_.size() && pending_[next_] < before) {
             const int column = pending_[next_++];
-            const std::string& style = rowStyle_.empty() ? columnStyleOf(column) : rowStyle_;
-            writeCell(prefix_, rowNumber_, column, style, valueAt(rowNumber_, column));
+            writeCell(prefix_, rowNumber_, column, styleAround(column), false, valueAt(rowNumber_, column));
         }
     }
+
+    // The style a cell of the current row without a style element of its own shows: its row's where the
+    // row is formatted, or else its column's.
+    const std::string& styleAround(int column) const { return rowFormatted_ ? rowStyle_ : columnStyleOf(column); }
 
     const std::string& columnStyleOf(int column) const {
         static const std::string none;
@@ -741,13 +758,12 @@ private:
         out_.append(p, static_cast<qsizetype>(end - p));
     }
 
-    // The cell with its value and style, or with its style alone when it is empty; nothing when it is empty
-    // and has no style.
-    void writeCell(std::string_view prefix, int row, int column, const std::string& style, const CellValue* value) {
-        const bool styled = !style.empty() && style != "0";
-        if (!value && !styled) {
-            return;
-        }
+    // The cell with its value and style, or with its style alone when value is null. The style goes in when
+    // it is not the default or when the cell had it written out (kept): a cell without one may be read as
+    // taking its row's or column's style.
+    void writeCell(std::string_view prefix, int row, int column, const std::string& style, bool kept,
+                   const CellValue* value) {
+        const bool styled = kept || !isDefaultStyle(style);
         const Names& n = namesFor(prefix);
         out_ += '<';
         out_ += n.c;
@@ -851,6 +867,7 @@ private:
     std::vector<int> pending_; // the new cells of the current row
     size_t next_ = 0;
     std::string rowStyle_;
+    bool rowFormatted_ = false;
     Names names_;
 };
 

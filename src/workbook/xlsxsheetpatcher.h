@@ -39,10 +39,12 @@ struct SheetPatch {
 // The worksheet part xml (UTF-8) with the cells written since Open put in from cells, and every other byte
 // as it was, but for the dimension, which grows to take in new cells, and the span of a row given a new cell.
 //
-// A written cell keeps its place and its style and loses its formula. A new cell goes
-// into its row in column order, or into a new row in row order, with the style of its row or else of its
-// column. An emptied cell keeps its style; one without a style goes. A text goes into strings, or inline
-// when strings is null. Where a written cell held the formula
+// A written cell keeps its place and its style (s="0" too, where it was written out) and loses its formula.
+// A new cell goes into its row in column order, or into a new row in row order, with the style of its row
+// where the row is formatted, or else of its column, as spreadsheet programs give a cell typed there. An
+// emptied cell stays without its value where it has a style, or where its row's or column's style would show
+// in its place once it went; elsewhere it goes. A text goes into strings, or inline when strings is null.
+// Where a written cell held the formula
 // that other cells share, each of them is given that formula of its own; where it lies in an array formula,
 // the array formula gives way to its values.
 //
