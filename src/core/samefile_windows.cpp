@@ -1,11 +1,23 @@
 #include "core/samefile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <windows.h>
 
 namespace samefile {
 
 namespace {
+
+// A device or a pipe is no file to compare, and opening one would reach it (a pipe's server sees a client).
+bool namesDevice(const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.startsWith(QStringLiteral("\\\\.\\")) || native.startsWith(QStringLiteral("\\\\?\\GLOBALROOT"))) {
+        return true;
+    }
+    static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[0-9]|LPT[0-9])$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return reserved.match(native.section(QLatin1Char('\\'), -1).section(QLatin1Char('.'), 0, 0).trimmed()).hasMatch();
+}
 
 // Opened for no access and shared with everyone, so that a file another program holds still answers; a
 // folder needs backup semantics to be opened at all.
@@ -19,7 +31,7 @@ HANDLE openForIdentity(const QString& path) {
 
 // The C runtime's stat gives every file inode 0 on Windows: the volume and the file index tell files apart.
 std::optional<FileIdentity> fileIdentity(const QString& path) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || namesDevice(path)) {
         return std::nullopt;
     }
     const HANDLE file = openForIdentity(path);
@@ -37,7 +49,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path) {
 }
 
 bool isSymlinkLoop(const QString& path) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || namesDevice(path)) {
         return false;
     }
     const HANDLE file = openForIdentity(path);
