@@ -3,6 +3,7 @@
 #include "app/streamcommand.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/signexport.h"
 
@@ -30,6 +31,23 @@ bool showsNoWindow(int argc, char* argv[]) {
         }
     }
     return false;
+}
+
+// The value of --language (as "--language vi" or "--language=vi"), read before the options are parsed so
+// that the help and the parser's own messages are already in that language; empty when not given.
+QString languageArgument(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            break;
+        }
+        if (std::strncmp(argv[i], "--language=", 11) == 0) {
+            return QString::fromLocal8Bit(argv[i] + 11);
+        }
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
+            return QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return QString();
 }
 
 void printError(const QString& message) {
@@ -71,6 +89,9 @@ int main(int argc, char* argv[]) {
     // Before any window exists, so that none is laid out twice.
     loadBundledFonts();
     QApplication::setFont(interfaceFont());
+    // The command line's language wins for this run; otherwise the one chosen under Help > Language.
+    const QString chosenLanguage = languageArgument(argc, argv);
+    language::install(language::isKnown(chosenLanguage) ? chosenLanguage : language::saved());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -102,11 +123,23 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption frames(
         QStringLiteral("frames"),
         QApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."), QStringLiteral("n"));
-    parser.addOptions({picture, animation, scale, stream, frames});
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QApplication::translate("main", "The language of the windows and messages for this run: original (the "
+                                        "tool's own texts), vi (Vietnamese) or en (English). Without it, the one "
+                                        "chosen under Help > Language."),
+        QStringLiteral("code"));
+    parser.addOptions({picture, animation, scale, stream, frames, languageOption});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
     parser.process(app);
+
+    if (parser.isSet(languageOption) && !language::isKnown(parser.value(languageOption))) {
+        printError(QApplication::translate("main", "the language is original, vi or en, not \"%1\".")
+                       .arg(parser.value(languageOption)));
+        return 2;
+    }
 
     const QStringList positional = parser.positionalArguments();
     // An animation is drawn at the surface's size, and a window shows the surface as it is.

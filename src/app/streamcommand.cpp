@@ -15,10 +15,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("main", text);
-}
-
 void printLine(const QString& message) {
     writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + message);
 }
@@ -50,7 +46,9 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
         bool ok = false;
         frameLimit = frameText.toLongLong(&ok);
         if (!ok || frameLimit < 1) {
-            printLine(tr("the number of frames is a whole number from 1 up, not \"%1\".").arg(frameText));
+            printLine(
+                QCoreApplication::translate("main", "the number of frames is a whole number from 1 up, not \"%1\".")
+                    .arg(frameText));
             return 2;
         }
     }
@@ -81,12 +79,13 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     // SIGTERM and SIGINT (Ctrl+C) end the stream from the event loop, so that the terminating packets still go
     // out.
     if (!watchStopRequests(&stream, [&stream] { stream.stop(); })) {
-        printLine(tr("the signal handler could not be set up."));
+        printLine(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
     QObject::connect(&stream, &LightingStream::stopped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&stream, &LightingStream::problem, &stream, [](const QString& why) { printLine(why); });
-    QObject::connect(&stream, &LightingStream::recovered, &stream, [] { printLine(tr("the frames go out again.")); });
+    QObject::connect(&stream, &LightingStream::recovered, &stream,
+                     [] { printLine(QCoreApplication::translate("main", "the frames go out again.")); });
     stream.start();
     QCoreApplication::exec();
     return 0;

@@ -8,17 +8,13 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ExportTarget", text);
-}
-
 // The message for a target that is file, the project's own, named by itself or by another name that leads there.
 QString refusal(const QString& target, const QString& file, const char* itself, const char* throughAnother) {
     const QString shownTarget = QDir::toNativeSeparators(target);
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(file).absoluteFilePath()) {
-        return tr(itself).arg(shownTarget);
+        return QCoreApplication::translate("ExportTarget", itself).arg(shownTarget);
     }
-    return tr(throughAnother).arg(shownTarget, QDir::toNativeSeparators(file));
+    return QCoreApplication::translate("ExportTarget", throughAnother).arg(shownTarget, QDir::toNativeSeparators(file));
 }
 
 } // namespace

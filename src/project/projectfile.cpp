@@ -23,10 +23,6 @@ namespace {
 
 using namespace projectlayout;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProjectFile", text);
-}
-
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -228,7 +224,8 @@ QString openScript(Book& book, const QString& path) {
     if (!QFileInfo::exists(path)) {
         const QString why = TextFile::createEmpty(path);
         if (!why.isEmpty()) {
-            return tr("The file \"%1\" could not be created: %2").arg(shown(path), why);
+            return QCoreApplication::translate("ProjectFile", "The file \"%1\" could not be created: %2")
+                .arg(shown(path), why);
         }
     }
     return book.open();
@@ -314,10 +311,12 @@ int readCount(workbook::Sheet& sheet) {
         }
     }
     if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
-        throw NotAProject{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
-                              .arg(cellName(kCountRow, kCountColumn))
-                              .arg(kMaxObjects)
-                              .arg(value.toString())};
+        throw NotAProject{
+            QCoreApplication::translate(
+                "ProjectFile", "%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
+                .arg(cellName(kCountRow, kCountColumn))
+                .arg(kMaxObjects)
+                .arg(value.toString())};
     }
     return static_cast<int>(n);
 }
@@ -340,12 +339,13 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
-        throw NotAProject{tr("%1 is empty.").arg(where)};
+        throw NotAProject{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
     }
     const auto outside = [&] {
-        const QString range = lowIncluded ? tr("from %1 to %2") : tr("more than %1, up to %2");
+        const QString range = lowIncluded ? QCoreApplication::translate("ProjectFile", "from %1 to %2")
+                                          : QCoreApplication::translate("ProjectFile", "more than %1, up to %2");
         return NotAProject{
-            tr("%1 holds %2, outside the values a cell takes (%3).")
+            QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes (%3).")
                 .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
     };
     T result{};
@@ -357,7 +357,9 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
         if (isNumber(value)) {
             throw outside();
         }
-        throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
+        throw NotAProject{
+            QCoreApplication::translate("ProjectFile", "%1 holds \"%2\", which is not a number of its type.")
+                .arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
@@ -410,7 +412,9 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
-        throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
+        throw NotAProject{QCoreApplication::translate("ProjectFile", "row %1, which should hold cell %2, is missing.")
+                              .arg(row)
+                              .arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
     // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
@@ -448,11 +452,15 @@ QStringList readEntries(workbook::Sheet& sheet) {
 }
 
 QString notAProject(const QString& path, const QString& why) {
-    return tr("File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 QString unreadableScripts(const QString& path, const QString& why) {
-    return tr("Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 } // namespace
@@ -465,9 +473,11 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
     Steps steps(progress);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {std::nullopt,
-                tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
-                    .arg(shown(projectPath))};
+        return {
+            std::nullopt,
+            QCoreApplication::translate(
+                "ProjectFile", "File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
+                .arg(shown(projectPath))};
     }
     ProjectContents contents;
     // Taken before the bytes are read: a change made while they are read then counts as a change since.
@@ -524,22 +534,25 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         for (const QString& path : made) {
             QFile::remove(path);
         }
-        return FileResult{text + tr(" Vui long chon lai duong dan luu file!")};
+        return FileResult{text + QCoreApplication::translate("ProjectFile", " Vui long chon lai duong dan luu file!")};
     };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            return refuse(tr("\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
         }
         if (!info.absoluteDir().exists()) {
-            return refuse(tr("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
-                              .arg(shown(path), shown(info.absolutePath())));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
+                    .arg(shown(path), shown(info.absolutePath())));
         }
         QFile probe(path);
         const bool existed = probe.exists();
         // Appending changes nothing in a file that is there.
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return refuse(tr("Khong tao duoc file \"%1\": %2.").arg(shown(path), probe.errorString()));
+            return refuse(QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": %2.")
+                              .arg(shown(path), probe.errorString()));
         }
         probe.close();
         if (!existed) {
@@ -549,14 +562,17 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
     for (const QString& path : {projectPath, scriptPath}) {
         const QString why = TextFile::createEmpty(path);
         if (!why.isEmpty()) {
-            return refuse(tr("Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
-                              .arg(shown(projectPath), shown(path), why));
+            return refuse(
+                QCoreApplication::translate("ProjectFile",
+                                            "Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
+                    .arg(shown(projectPath), shown(path), why));
         }
     }
     Book book(projectPath);
     const QString why = book.open();
     if (!why.isEmpty()) {
-        return {tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), why)};
+        return {QCoreApplication::translate("ProjectFile", "Khong mo duoc file du an \"%1\". %2")
+                    .arg(shown(projectPath), why)};
     }
     return {};
 }
@@ -580,7 +596,9 @@ FileResult ProjectFile::writeNewProject(const Project& project) {
         why = book.save();
     }
     if (!why.isEmpty()) {
-        return {tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+        return {QCoreApplication::translate(
+                    "ProjectFile",
+                    "Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
                     .arg(shown(path), why)};
     }
     return {};
@@ -592,10 +610,13 @@ FileResult ProjectFile::save(Project& project, const Progress& progress) {
     const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
     const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
         if (wasAFile && QFileInfo(path).isFile()) {
-            return FileResult{tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
-                                  .arg(shown(path), why)};
+            return FileResult{
+                QCoreApplication::translate(
+                    "ProjectFile", "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                    .arg(shown(path), why)};
         }
-        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                              .arg(shown(path), why)};
     };
     Steps steps(progress);
     {
@@ -655,7 +676,7 @@ void ProjectFile::rememberFiles(Project& project) {
 
 FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
     const auto failed = [](const QString& why) {
-        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
     };
     Steps steps(progress);
     Book script(project.scriptPath());
@@ -680,11 +701,14 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
 FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+        return {QCoreApplication::translate(
+                    "ProjectFile",
+                    "File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
                     .arg(shown(projectPath))};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                              .arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());

@@ -9,6 +9,7 @@
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/languagemenu.h"
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
@@ -262,7 +263,7 @@ void MainWindow::createActions() {
     connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
-    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
@@ -324,6 +325,7 @@ void MainWindow::createMenus() {
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
     helpMenu_->addAction(userGuideAction_);
+    addLanguageMenu(helpMenu_);
 }
 
 void MainWindow::createToolBar() {

@@ -1,7 +1,6 @@
 #include "ui/serialsettingsdialog.h"
 
 #include "core/twips.h"
-#include "core/vni.h"
 #include "device/seriallink.h"
 
 #include <QComboBox>
@@ -35,7 +34,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
 
     // The frame's place is given from the tab control's corner; the page starts below the tab strip.
     const int strip = tabs_->tabBar()->sizeHint().height();
-    portFrame_ = new QGroupBox(vni(u"Cho\u00efn co\u00e5ng COM"), setupPage);
+    portFrame_ = new QGroupBox(tr("Chọn cổng COM"), setupPage);
     portFrame_->setObjectName(QStringLiteral("Frame1"));
     portFrame_->setGeometry(units::px(360), units::px(600) - strip, units::px(2295), units::px(3135));
 

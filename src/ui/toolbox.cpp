@@ -175,6 +175,10 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     auto fitCaption = [boxesLeft](QLabel* l, const QFont& font) {
         l->setFont(font);
         const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        if (l->x() < boxesLeft && l->x() + needed > boxesLeft) {
+            // A longer caption (another language's) grows to the left instead, still ending before its box.
+            l->move(std::max(units::px(120), boxesLeft - needed), l->y());
+        }
         const int room = l->x() < boxesLeft ? boxesLeft - l->x() : l->width();
         l->resize(std::min(std::max(l->width(), needed), room), std::max(l->height(), l->fontMetrics().height()));
     };

@@ -2,6 +2,7 @@
 
 #include "workbook/spreadsheetdata.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -26,12 +27,14 @@ QString saveFileRandomSuffix() {
 
 RuntimeError saveFileError(const QString& path, const QString& why) {
     return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+                            .arg(shownName(path), why));
 }
 
 RuntimeError openFileError(const QString& path, const QString& why) {
     return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), why));
+                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be opened: %2")
+                            .arg(shownName(path), why));
 }
 
 FileSave::~FileSave() {

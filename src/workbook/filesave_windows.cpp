@@ -2,6 +2,7 @@
 
 #include "workbook/spreadsheetdata.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -101,13 +102,13 @@ int openRegularFile(const QString& path) {
     const std::wstring name = wide(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (const QString kind = kindOf(path, attributes); !kind.isEmpty()) {
-        throw refused(QStringLiteral("it is %1, not a file.").arg(kind));
+        throw refused(QCoreApplication::translate("workbook", "it is %1, not a file.").arg(kind));
     }
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         throw refused(systemText(GetLastError()));
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        throw refused(QStringLiteral("it is a folder, not a file."));
+        throw refused(QCoreApplication::translate("workbook", "it is a folder, not a file."));
     }
     // Shared for reading and writing, so that a workbook open in a spreadsheet program still reads.
     const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -137,7 +138,7 @@ FileSave::FileSave(const QString& path) : path_(path), file_(path) {
     GetSystemTimeAsFileTime(&now);
     started_ = nanosecondsSince1970(now);
     if (path.isEmpty()) {
-        throw saveFileError(path, QStringLiteral("no file was named."));
+        throw saveFileError(path, QCoreApplication::translate("workbook", "no file was named."));
     }
     // A symbolic link is followed to the file it names, which is replaced, so the link stays a link.
     const QFileInfo info(path);
@@ -149,10 +150,10 @@ FileSave::FileSave(const QString& path) : path_(path), file_(path) {
     }
     const DWORD attributes = GetFileAttributesW(wide(file_).c_str());
     if (const QString kind = kindOf(file_, attributes); !kind.isEmpty()) {
-        throw saveFileError(path, QStringLiteral("it is %1, not a file.").arg(kind));
+        throw saveFileError(path, QCoreApplication::translate("workbook", "it is %1, not a file.").arg(kind));
     }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        throw saveFileError(path, QStringLiteral("it is a folder, not a file."));
+        throw saveFileError(path, QCoreApplication::translate("workbook", "it is a folder, not a file."));
     }
     folder_ = QFileInfo(file_).absolutePath();
     removeLeftovers();
@@ -205,7 +206,8 @@ QString FileSave::buildFolder() {
                 continue;
             }
             throw saveFileError(
-                path_, QStringLiteral("no folder for its parts could be made beside it (%1).").arg(systemText(error)));
+                path_, QCoreApplication::translate("workbook", "no folder for its parts could be made beside it (%1).")
+                           .arg(systemText(error)));
         }
         buildFolder_ = candidate;
         // Held without sharing delete for as long as this save runs, so that another save's cleanup leaves it.
@@ -216,7 +218,8 @@ QString FileSave::buildFolder() {
         }
         return buildFolder_;
     }
-    throw saveFileError(path_, QStringLiteral("no folder for its parts could be made beside it."));
+    throw saveFileError(path_,
+                        QCoreApplication::translate("workbook", "no folder for its parts could be made beside it."));
 }
 
 void FileSave::removeBuildFolder() {
@@ -257,8 +260,8 @@ void FileSave::commit(const QByteArray& bytes) {
         }
     }
     if (file == INVALID_HANDLE_VALUE) {
-        throw saveFileError(path_,
-                            QStringLiteral("no new file could be made beside it (%1).").arg(systemText(createError)));
+        throw saveFileError(path_, QCoreApplication::translate("workbook", "no new file could be made beside it (%1).")
+                                       .arg(systemText(createError)));
     }
     const auto fail = [&](const QString& why) {
         if (file != INVALID_HANDLE_VALUE) {
@@ -309,7 +312,7 @@ void FileSave::commit(const QByteArray& bytes) {
         }
     }
     if (faults.beforeReplace && !faults.beforeReplace(path_)) {
-        throw fail(QStringLiteral("the new file could not take the place of the old one."));
+        throw fail(QCoreApplication::translate("workbook", "the new file could not take the place of the old one."));
     }
     // One call that replaces the old file or leaves it, and returns once the change is on the disk.
     if (!MoveFileExW(newName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -317,7 +320,8 @@ void FileSave::commit(const QByteArray& bytes) {
         if (isSharingError(error) || (error == ERROR_ACCESS_DENIED && heldOpen(file_))) {
             throw fail(kHeldOpen);
         }
-        throw fail(QStringLiteral("the new file could not take the place of the old one (%1).").arg(systemText(error)));
+        throw fail(QCoreApplication::translate("workbook", "the new file could not take the place of the old one (%1).")
+                       .arg(systemText(error)));
     }
 }
 

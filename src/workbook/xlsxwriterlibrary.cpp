@@ -1,5 +1,7 @@
 #include "workbook/xlsxwriterlibrary.h"
 
+#include <QCoreApplication>
+
 namespace workbook::detail {
 
 namespace {
@@ -14,7 +16,8 @@ template <typename Function> bool resolve(void* handle, const char* name, Functi
     // A symbol's address comes as a data pointer; the library's own declaration gives its type.
     function = reinterpret_cast<Function>(xlsxWriterSymbol(handle, name));
     if (!function) {
-        why = QStringLiteral("the spreadsheet writer library lacks %1.").arg(QString::fromLatin1(name));
+        why = QCoreApplication::translate("workbook", "the spreadsheet writer library lacks %1.")
+                  .arg(QString::fromLatin1(name));
     }
     return function != nullptr;
 }

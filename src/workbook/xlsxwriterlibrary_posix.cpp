@@ -1,5 +1,7 @@
 #include "workbook/xlsxwriterlibrary.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <clocale>
 #include <dlfcn.h>
@@ -11,7 +13,7 @@ void* openXlsxWriterLibrary(QString& why) {
     void* handle = dlopen(BRIGHTWAVE_XLSXWRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
-        why = QStringLiteral("the spreadsheet writer library could not be loaded (%1).")
+        why = QCoreApplication::translate("workbook", "the spreadsheet writer library could not be loaded (%1).")
                   .arg(QString::fromLocal8Bit(error ? error : BRIGHTWAVE_XLSXWRITER_LIBRARY));
     }
     return handle;

@@ -1,5 +1,7 @@
 #include "workbook/xlsxwriterlibrary.h"
 
+#include <QCoreApplication>
+
 #include <clocale>
 #include <cstring>
 #include <locale.h>
@@ -15,7 +17,7 @@ void* openXlsxWriterLibrary(QString& why) {
     HMODULE handle =
         LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!handle) {
-        why = QStringLiteral("the spreadsheet writer library could not be loaded (%1: %2).")
+        why = QCoreApplication::translate("workbook", "the spreadsheet writer library could not be loaded (%1: %2).")
                   .arg(QStringLiteral(BRIGHTWAVE_XLSXWRITER_LIBRARY), qt_error_string(int(GetLastError())));
     }
     return handle;
