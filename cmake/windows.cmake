@@ -13,7 +13,7 @@ add_custom_command(OUTPUT ${BRIGHTWAVE_ICO} ${BRIGHTWAVE_PROJECT_ICO}
     VERBATIM)
 configure_file(${CMAKE_SOURCE_DIR}/resources/windows/brightwave.rc.in ${CMAKE_BINARY_DIR}/brightwave.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/brightwave.rc PROPERTIES
-    OBJECT_DEPENDS "${BRIGHTWAVE_ICO};${BRIGHTWAVE_PROJECT_ICO}")
+    OBJECT_DEPENDS "${BRIGHTWAVE_ICO};${BRIGHTWAVE_PROJECT_ICO};${CMAKE_SOURCE_DIR}/resources/windows/brightwave.manifest")
 target_sources(brightwave PRIVATE ${CMAKE_BINARY_DIR}/brightwave.rc)
 
 # Where the run-time files come from: Qt's prefix, the libraries built for Windows, the compiler's own.

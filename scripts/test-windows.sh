@@ -75,12 +75,20 @@ run_one() {
     local t0 rc=0
     t0=$(date +%s)
     (cd "$work" && timeout 900 "$wine" "$exe" >"$run/logs/$name.log" 2>&1) || rc=$?
+    local note=""
+    if [ $rc -ne 0 ] && ! grep -aq 'Start testing' "$run/logs/$name.log"; then
+        # Now and then Wine fails to start a program at all when many start at once (no line of output):
+        # that one start is made again, and said so.
+        note=" (started again: Wine had not started it)"
+        rc=0
+        (cd "$work" && timeout 900 "$wine" "$exe" >"$run/logs/$name.log" 2>&1) || rc=$?
+    fi
     local summary
     summary=$(grep -a -E '^Totals:' "$run/logs/$name.log" | tail -1 | tr -d '\r')
     if [ $rc -eq 0 ]; then
-        echo "PASS $name ($(($(date +%s) - t0)) s) $summary"
+        echo "PASS $name ($(($(date +%s) - t0)) s) $summary$note"
     else
-        echo "FAIL $name (exit $rc, $(($(date +%s) - t0)) s) $summary"
+        echo "FAIL $name (exit $rc, $(($(date +%s) - t0)) s) $summary$note"
         grep -a -E '^(FAIL!|   Loc:|   Actual|   Expected|XPASS|QFATAL)' "$run/logs/$name.log" | head -40 | tr -d '\r' |
             sed 's/^/    /'
     fi
