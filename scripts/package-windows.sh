@@ -13,8 +13,8 @@ version=1.0
 
 rm -rf "$package"
 mkdir -p "$stage"/{platforms,styles,imageformats,fonts}
-# What the program loads (Qt Network and Qt Test are the tests' only).
-for file in brightwave.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6SerialPort.dll Qt6Svg.dll \
+# What the program loads (Qt Test is the tests' only).
+for file in brightwave.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6SerialPort.dll Qt6Svg.dll Qt6Network.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll libxlsxwriter.dll; do
     cp "$bin/$file" "$stage/"
 done
@@ -33,6 +33,23 @@ Qt 6.4.2 (LGPL 3) is used as shared libraries (Qt6*.dll), built from the unchang
 they can be replaced by other builds of Qt 6.4. The sources are those of Qt 6.4.2 (qtbase as Debian's
 qt6-base 6.4.2+dfsg, qtsvg and qtserialport as released by Qt) and are available on request.
 TXT
+
+# Every library a shipped file loads is shipped too, or is one of Windows' own (those Wine provides, and the
+# API sets api-ms-win-*, which name parts of them).
+system_dlls=$(dirname "$(dpkg -L libwine | grep -m1 'x86_64-windows/kernel32.dll$')")
+missing=""
+while IFS= read -r -d '' file; do
+    for dll in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+        case "${dll,,}" in api-ms-win-* | ext-ms-*) continue ;; esac
+        if ! find "$stage" -maxdepth 1 -iname "$dll" | grep -q . && [ ! -e "$system_dlls/${dll,,}" ]; then
+            missing="$missing $(basename "$file") needs $dll;"
+        fi
+    done
+done < <(find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+if [ -n "$missing" ]; then
+    echo "The package lacks libraries:$missing" >&2
+    exit 1
+fi
 
 # The uninstaller removes exactly what was installed.
 {
