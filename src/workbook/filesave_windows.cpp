@@ -31,9 +31,11 @@ QString injectedText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QString kHeldOpen = QStringLiteral(
-    "it is open in another program (a spreadsheet program, perhaps), which does not let it be replaced. Close "
-    "it there and save again.");
+QString heldOpenText() {
+    return QCoreApplication::translate("workbook",
+                                       "it is open in another program (a spreadsheet program, perhaps), which does "
+                                       "not let it be replaced. Close it there and save again.");
+}
 
 bool isSharingError(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
@@ -57,10 +59,10 @@ bool namesDevice(const QString& path) {
 // a file that is not there.
 QString kindOf(const QString& path, DWORD attributes) {
     if (namesDevice(path)) {
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("workbook", "a device");
     }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE)) {
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("workbook", "a device");
     }
     return QString();
 }
@@ -115,15 +117,16 @@ int openRegularFile(const QString& path) {
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        throw refused(isSharingError(error) ? QStringLiteral("it is open in another program, which does not let it "
-                                                             "be read. Close it there and open it again.")
-                                            : systemText(error));
+        throw refused(isSharingError(error)
+                          ? QCoreApplication::translate("workbook", "it is open in another program, which does not let "
+                                                                    "it be read. Close it there and open it again.")
+                          : systemText(error));
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         CloseHandle(file);
-        throw refused(QStringLiteral("it is not a file."));
+        throw refused(QCoreApplication::translate("workbook", "it is not a file."));
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
@@ -243,7 +246,7 @@ void FileSave::commit(const QByteArray& bytes) {
     const bool replacing = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
     // Nothing is written for a file that could not take the new one's place.
     if (replacing && heldOpen(file_)) {
-        throw saveFileError(path_, kHeldOpen);
+        throw saveFileError(path_, heldOpenText());
     }
     const QString base = folder_ + QLatin1Char('/') + QFileInfo(file_).fileName() + saveFileNewInfix();
     std::wstring newName;
@@ -318,7 +321,7 @@ void FileSave::commit(const QByteArray& bytes) {
     if (!MoveFileExW(newName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
         if (isSharingError(error) || (error == ERROR_ACCESS_DENIED && heldOpen(file_))) {
-            throw fail(kHeldOpen);
+            throw fail(heldOpenText());
         }
         throw fail(QCoreApplication::translate("workbook", "the new file could not take the place of the old one (%1).")
                        .arg(systemText(error)));
