@@ -14,7 +14,7 @@ version=1.0
 rm -rf "$package"
 mkdir -p "$stage"/{platforms,styles,imageformats,fonts}
 # What the program loads (Qt Test is the tests' only).
-for file in brightwave.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6SerialPort.dll Qt6Svg.dll Qt6Network.dll \
+for file in brightwave.exe libbrightwave_windows.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6SerialPort.dll Qt6Svg.dll Qt6Network.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll libxlsxwriter.dll; do
     cp "$bin/$file" "$stage/"
 done
@@ -23,7 +23,7 @@ cp "$bin"/styles/qwindowsvistastyle.dll "$stage/styles/"
 cp "$bin"/imageformats/{qgif.dll,qico.dll,qjpeg.dll} "$stage/imageformats/"
 cp "$bin"/fonts/*.ttf "$stage/fonts/"
 cp "$build/icons/brightwave.ico" "$stage/"
-x86_64-w64-mingw32-strip --strip-debug "$stage"/brightwave.exe
+x86_64-w64-mingw32-strip --strip-debug "$stage"/brightwave.exe "$stage"/libbrightwave_windows.dll
 # The Qt libraries are under the LGPL: where their sources are, with the program.
 cat >"$stage/README.txt" <<TXT
 Brightwave $version for Windows: a design tool for LED advertising signs.

@@ -53,7 +53,7 @@ echo "Installing silently"
 "$wine" "$setup" /S
 "$wineserver" -w
 program="$c/Program Files/Brightwave"
-for file in brightwave.exe uninstall.exe Qt6Core.dll Qt6Widgets.dll Qt6Network.dll libxlsxwriter.dll platforms/qwindows.dll \
+for file in brightwave.exe libbrightwave_windows.dll uninstall.exe Qt6Core.dll Qt6Widgets.dll Qt6Network.dll libxlsxwriter.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll fonts/Roboto-Regular.ttf fonts/RobotoCondensed-Regular.ttf; do
     [ -f "$program/$file" ] || fail "the installer did not put $file in place"
 done

@@ -1,16 +1,17 @@
 // File › Export Picture… and Export Animation… and the command-line exports, read back by Pillow: the picture
 // against a grab() of the surface, each frame against the surface playing its entry, the timing and looping,
 // and what a cancelled or failed export and a damaged project leave behind.
+#include "export/signexport.h"
 #include "msgboxrecorder.h"
 #include "pillow.h"
 #include "project/projectfile.h"
 #include "python.h"
+#include "render/colours.h"
+#include "render/scriptframes.h"
 #include "testfiles.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
-#include "ui/signexport.h"
 #include "uitest.h"
 
 #include <QDir>
@@ -56,7 +57,8 @@ QRect exportedArea(const ProjectOnScreen& p) {
             box = box.united(p.cell(i)->geometry());
         }
     }
-    return box.adjusted(-SignFrames::kMargin, -SignFrames::kMargin, SignFrames::kMargin, SignFrames::kMargin);
+    return box.adjusted(-render::FrameRenderer::kMargin, -render::FrameRenderer::kMargin,
+                        render::FrameRenderer::kMargin, render::FrameRenderer::kMargin);
 }
 
 int countPixels(const QImage& image, const QRect& area, QRgb colour) {
@@ -74,7 +76,7 @@ int countPixels(const QImage& image, const QRect& area, QRgb colour) {
 // margin may reach beyond the surface's edge).
 QImage surfaceUnder(const ProjectOnScreen& p, const QRect& area) {
     QImage picture(area.size(), QImage::Format_RGB32);
-    picture.fill(surfaceGround(p.surface()->palette()));
+    picture.fill(render::FrameStyle::surface(p.surface()->palette()).ground);
     QPainter(&picture).drawImage(QPoint(0, 0), grabSurface(p), area);
     return picture;
 }
@@ -92,7 +94,7 @@ QString checkFrame(const QImage& drawn, const QImage& shown, ProjectOnScreen& p,
     if (drawn.size() != shown.size()) {
         return QStringLiteral("size differs");
     }
-    const QRgb ground = surfaceGround(p.surface()->palette()).rgb() & 0xFFFFFF;
+    const QRgb ground = render::FrameStyle::surface(p.surface()->palette()).ground.rgb() & 0xFFFFFF;
     if ((shown.pixel(0, 0) & 0xFFFFFF) != ground) {
         return QStringLiteral("the ground is not the surface's");
     }
@@ -146,8 +148,10 @@ struct Run {
     QByteArray err;
 };
 
-// The built application, started as a user starts it from a shell (in folder, when one is given).
-Run runApplication(const QStringList& arguments, bool withPlatform = true, const QString& folder = QString()) {
+// The built application, started as a user starts it from a shell (in folder, when one is given), with the
+// environment's variables and those given.
+Run runApplication(const QStringList& arguments, bool withPlatform = true, const QString& folder = QString(),
+                   const QList<std::pair<QString, QString>>& variables = {}) {
     QProcess process;
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -156,6 +160,9 @@ Run runApplication(const QStringList& arguments, bool withPlatform = true, const
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (withPlatform) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRIGHTWAVE_APP), arguments);
@@ -255,6 +262,7 @@ private slots:
     void failedExportSaysWhy();
     void commandLine();
     void commandLineRefusals();
+    void commandLineLoadsNoWidgets();
     void commandLineNeverWritesOverTheProject();
     void exportDialogTurnsTheProjectsFilesDown_data();
     void exportDialogTurnsTheProjectsFilesDown();
@@ -328,7 +336,7 @@ void TestSignExport::framesAreTheSurfacePlayingEachEntry() {
     ProjectOnScreen p({kRed, kGreen, kBlue, kYellow, kRed}, entries);
     p.player().showEntry(1);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QCOMPARE(frames.frameCount(), int(entries.size()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
@@ -368,7 +376,7 @@ void TestSignExport::animationFromTheMenu() {
     }
     p.player().showEntry(3);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
         drawn << frames.frame(n);
@@ -747,6 +755,42 @@ void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
     QCOMPARE(folderEntries(p.dir.path()), expected);
     QCOMPARE(readWithPillow(p.dir.filePath(instead)).format,
              instead.endsWith(QLatin1String(".gif")) ? QStringLiteral("GIF") : QStringLiteral("PNG"));
+}
+
+// The exports from the command line need no widgets: the dynamic loader, asked to name every library it loads,
+// names no Qt Widgets library for them, and names it for a run that shows the window.
+void TestSignExport::commandLineLoadsNoWidgets() {
+#ifdef Q_OS_WIN
+    // What a process loaded is read from the Linux dynamic loader's account of it (LD_DEBUG); the Windows
+    // package checks the program's imports instead (scripts/package-windows.sh).
+    QSKIP("the libraries a process loads are read from the Linux dynamic loader");
+#endif
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    const QString led = p.dir.filePath(QStringLiteral("shop.led"));
+    const QList<std::pair<QString, QString>> loads{{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    const auto loadsWidgets = [](const Run& run) { return run.err.contains("file=libQt6Widgets.so"); };
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--export-picture"), p.dir.filePath(QStringLiteral("a.png")), led},
+          QStringList{QStringLiteral("--export-animation"), p.dir.filePath(QStringLiteral("a.gif")), led},
+          QStringList{QStringLiteral("--help")}}) {
+        const Run run = runApplication(arguments, true, QString(), loads);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("file=libQt6Gui.so"), "the loader named what it loaded");
+        QVERIFY2(!loadsWidgets(run), qPrintable(arguments.join(u' ')));
+    }
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.png"))).size() > 0);
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.gif"))).size() > 0);
+
+    // With a data folder of its own, so that no recovery copy left by another test is offered first.
+    QTemporaryDir data;
+    const Run shown = runApplication({led}, true, QString(),
+                                     {loads.constFirst(),
+                                      {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), QStringLiteral("1")},
+                                      {QStringLiteral("XDG_DATA_HOME"), data.path()}});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(loadsWidgets(shown));
 }
 
 QTEST_MAIN(TestSignExport)

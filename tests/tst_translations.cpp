@@ -2,16 +2,17 @@
 // windows, Qt's own buttons and dialogs, the messages and the command line, and no text cut off in any of them.
 // CTest runs this at scale 1 and again at scale 2 (QT_SCALE_FACTOR).
 
+#include "core/language.h"
 #include "msgboxrecorder.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
 #include "ui/fonts.h"
-#include "ui/language.h"
 #include "ui/lightingdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/msgbox.h"
 #include "ui/newprojectwizard.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/showonsigndialog.h"
 #include "ui/splashscreen.h"
 #include "uitest.h"
 
@@ -348,7 +349,8 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     const QString path = dir.filePath(QStringLiteral("refused.led"));
     QFile junk(path);
     QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray("PK\x03\x04 not a workbook", 22));
+    static const char kJunk[] = "PK\x03\x04 not a workbook";
+    junk.write(kJunk, sizeof kJunk - 1);
     junk.close();
     const ReadResult read = ProjectFile::read(path);
     QVERIFY(!read.contents);
@@ -486,6 +488,10 @@ void TestTranslations::nothingIsCutOff() {
     {
         LightingDialog lighting(p.project(), OutputSettings{}, &p.window);
         walk(&lighting);
+    }
+    {
+        ShowOnSignDialog sign(SignPlacement{}, &p.window);
+        walk(&sign);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -1,10 +1,10 @@
 // Walks the application through every window and state a user meets and saves a screenshot of each, for a
 // look at the layout and for the README. Run it through scripts/screenshots.sh, which gives it a virtual
 // screen with a window manager: screenshots OUTDIR [original|vi|en] (the language, the original texts unless given)
+#include "core/language.h"
 #include "ui/cellwidget.h"
 #include "ui/designsurface.h"
 #include "ui/fonts.h"
-#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/msgbox.h"
 #include "ui/newprojectwizard.h"

@@ -17,12 +17,10 @@ void onSignal(int) {
 
 } // namespace
 
-bool watchStopRequests(QObject* context, std::function<void()> onStop) {
+bool catchStopRequests() {
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
         return false;
     }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [onStop = std::move(onStop)] { onStop(); });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -30,4 +28,12 @@ bool watchStopRequests(QObject* context, std::function<void()> onStop) {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     return true;
+}
+
+void watchStopRequests(QObject* context, std::function<void()> onStop) {
+    if (signalPipe[0] < 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [onStop = std::move(onStop)] { onStop(); });
 }

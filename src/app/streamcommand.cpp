@@ -78,10 +78,11 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     stream.setFrameLimit(frameLimit);
     // SIGTERM and SIGINT (Ctrl+C) end the stream from the event loop, so that the terminating packets still go
     // out.
-    if (!watchStopRequests(&stream, [&stream] { stream.stop(); })) {
+    if (!catchStopRequests()) {
         printLine(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
+    watchStopRequests(&stream, [&stream] { stream.stop(); });
     QObject::connect(&stream, &LightingStream::stopped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&stream, &LightingStream::problem, &stream, [](const QString& why) { printLine(why); });
     QObject::connect(&stream, &LightingStream::recovered, &stream,

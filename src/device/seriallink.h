@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QString>
+#include <QStringList>
 
 // The serial line to the sign's controller. Its line settings are fixed from creation (9600 baud, 8 data
 // bits, no parity, 1 stop bit, no handshaking); only the port is chosen, by name. A line that fails while
@@ -28,8 +28,8 @@ public:
     // \\.\COMn name as COMn), elsewhere COMn is /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept.
     // Surrounding spaces are dropped. Each system's part is in a file of its own (serialports_*.cpp).
     static QString systemPortName(const QString& typed);
-    // How the user knows a port: COMn on Windows, the device path elsewhere.
-    static QString shownPortName(const QSerialPortInfo& port);
+    // The ports the system has, as the user knows them: COMn on Windows, the device path elsewhere.
+    static QStringList availablePortNames();
 
     QString portName() const { return portName_; }
     bool isOpen() const { return port_.isOpen(); }

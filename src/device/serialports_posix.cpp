@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
 
 QString SerialLink::systemPortName(const QString& typed) {
     const QString name = typed.trimmed();
@@ -17,6 +18,10 @@ SerialLink::OpenError SerialLink::permissionError(const QString& systemName) {
     return file.isReadable() && file.isWritable() ? OpenError::Busy : OpenError::PermissionDenied;
 }
 
-QString SerialLink::shownPortName(const QSerialPortInfo& port) {
-    return port.systemLocation();
+QStringList SerialLink::availablePortNames() {
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        names << info.systemLocation();
+    }
+    return names;
 }

@@ -1,6 +1,7 @@
 #include "device/seriallink.h"
 
 #include <QRegularExpression>
+#include <QSerialPortInfo>
 
 QString SerialLink::systemPortName(const QString& typed) {
     const QString name = typed.trimmed();
@@ -16,6 +17,10 @@ SerialLink::OpenError SerialLink::permissionError(const QString&) {
     return OpenError::Busy;
 }
 
-QString SerialLink::shownPortName(const QSerialPortInfo& port) {
-    return port.portName();
+QStringList SerialLink::availablePortNames() {
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        names << info.portName();
+    }
+    return names;
 }

@@ -1,6 +1,6 @@
 #include "ui/dialogs.h"
 
-#include "ui/colours.h"
+#include "render/colours.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

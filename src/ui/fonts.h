@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QStringList>
 
 // How the system is asked to fit the interface font's glyphs to the pixel grid (fonts_posix.cpp,
@@ -19,13 +16,4 @@ inline QFont interfaceFont(double points = 9) {
     font.setPointSizeF(points);
     font.setHintingPreference(interfaceHinting());
     return font;
-}
-
-// The fonts that come with the program in its own fonts folder (the Windows installer puts Roboto and DejaVu
-// Sans there; elsewhere the system's packages install them and the folder is absent).
-inline void loadBundledFonts() {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        QFontDatabase::addApplicationFont(folder.filePath(name));
-    }
 }

@@ -1,6 +1,6 @@
 #include "ui/languagemenu.h"
 
-#include "ui/language.h"
+#include "core/language.h"
 #include "ui/msgbox.h"
 
 #include <QAction>

@@ -1,8 +1,13 @@
 #include "ui/mainwindow.h"
 
+#include "output/signplayer.h"
+#include "ui/showonsigndialog.h"
+
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "export/signexport.h"
+#include "output/signplayer.h"
 #include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/checkcomdialog.h"
@@ -13,7 +18,7 @@
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
-#include "ui/signexport.h"
+#include "ui/showonsigndialog.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -32,6 +37,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -202,6 +208,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::closed, this, [this] {
+        // The sign shows the project: it goes with it.
+        signPlayer_.reset();
         closeProjectWindows();
         if (wizard_) {
             wizard_->deleteLater();
@@ -286,6 +294,8 @@ void MainWindow::createActions() {
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(showOnSignAction_, "mnushowonsign", tr("Show on Sig&n..."), {}, &MainWindow::showOnSign);
+    action(stopShowingAction_, "mnustopshowing", tr("Stop Sho&wing"), {}, &MainWindow::stopShowing);
     action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
     action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
     connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
@@ -319,6 +329,8 @@ void MainWindow::createMenus() {
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
     menu(runMenu_, "mnurun", tr("&Run"));
     runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnusignseparator");
+    runMenu_->addActions({showOnSignAction_, stopShowingAction_});
     separator(runMenu_, "mnulightingseparator");
     runMenu_->addActions({lightingOutputAction_, startLightingAction_, stopLightingAction_});
     separator(runMenu_, "mnu4");
@@ -363,6 +375,8 @@ void MainWindow::updateActions() {
                        gridAction_, offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
+    showOnSignAction_->setEnabled(open);
+    stopShowingAction_->setEnabled(signPlayer_ != nullptr);
     goAction_->setEnabled(!playing);
     lightingOutputAction_->setEnabled(open);
     startLightingAction_->setEnabled(open && !lighting_.isRunning());
@@ -719,6 +733,12 @@ void MainWindow::closeProject() {
     }
 }
 
+// An export shows what the surface shows: its colours, and the cells' frames while Grid Display is on.
+render::FrameStyle MainWindow::surfaceLook() const {
+    return render::FrameStyle::surface(surface_ ? surface_->palette() : palette(),
+                                       gridAction_->isChecked() ? project_.cellCount() : 0);
+}
+
 // Where an export is offered first: beside the project, under its name.
 QString MainWindow::exportPathFor(const QString& extension) const {
     const QFileInfo project(project_.projectPath());
@@ -736,8 +756,7 @@ void MainWindow::exportPicture() {
         return;
     }
     const int scale = choice.filterIndex == 2 ? 2 : 1;
-    const SignExport::Outcome outcome = SignExport::writePicture(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    const SignExport::Outcome outcome = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
     if (!outcome.written) {
         inform(outcome.error);
     }
@@ -764,8 +783,8 @@ void MainWindow::exportAnimation() {
     progress.setAutoClose(false);
     QElapsedTimer sinceShown;
     sinceShown.start();
-    const SignExport::Outcome outcome = SignExport::writeAnimation(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+    const SignExport::Outcome outcome =
+        SignExport::writeAnimation(project_, surfaceLook(), choice.fileName, [&](int done, int total) {
             // Events every 20 ms or so keep the window live without slowing the frames.
             if (done == total || sinceShown.elapsed() >= 20) {
                 sinceShown.restart();
@@ -853,6 +872,35 @@ void MainWindow::stop() {
 
 void MainWindow::pause() {
     player_.pause();
+}
+
+void MainWindow::showOnSign() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    QSettings settings(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
+    ShowOnSignDialog dialog(SignPlacement::load(settings), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const SignPlacement placement = dialog.placement();
+    placement.save(settings);
+    signPlayer_.reset();
+    auto player = std::make_unique<SignPlayer>(project_, placement);
+    if (!player->start()) {
+        inform(player->problem());
+        updateActions();
+        return;
+    }
+    // Esc in the player: ended from the event loop, not from inside the window's own key handler.
+    connect(player.get(), &SignPlayer::escapePressed, this, &MainWindow::stopShowing, Qt::QueuedConnection);
+    signPlayer_ = std::move(player);
+    updateActions();
+}
+
+void MainWindow::stopShowing() {
+    signPlayer_.reset();
+    updateActions();
 }
 
 void MainWindow::lightingOutput() {

@@ -5,6 +5,7 @@
 #include "project/player.h"
 #include "project/project.h"
 #include "project/recoverystore.h"
+#include "render/framestyle.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -19,6 +20,7 @@
 #include "ui/designsurface.h"
 class QAction;
 class QMdiArea;
+class SignPlayer;
 
 class QLabel;
 class QMenu;
@@ -40,6 +42,8 @@ public:
     Project& project() { return project_; }
     CellSelection& cellSelection() { return selection_; }
     Player& player() { return player_; }
+    // The player on the sign's screen, while Show on Sign shows it; null otherwise.
+    SignPlayer* signPlayer() const { return signPlayer_.get(); }
     FormatClipboard& formatClipboard() { return clipboard_; }
     LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
@@ -96,6 +100,7 @@ private:
     // True when the project was written as the new pair.
     bool saveProjectAs();
     void closeProject();
+    render::FrameStyle surfaceLook() const;
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();
@@ -108,6 +113,8 @@ private:
     void go();
     void stop();
     void pause();
+    void showOnSign();
+    void stopShowing();
     void lightingOutput();
     void showLightingState();
     void serialSettings();
@@ -123,6 +130,7 @@ private:
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
     RecoveryStore recovery_;
+    std::unique_ptr<SignPlayer> signPlayer_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
     bool recoveryFailureShown_ = false;
@@ -156,6 +164,8 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* showOnSignAction_ = nullptr;
+    QAction* stopShowingAction_ = nullptr;
     QAction* lightingOutputAction_ = nullptr;
     QAction* startLightingAction_ = nullptr;
     QAction* stopLightingAction_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -43,9 +42,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
     portList_->setAccessibleName(portFrame_->title());
     portList_->setEditable(true);
     portList_->setInsertPolicy(QComboBox::NoInsert);
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        portList_->addItem(SerialLink::shownPortName(info));
-    }
+    portList_->addItems(SerialLink::availablePortNames());
     if (portList_->findText(currentPort_) < 0) {
         portList_->addItem(currentPort_);
     }
