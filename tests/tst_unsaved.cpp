@@ -224,6 +224,9 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
         goneOn = ended == QList<int>{0};
     } else if (way == QLatin1String("Ctrl+Q")) {
+        // A window's shortcut reaches it only while it is the active one.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
         goneOn = ended == QList<int>{0};
     } else if (way == QLatin1String("close window")) {
