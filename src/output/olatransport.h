@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <memory>
+#include <vector>
 
 namespace ola::client {
 class StreamingClient;
@@ -17,7 +18,8 @@ public:
     explicit OlaTransport(const OutputSettings& settings);
     ~OlaTransport() override;
 
-    QString send(const PixelFrame& frame) override;
+    void prepare(const PixelFrame& frame) override;
+    QString flush() override;
 
 private:
     QString connectToDaemon();
@@ -26,4 +28,7 @@ private:
     std::unique_ptr<ola::client::StreamingClient> client_;
     QElapsedTimer lastAttempt_;
     QString connectError_;
+    // The prepared frame, a buffer a universe (libola's, known only where libola is: olatransport_posix.cpp).
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
 };

@@ -8,6 +8,8 @@ namespace ola::client {
 class StreamingClient {};
 } // namespace ola::client
 
+struct OlaTransport::Buffers {};
+
 OlaTransport::OlaTransport(const OutputSettings& settings) : settings_(settings) {}
 
 OlaTransport::~OlaTransport() = default;
@@ -17,6 +19,8 @@ QString OlaTransport::connectToDaemon() {
                                        "OLA is not available on Windows: choose Art-Net or sACN (E1.31) output.");
 }
 
-QString OlaTransport::send(const PixelFrame&) {
+void OlaTransport::prepare(const PixelFrame&) {}
+
+QString OlaTransport::flush() {
     return connectToDaemon();
 }
