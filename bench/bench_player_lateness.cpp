@@ -4,6 +4,11 @@
 // the time it was due; the figure is their 99th percentile over the 100 ms interval. The peer is a plain repeating 100
 // ms QTimer driving the same drawing into the same window; the drift is how far the last of the 600 frames came after
 // its due time.
+//
+// "Shown" is measured twice, for the player and the peer alike: when our process has handed the frame to the display
+// server (the backing store's flush has returned: the request is on the wire), and when the server has confirmed it
+// (a round trip after the flush: the server answers requests in order, so its reply comes after it has put the frame
+// into the screen's pixels). The figure is the first, what the program controls; the second is printed beside it.
 #include "output/playerwindow.h"
 #include "output/signplayer.h"
 #include "player_project.h"
@@ -13,6 +18,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -24,6 +30,7 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -54,17 +61,35 @@ Lateness summarise(std::vector<qint64> lateNs) {
     return result;
 }
 
+// Nanoseconds until the X server has answered everything sent before: a round trip on Qt's own connection.
+qint64 serverConfirmationNs() {
+    QElapsedTimer timer;
+    timer.start();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return timer.nsecsElapsed();
+}
+
+struct Run {
+    Lateness handed;
+    Lateness confirmed;
+};
+
 SignPlacement fullHd() {
     SignPlacement placement;
     placement.rect = QRect(0, 0, 1920, 1080);
     return placement;
 }
 
-Lateness runPlayer(const Project& project) {
+Run runPlayer(const Project& project, bool realTime) {
     std::vector<qint64> late;
+    std::vector<qint64> confirmed;
     SignPlayer player(project, fullHd());
+    player.setRealTimeWanted(realTime);
     QObject::connect(&player, &SignPlayer::frameShown, [&](qint64 k, qint64 lateNs) {
         late.push_back(lateNs);
+        confirmed.push_back(lateNs + serverConfirmationNs());
         if (k + 1 >= kFrames) {
             QCoreApplication::quit();
         }
@@ -74,12 +99,13 @@ Lateness runPlayer(const Project& project) {
         std::exit(1);
     }
     QGuiApplication::exec();
-    return summarise(late);
+    return {summarise(late), summarise(confirmed)};
 }
 
 // The peer: frame k is due k + 1 intervals after the timer started; each timeout draws and shows the next.
-Lateness runRepeatingTimer(const Project& project) {
+Run runRepeatingTimer(const Project& project) {
     std::vector<qint64> late;
+    std::vector<qint64> confirmed;
     SignPlayer drawing(project, fullHd());
     QScreen* screen = QGuiApplication::primaryScreen();
     PlayerWindow window(screen);
@@ -93,6 +119,7 @@ Lateness runRepeatingTimer(const Project& project) {
     QObject::connect(&timer, &QTimer::timeout, [&] {
         window.showFrame(drawing.drawFrame(k));
         late.push_back(clock.nsecsElapsed() - static_cast<qint64>((k + 1) * kIntervalNs));
+        confirmed.push_back(late.back() + serverConfirmationNs());
         if (++k >= kFrames) {
             QCoreApplication::quit();
         }
@@ -100,7 +127,7 @@ Lateness runRepeatingTimer(const Project& project) {
     clock.start();
     timer.start();
     QGuiApplication::exec();
-    return summarise(late);
+    return {summarise(late), summarise(confirmed)};
 }
 
 // The other process's busy threads: one per core, or BRIGHTWAVE_BENCH_LOAD_THREADS.
@@ -165,8 +192,11 @@ int main(int, char** argv) {
     Project project;
     openPlayerProject(project);
 
-    const Lateness player = runPlayer(project);
-    const Lateness peer = runRepeatingTimer(project);
+    // The player as the command line runs it (its thread at real-time priority where permitted), then as the design
+    // window runs it (normal priority), then the peer.
+    const Run player = runPlayer(project, true);
+    const Run designWindow = runPlayer(project, false);
+    const Run peer = runRepeatingTimer(project);
     kill(load, SIGKILL);
     waitpid(load, nullptr, 0);
 
@@ -174,10 +204,16 @@ int main(int, char** argv) {
         xvfb.terminate();
         xvfb.waitForFinished(5000);
     }
-    std::printf("over %d frames at 1920 x 1080 beside %u busy threads: p99 of |shown - due| %.2f ms, peer %.2f ms\n",
-                kFrames, loadThreads(), player.p99OffMs, peer.p99OffMs);
+    std::printf("over %d frames at 1920 x 1080 beside %u busy threads: p99 of |handed to the X server - due| %.2f ms, "
+                "peer %.2f ms\n",
+                kFrames, loadThreads(), player.handed.p99OffMs, peer.handed.p99OffMs);
+    std::printf("confirmed by the X server: player lateness p99 share of interval %.4f (drift %.2f ms), peer %.4f "
+                "(drift %.2f ms)\n",
+                player.confirmed.p99, player.confirmed.driftMs, peer.confirmed.p99, peer.confirmed.driftMs);
+    std::printf("the design window's player (normal priority): handed %.4f (drift %.2f ms), confirmed %.4f\n",
+                designWindow.handed.p99, designWindow.handed.driftMs, designWindow.confirmed.p99);
     std::printf("player lateness p99 share of interval: %.4f (peer, a repeating 100 ms QTimer: %.4f; drift after %d "
-                "frames: %.2f ms, peer %.2f ms)\n",
-                player.p99, peer.p99, kFrames, player.driftMs, peer.driftMs);
+                "frames: %.2f ms, peer %.2f ms; handed to the X server)\n",
+                player.handed.p99, peer.handed.p99, kFrames, player.handed.driftMs, peer.handed.driftMs);
     return 0;
 }

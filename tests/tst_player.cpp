@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <sched.h>
 
 namespace {
 
@@ -319,6 +320,10 @@ void TestPlayer::dialogShowsThePlayerAndRemembers() {
     QCOMPARE(player->placement().fit, render::Fit::Stretch);
     QCOMPARE(player->lastFrame().size(), QSize(200, 100));
     QVERIFY(findAction(&p.window, QStringLiteral("mnustopshowing"))->isEnabled());
+    // The player shares the design window's thread, which keeps its normal scheduling: at real-time priority a busy
+    // design window would starve the computer.
+    QVERIFY(!player->isRealTime());
+    QCOMPARE(sched_getscheduler(0) & ~SCHED_RESET_ON_FORK, SCHED_OTHER);
 
     // Remembered; Cancel leaves the player as it is.
     QVERIFY(withDialog(p.window, [](ShowOnSignDialog* dialog) {

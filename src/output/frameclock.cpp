@@ -72,7 +72,7 @@ void FrameClock::raisePriority() {
     ::sched_getparam(thread_, &saved);
     savedPriority_ = saved.sched_priority;
     const sched_param raised{std::min(kRealTimePriority, ::sched_get_priority_max(SCHED_FIFO))};
-    realTime_ = savedPolicy_ != SCHED_FIFO && savedPolicy_ != SCHED_RR &&
+    realTime_ = realTimeWanted_ && savedPolicy_ != SCHED_FIFO && savedPolicy_ != SCHED_RR &&
                 ::sched_setscheduler(thread_, SCHED_FIFO | SCHED_RESET_ON_FORK, &raised) == 0;
     // Sleeps end on time rather than up to the default 50 µs late, with or without real-time scheduling.
     savedSlack_ = ::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);

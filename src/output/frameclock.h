@@ -26,6 +26,9 @@ public:
     void start();
     void stop();
     bool isRunning() const { return running_; }
+    // Whether start asks for real-time scheduling (the default). A clock on a thread that also serves a user
+    // (the design window's) does not: a busy real-time thread would keep every other program off that core.
+    void setRealTimeWanted(bool wanted) { realTimeWanted_ = wanted; }
     // Whether the thread got real-time scheduling for this run (or the last one, once stopped).
     bool isRealTime() const { return realTime_; }
 
@@ -55,6 +58,7 @@ private:
     qint64 next_ = 0;
     bool running_ = false;
     bool realTime_ = false;
+    bool realTimeWanted_ = true;
     // The thread's scheduling before start, put back at stop.
     int savedPolicy_ = 0;
     int savedPriority_ = 0;

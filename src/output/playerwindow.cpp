@@ -38,6 +38,27 @@ void PlayerWindow::showFrame(const QImage& frame) {
     paint();
 }
 
+// Writing into the store waits for the display server to have read the last frame out of it (shared memory): done
+// ahead, that wait is out of the way of the due time, which then only hands the pixels over.
+void PlayerWindow::prepareFrame(const QImage& frame) {
+    pending_ = frame;
+    prepared_ = false;
+    if (isExposed()) {
+        fillStore(pending_);
+        prepared_ = true;
+    }
+}
+
+void PlayerWindow::present() {
+    frame_ = pending_;
+    if (!prepared_) {
+        paint();
+        return;
+    }
+    prepared_ = false;
+    store_.flush(QRect(QPoint(0, 0), storeSize()));
+}
+
 void PlayerWindow::showEvent(QShowEvent* event) {
     QWindow::showEvent(event);
     if (needsNativePlacement_) {
@@ -79,6 +100,13 @@ void PlayerWindow::paint() {
     if (!isExposed()) {
         return;
     }
+    fillStore(frame_);
+    // The store now holds the frame on the screen, not one prepared for later.
+    prepared_ = false;
+    store_.flush(QRect(QPoint(0, 0), storeSize()));
+}
+
+void PlayerWindow::fillStore(const QImage& frame) {
     const QRect all(QPoint(0, 0), storeSize());
     store_.beginPaint(all);
     QPaintDevice* device = store_.paintDevice();
@@ -88,21 +116,20 @@ void PlayerWindow::paint() {
         QPainter painter(&pixels);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         // Black only where the frame does not reach: a frame of the window's size covers it all.
-        if (frame_.isNull() || frame_.width() < pixels.width() || frame_.height() < pixels.height()) {
+        if (frame.isNull() || frame.width() < pixels.width() || frame.height() < pixels.height()) {
             painter.fillRect(pixels.rect(), Qt::black);
         }
-        if (!frame_.isNull()) {
-            painter.drawImage(0, 0, frame_);
+        if (!frame.isNull()) {
+            painter.drawImage(0, 0, frame);
         }
     } else {
         QPainter painter(device);
         painter.fillRect(all, Qt::black);
-        if (!frame_.isNull()) {
-            QImage scaled = frame_;
+        if (!frame.isNull()) {
+            QImage scaled = frame;
             scaled.setDevicePixelRatio(devicePixelRatio());
             painter.drawImage(QPointF(0, 0), scaled);
         }
     }
     store_.endPaint();
-    store_.flush(all);
 }

@@ -18,6 +18,10 @@ public:
 
     // Shows the frame at once: a picture of the rectangle's size in physical pixels.
     void showFrame(const QImage& frame);
+    // The same in two steps: the frame copied into the window's pixels ahead of time, then handed to the display
+    // server at its due time, which is then only the hand-over.
+    void prepareFrame(const QImage& frame);
+    void present();
     // What the window shows now, pixel for pixel.
     const QImage& frame() const { return frame_; }
 
@@ -34,6 +38,7 @@ protected:
 
 private:
     void paint();
+    void fillStore(const QImage& frame);
     QSize storeSize() const;
     // Where Qt's whole device-independent pixels cannot reach the rectangle (a fractional scale factor), the X11
     // window is placed in physical pixels itself.
@@ -41,6 +46,9 @@ private:
 
     QBackingStore store_;
     QImage frame_;
+    QImage pending_;
     QRect physical_;
     bool needsNativePlacement_ = false;
+    // The store holds the frame but the display server does not have it yet.
+    bool prepared_ = false;
 };

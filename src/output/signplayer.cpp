@@ -12,6 +12,7 @@ SignPlayer::SignPlayer(const Project& project, const SignPlacement& placement, Q
     // Edits only: the design window's own playback changes the cells too, and is no reason to start over.
     connect(&project_, &Project::edited, this, [this] { stale_ = true; });
     connect(&project_, &Project::opened, this, [this] { stale_ = true; });
+    connect(&clock_, &FrameClock::frameComing, this, &SignPlayer::prepareFrame);
     connect(&clock_, &FrameClock::frameDue, this, &SignPlayer::showFrame);
 }
 
@@ -31,6 +32,7 @@ bool SignPlayer::start() {
     lastFrame_ = drawFrame(0);
     nextFrame_ = lastFrame_;
     nextFrameNumber_ = 0;
+    prepared_ = false;
     window_->showFrame(lastFrame_);
     window_->show();
     clock_.start();
@@ -61,16 +63,39 @@ QImage SignPlayer::drawFrame(qint64 k) {
     return frame;
 }
 
+// Just before frame k is due: unless the frame prepared after the last one is still the right one (no edit came
+// after it, the clock did not skip past it), frame k is drawn and put into the window's pixels now.
+void SignPlayer::prepareFrame(qint64 k) {
+    if (!window_) {
+        return;
+    }
+    if (prepared_ && nextFrameNumber_ == k && !stale_) {
+        return;
+    }
+    if (nextFrameNumber_ != k || stale_) {
+        nextFrame_ = drawFrame(k);
+        nextFrameNumber_ = k;
+    }
+    window_->prepareFrame(nextFrame_);
+    prepared_ = true;
+}
+
 void SignPlayer::showFrame(qint64 k) {
     if (!window_) {
         return;
     }
-    // The frame drawn ahead, unless an edit came after it or the clock skipped past it.
-    lastFrame_ = (nextFrameNumber_ == k && !stale_) ? nextFrame_ : drawFrame(k);
+    if (nextFrameNumber_ != k || stale_) {
+        prepareFrame(k);
+    }
+    lastFrame_ = nextFrame_;
     lastFrameNumber_ = k;
-    window_->showFrame(lastFrame_);
+    window_->present();
+    prepared_ = false;
     emit frameShown(k, clock_.elapsedNs() - clock_.dueNs(k));
-    // The next frame is drawn now, in the time to spare, so that at its due time it only has to be shown.
+    // The next frame is drawn and put into the window's pixels now, in the time to spare, so that at its due time
+    // it only has to be handed over.
     nextFrame_ = drawFrame(k + 1);
     nextFrameNumber_ = k + 1;
+    window_->prepareFrame(nextFrame_);
+    prepared_ = true;
 }

@@ -30,6 +30,10 @@ public:
     bool start();
     void stop();
     bool isShowing() const;
+    // Whether the player's clock asks for real-time scheduling of the thread it runs on (the default). The design
+    // window's player does not: its thread is the design window's too.
+    void setRealTimeWanted(bool wanted) { clock_.setRealTimeWanted(wanted); }
+    bool isRealTime() const { return clock_.isRealTime(); }
     QString problem() const { return problem_; }
 
     const SignPlacement& placement() const { return placement_; }
@@ -48,6 +52,7 @@ signals:
     void frameShown(qint64 k, qint64 lateNs);
 
 private:
+    void prepareFrame(qint64 k);
     void showFrame(qint64 k);
 
     const Project& project_;
@@ -62,5 +67,7 @@ private:
     qint64 lastFrameNumber_ = -1;
     QImage nextFrame_;
     qint64 nextFrameNumber_ = -1;
+    // The window's pixels hold nextFrame_, waiting for its due time.
+    bool prepared_ = false;
     QString problem_;
 };

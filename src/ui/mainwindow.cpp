@@ -972,6 +972,9 @@ void MainWindow::showOnSign() {
     placement.save(settings);
     signPlayer_.reset();
     auto player = std::make_unique<SignPlayer>(project_, placement);
+    // The player runs on the design window's thread: at real-time priority a busy design window would keep
+    // every other program off its core.
+    player->setRealTimeWanted(false);
     if (!player->start()) {
         inform(player->problem());
         updateActions();
