@@ -24,8 +24,7 @@ const QString kNewFileInfix = QStringLiteral(".bwsave-");
 const QString kBuildFolderInfix = QStringLiteral(".bwbuild-");
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
 }
 
 QString errorText(int error) {
@@ -96,8 +95,7 @@ bool removeIfAbandoned(const QString& entry, bool folder, const timespec& before
 
 int openRegularFile(const QString& path) {
     const auto refused = [&](const QString& why) {
-        return RuntimeError(RuntimeError::Component,
-                            QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), why));
+        return RuntimeError(QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), why));
     };
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};

@@ -17,7 +17,7 @@ namespace workbook::detail {
 //   - commit writes the new file beside the old one, checks every write, the flush to disk and the close,
 //     and only then renames it over the old one, so that a failure at any point (a full disk too) leaves
 //     the old file byte for byte as it was.
-// Every failure is a RuntimeError (Component) that names path.
+// Every failure is a RuntimeError that names path.
 class FileSave {
 public:
     explicit FileSave(const QString& path);

@@ -21,7 +21,7 @@ using detail::shownName;
 namespace {
 
 RuntimeError componentError(const QString& description) {
-    return RuntimeError(RuntimeError::Component, description);
+    return RuntimeError(description);
 }
 
 // What reading a formula saved without its value says, the cell named by where.
@@ -156,7 +156,7 @@ CellValue::CellValue(std::int32_t number) : type_(Type::Number), number_(number)
 
 CellValue::CellValue(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
     // The shortest decimal that reads back as the same Single, held as the double nearest to it.
     char buffer[32];
@@ -175,7 +175,7 @@ CellValue::CellValue(const QString& text) {
 
 CellValue CellValue::fromDouble(double number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
     }
     CellValue value;
     value.type_ = Type::Number;

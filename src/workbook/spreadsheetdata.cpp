@@ -135,7 +135,7 @@ bool readBounded(QIODevice& device, std::int64_t limit, QByteArray& bytes) {
 float toSingleRounded(double value) {
     const auto single = static_cast<float>(value);
     if (!std::isfinite(single)) {
-        throw RuntimeError(RuntimeError::Overflow, QStringLiteral("Overflow: %1 does not fit in Single").arg(value));
+        throw RuntimeError(QStringLiteral("Overflow: %1 does not fit in Single").arg(value));
     }
     return single;
 }

@@ -48,8 +48,7 @@ bool toWindows1252(const QString& text, QByteArray& bytes) {
 }
 
 RuntimeError textError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
+    return RuntimeError(QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
 }
 
 QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {

@@ -18,8 +18,7 @@ namespace workbook::detail {
 namespace {
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
 }
 
 // libxlsxwriter formats numbers with printf, which follows the locale; a workbook needs a decimal point.

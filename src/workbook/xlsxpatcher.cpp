@@ -19,8 +19,7 @@ using markup::Walker;
 using Kind = markup::Tag::Kind;
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
 }
 
 std::string attributeValue(const Tag& tag, std::string_view name) {

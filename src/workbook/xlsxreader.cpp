@@ -469,8 +469,7 @@ private:
 } // namespace
 
 RuntimeError openDocumentError(const QString& path) {
-    return RuntimeError(RuntimeError::Component,
-                        QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
+    return RuntimeError(QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
                                        "as .xlsx in a spreadsheet program first.")
                             .arg(shownName(path)));
 }
