@@ -97,16 +97,16 @@ void TestProject::textFileModes() {
     QVERIFY(writeBytes(name, "kept"));
     TextFile reading(name, TextFile::Mode::Read);
     QVERIFY(reading.open());
-    QVERIFY(!reading.writeAll(QStringLiteral("lost")));
-    QVERIFY(!reading.errorString().isEmpty());
+    const Result<> written = reading.writeAll(QStringLiteral("lost"));
+    QVERIFY(!written);
+    QVERIFY(!written.error().isEmpty());
     QCOMPARE(readBytes(name), QByteArray("kept"));
 
     TextFile writing(name, TextFile::Mode::Write);
     QVERIFY(writing.open());
-    QString buffer;
-    QVERIFY(!writing.readAll(buffer));
-    QVERIFY(buffer.isEmpty());
-    QVERIFY(!writing.errorString().isEmpty());
+    const Result<QString> read = writing.readAll();
+    QVERIFY(!read);
+    QVERIFY(!read.error().isEmpty());
 }
 
 void TestProject::textFileWriteAndRead_data() {
@@ -136,22 +136,20 @@ void TestProject::textFileWriteAndRead() {
 
     TextFile in(name, TextFile::Mode::Read);
     QVERIFY(in.open());
-    QString buffer = QStringLiteral("kept:");
-    QVERIFY(in.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    const Result<QString> read = in.readAll();
+    QVERIFY(read);
+    QCOMPARE(*read, appended);
     QVERIFY(in.close());
-    QVERIFY(!in.readAll(buffer)); // closed: nothing is read
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    QVERIFY(!in.readAll()); // closed: nothing is read
 }
 
 void TestProject::textFileFailures() {
     // A missing file in read mode.
     TextFile missing(path(QStringLiteral("missing.txt")), TextFile::Mode::Read);
-    QVERIFY(!missing.open());
-    QVERIFY(!missing.errorString().isEmpty());
-    QString buffer = QStringLiteral("x");
-    QVERIFY(!missing.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("x"));
+    const Result<> opened = missing.open();
+    QVERIFY(!opened);
+    QVERIFY(!opened.error().isEmpty());
+    QVERIFY(!missing.readAll());
 
     // A file that cannot be created, then written.
     const QString blocker = path(QStringLiteral("plain-file"));
@@ -159,7 +157,7 @@ void TestProject::textFileFailures() {
     TextFile blocked(blocker + QStringLiteral("/inside.txt"), TextFile::Mode::Write);
     QVERIFY(!blocked.open());
     QVERIFY(!blocked.writeAll(QStringLiteral("lost")));
-    QVERIFY(!TextFile::createEmpty(blocker + QStringLiteral("/inside.txt")).isEmpty());
+    QVERIFY(!TextFile::createEmpty(blocker + QStringLiteral("/inside.txt")).error().isEmpty());
     QCOMPARE(readBytes(blocker), QByteArray("x"));
 
     // A write that fails on the disk: the reason is the system's, and no later write is tried.
@@ -169,8 +167,9 @@ void TestProject::textFileFailures() {
     const QString big(100000, QLatin1Char('z'));
     {
         const FileSizeLimit limit(1000);
-        QVERIFY(!full.writeAll(big));
-        QVERIFY(!full.errorString().isEmpty());
+        const Result<> written = full.writeAll(big);
+        QVERIFY(!written);
+        QVERIFY(!written.error().isEmpty());
         QVERIFY(!full.isOpen());
         QVERIFY(!full.writeAll(big));
     }
@@ -179,10 +178,9 @@ void TestProject::textFileFailures() {
     // A read that fails in the middle: the kernel refuses to read the unmapped start of the process memory.
     TextFile unreadable(QStringLiteral("/proc/self/mem"), TextFile::Mode::Read);
     QVERIFY(unreadable.open());
-    buffer = QStringLiteral("y");
-    QVERIFY(!unreadable.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("y"));
-    QVERIFY(!unreadable.errorString().isEmpty());
+    const Result<QString> read = unreadable.readAll();
+    QVERIFY(!read);
+    QVERIFY(!read.error().isEmpty());
 }
 
 // --- Project files ------------------------------------------------------------------------------------------
@@ -238,13 +236,13 @@ void TestProject::largestProjectSavesAndReads() {
     const QByteArray ledBytes = readBytes(led);
     const QByteArray crpBytes = readBytes(crp);
     told.clear();
-    const ReadResult read = ProjectFile::read(led, record);
+    const Result<ProjectContents> read = ProjectFile::read(led, record);
     QVERIFY(toldInOrder());
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->count, n);
-    QCOMPARE(read.contents->entries, entries);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->count, n);
+    QCOMPARE(read->entries, entries);
     for (int i = 0; i < n; ++i) {
-        const StoredCell& stored = read.contents->cells[static_cast<std::size_t>(i)];
+        const StoredCell& stored = read->cells[static_cast<std::size_t>(i)];
         QCOMPARE(stored.cell, contents.cells[static_cast<std::size_t>(i)].cell);
         // A lit cell lights with its own colour; an off one with the colour it was remembered with.
         QCOMPARE(stored.rememberedColour, i % 2 ? 0x00FF00 + i : 255);
@@ -268,28 +266,28 @@ void TestProject::failuresNameTheFileAndMakeNothing() {
     Project project;
     const QString nowhere = path(QStringLiteral("gone/never.led"));
     project.open(nowhere, ProjectFile::scriptPathFor(nowhere), contentsOf({255, 255}, {"10", "01"}));
-    const FileResult saved = ProjectFile::save(project);
+    const Result<> saved = ProjectFile::save(project);
     QVERIFY(!saved.ok());
-    QVERIFY2(saved.error.contains(QDir::toNativeSeparators(nowhere)), qPrintable(saved.error));
-    QVERIFY(saved.error.startsWith(QStringLiteral("Khong luu duoc du an vao file")));
+    QVERIFY2(saved.error().contains(QDir::toNativeSeparators(nowhere)), qPrintable(saved.error()));
+    QVERIFY(saved.error().startsWith(QStringLiteral("Khong luu duoc du an vao file")));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("gone"))));
 
-    const FileResult deleted = ProjectFile::deleteEntry(project, 0);
+    const Result<> deleted = ProjectFile::deleteEntry(project, 0);
     QVERIFY(!deleted.ok());
-    QVERIFY(deleted.error.startsWith(QStringLiteral("Khong ghi duoc file kich ban!\n")));
+    QVERIFY(deleted.error().startsWith(QStringLiteral("Khong ghi duoc file kich ban!\n")));
     QCOMPARE(project.entries(), (QStringList{"10", "01"}));
 
-    const FileResult made = ProjectFile::createEmptyPair(nowhere, ProjectFile::scriptPathFor(nowhere));
+    const Result<> made = ProjectFile::createEmptyPair(nowhere, ProjectFile::scriptPathFor(nowhere));
     QVERIFY(!made.ok());
-    QVERIFY2(made.error.contains(QStringLiteral("khong ton tai")), qPrintable(made.error));
+    QVERIFY2(made.error().contains(QStringLiteral("khong ton tai")), qPrintable(made.error()));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("gone"))));
 
-    const ReadResult read = ProjectFile::read(nowhere);
-    QVERIFY(!read.contents);
-    QVERIFY(read.error.contains(QDir::toNativeSeparators(nowhere)));
-    const ReadResult script = ProjectFile::read(path(QStringLiteral("plan.crp")));
-    QVERIFY(!script.contents);
-    QVERIFY(script.error.contains(QStringLiteral("la file kich ban")));
+    const Result<ProjectContents> read = ProjectFile::read(nowhere);
+    QVERIFY(!read.ok());
+    QVERIFY(read.error().contains(QDir::toNativeSeparators(nowhere)));
+    const Result<ProjectContents> script = ProjectFile::read(path(QStringLiteral("plan.crp")));
+    QVERIFY(!script.ok());
+    QVERIFY(script.error().contains(QStringLiteral("la file kich ban")));
 }
 
 void TestProject::litColourColumn_data() {
@@ -318,10 +316,10 @@ void TestProject::litColourColumn() {
                                 {2, 6, workbook::CellValue(1215.0f)},
                                 {2, 7, workbook::CellValue(0.0f)},
                                 {2, 8, column8}}));
-    const ReadResult read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->cells[0].cell.colour, kOffColour);
-    QCOMPARE(read.contents->cells[0].rememberedColour, remembered);
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->cells[0].cell.colour, kOffColour);
+    QCOMPARE(read->cells[0].rememberedColour, remembered);
 }
 
 // A script workbook that also holds notes: beside an entry past an empty cell, below the script past an
@@ -379,10 +377,10 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
                             {QStringLiteral("B4"), QStringLiteral("note below")},
                             {QStringLiteral("A5"), QStringLiteral("plan below")}};
     QCOMPARE(sheets(), expected({"101", "0110", "11"}, notes));
-    ReadResult read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"101", "0110", "11"}));
-    project.open(led, crp, *read.contents);
+    Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"101", "0110", "11"}));
+    project.open(led, crp, *read);
 
     // Save with the second entry shorter, then Delete the first: the tails and the last row go, notes stay.
     project.setEntries({"101", "01", "11"});
@@ -391,8 +389,8 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
     QVERIFY(ProjectFile::deleteEntry(project, 0).ok());
     QCOMPARE(sheets(), expected({"01", "11"}, notes));
     read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"01", "11"}));
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"01", "11"}));
 
     // Entries that grow up to the notes beside them and below the script: those go, the formula stays.
     project.setEntries({"1011", "11", "0", "1"});
@@ -400,8 +398,8 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
     const QJsonObject left{{QStringLiteral("G1"), QStringLiteral("=LEN(E1)")}};
     QCOMPARE(sheets(), expected({"1011", "11", "0", "1"}, left));
     read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"1011", "11", "0", "1"}));
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"1011", "11", "0", "1"}));
 }
 
 // --- The model ----------------------------------------------------------------------------------------------

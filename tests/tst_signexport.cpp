@@ -496,8 +496,8 @@ void TestSignExport::commandLineRefusals() {
         int exitCode;
     };
     const QList<Case> cases = {
-        {{QStringLiteral("--export-animation"), out, damaged}, ProjectFile::read(damaged).error, 1},
-        {{QStringLiteral("--export-picture"), out, missing}, ProjectFile::read(missing).error, 1},
+        {{QStringLiteral("--export-animation"), out, damaged}, ProjectFile::read(damaged).error(), 1},
+        {{QStringLiteral("--export-picture"), out, missing}, ProjectFile::read(missing).error(), 1},
         {{QStringLiteral("--export-picture"), unwritable, good}, QDir::toNativeSeparators(unwritable), 1},
         {{QStringLiteral("--export-picture"), out, QStringLiteral("--scale"), QStringLiteral("3"), good},
          QStringLiteral("1 or 2"),

@@ -409,9 +409,9 @@ void TestUnsaved::saveAs() {
     QVERIFY(!p.project().isModified());
     QCOMPARE(p.project().projectPath(), led);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, kOffColour}));
-    const ReadResult read = ProjectFile::read(led);
-    QVERIFY(read.contents);
-    QCOMPARE(read.contents->entries, QStringList{QStringLiteral("11")});
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY(read.ok());
+    QCOMPARE(read->entries, QStringList{QStringLiteral("11")});
 }
 
 // The copy is written a few seconds after the last change, into the data folder only; Save and Don't Save
@@ -443,10 +443,10 @@ void TestUnsaved::recoveryCopyInOneRun() {
     }
     // What the copy holds is the project as it is now.
     const QString gen = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first();
-    const ReadResult copy = ProjectFile::read(folder + u'/' + gen + QStringLiteral("/project.led"));
-    QVERIFY2(copy.contents, qPrintable(copy.error));
-    QCOMPARE(copy.contents->cells[0].cell.colour, kOffColour);
-    QCOMPARE(copy.contents->entries.size(), 2);
+    const Result<ProjectContents> copy = ProjectFile::read(folder + u'/' + gen + QStringLiteral("/project.led"));
+    QVERIFY2(copy.ok(), qPrintable(copy.error()));
+    QCOMPARE(copy->cells[0].cell.colour, kOffColour);
+    QCOMPARE(copy->entries.size(), 2);
 
     QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
     QVERIFY(copiesIn(root).isEmpty());

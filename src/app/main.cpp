@@ -38,13 +38,13 @@ void printError(const QString& message) {
 int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
                           const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
-    const ReadResult read = ProjectFile::read(projectPath);
-    if (!read.contents) {
-        printError(read.error);
+    const Result<ProjectContents> read = ProjectFile::read(projectPath);
+    if (!read) {
+        printError(read.error());
         return 1;
     }
     Project project;
-    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
+    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
     const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
     const SignExport::Outcome outcome = picturePath.isEmpty()
                                             ? SignExport::writeAnimation(project, look, animationPath)

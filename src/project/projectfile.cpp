@@ -1,6 +1,7 @@
 #include "project/projectfile.h"
 
 #include "core/numbers.h"
+#include "core/result.h"
 #include "core/runtimeerror.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
@@ -22,6 +23,16 @@ namespace {
 
 using namespace projectlayout;
 
+// The workbook layer's error of a step, as the step's failure.
+template <typename Step> Result<> attempt(Step step) {
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        return Failure{e.description()};
+    }
+    return {};
+}
+
 QString tr(const char* text) {
     return QCoreApplication::translate("ProjectFile", text);
 }
@@ -35,47 +46,31 @@ class Book {
 public:
     explicit Book(const QString& path) : path_(path) {}
 
-    // "" or the reason the file does not open as a workbook.
-    QString open() {
-        try {
+    // Fails with the reason the file does not open as a workbook.
+    Result<> open() {
+        return attempt([this] {
             book_ = workbook::Workbook::open(path_);
             sheet_ = &book_->firstSheet();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+        });
     }
     // The workbook at path when it opens, else a new empty one that will be saved at target: a copy keeps what
-    // the original holds beyond the project's cells. "" or the reason no workbook could be had.
-    QString openOrAdd(const QString& target) {
-        if (QFileInfo(path_).isFile() && open().isEmpty()) {
-            return QString();
+    // the original holds beyond the project's cells.
+    Result<> openOrAdd(const QString& target) {
+        if (QFileInfo(path_).isFile() && open()) {
+            return {};
         }
-        try {
+        return attempt([this, &target] {
             book_ = workbook::Workbook::create(target);
             sheet_ = &book_->firstSheet();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+        });
     }
     workbook::Sheet& sheet() { return *sheet_; }
-    // Saves under target (atomically, as every save); "" or the reason.
-    QString saveAs(const QString& target) {
-        try {
-            book_->saveAs(target);
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+    // Saves under target (atomically, as every save).
+    Result<> saveAs(const QString& target) {
+        return attempt([this, &target] { book_->saveAs(target); });
     }
-    QString save() {
-        try {
-            book_->save();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+    Result<> save() {
+        return attempt([this] { book_->save(); });
     }
 
 private:
@@ -105,11 +100,11 @@ public:
     // Runs the whole read or write of a workbook, the bulk of the time, beside the caller, who is told every
     // 50 ms that it goes on (so a window stays alive), as a creep from `from` toward `to`. Unwatched, it just
     // runs. The work touches only its own workbook.
-    template <typename Work> QString whileTelling(int from, int to, Work work) {
+    template <typename Work> Result<> whileTelling(int from, int to, Work work) {
         if (!watched()) {
             return work();
         }
-        std::future<QString> result = std::async(std::launch::async, std::move(work));
+        std::future<Result<>> result = std::async(std::launch::async, std::move(work));
         double left = to - from;
         while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
             left *= 0.9;
@@ -193,8 +188,9 @@ private:
     int written_ = 0;
 };
 
-// N and every cell's row, written where the file does not hold them yet; "" or the first failure.
-QString writeCells(workbook::Sheet& sheet, const Project& project, int* written = nullptr) {
+// N and every cell's row, written where the file does not hold them yet: how many cells were written, or the
+// first failure.
+Result<int> writeCells(workbook::Sheet& sheet, const Project& project) {
     CellWriter writer(sheet);
     try {
         writer.whole(kCountRow, kCountColumn, project.cellCount());
@@ -211,21 +207,18 @@ QString writeCells(workbook::Sheet& sheet, const Project& project, int* written 
             writer.litColour(row, litColour(project, i));
         }
     } catch (const RuntimeError& e) {
-        return e.description();
+        return Failure{e.description()};
     }
-    if (written) {
-        *written = writer.written();
-    }
-    return QString();
+    return writer.written();
 }
 
 // The script workbook of a project, made as an empty workbook first when it is missing (Open takes a
-// project without one as one without entries). "" or the reason it does not open.
-QString openScript(Book& book, const QString& path) {
+// project without one as one without entries).
+Result<> openScript(Book& book, const QString& path) {
     if (!QFileInfo::exists(path)) {
-        const QString why = TextFile::createEmpty(path);
-        if (!why.isEmpty()) {
-            return tr("The file \"%1\" could not be created: %2").arg(shown(path), why);
+        const Result<> made = TextFile::createEmpty(path);
+        if (!made) {
+            return Failure{tr("The file \"%1\" could not be created: %2").arg(shown(path), made.error())};
         }
     }
     return book.open();
@@ -251,8 +244,8 @@ std::vector<int> scriptExtent(const workbook::Sheet& sheet) {
 // every cell was written and, without a target, only when a cell changed: a script the file already holds
 // leaves the file as it was. The entries are the part of the steps from `from` to `written`, the saving the
 // rest.
-QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
-                     const QString& target = QString()) {
+Result<> writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
+                      const QString& target = QString()) {
     int changed = 0;
     try {
         workbook::Sheet& sheet = book.sheet();
@@ -278,11 +271,11 @@ QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int f
         writer.clear(scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
         changed = writer.written();
     } catch (const RuntimeError& e) {
-        return e.description();
+        return Failure{e.description()};
     }
     if (target.isEmpty() && changed == 0) {
         steps.report(Steps::kTotal);
-        return QString();
+        return {};
     }
     return steps.whileTelling(written, Steps::kTotal,
                               [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
@@ -290,11 +283,7 @@ QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int f
 
 // --- Reading ------------------------------------------------------------------------------------------------
 
-// What a value of the workbook fails on; thrown by the checks below and turned into the message.
-struct NotAProject {
-    QString why;
-};
-
+// The checks below fail with a RuntimeError that says what a value is; read() names the file.
 QString cellName(int row, int column) {
     return QStringLiteral("row %1, column %2").arg(row).arg(column);
 }
@@ -311,10 +300,10 @@ int readCount(workbook::Sheet& sheet) {
         }
     }
     if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
-        throw NotAProject{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
-                              .arg(cellName(kCountRow, kCountColumn))
-                              .arg(kMaxObjects)
-                              .arg(value.toString())};
+        throw RuntimeError{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
+                               .arg(cellName(kCountRow, kCountColumn))
+                               .arg(kMaxObjects)
+                               .arg(value.toString())};
     }
     return static_cast<int>(n);
 }
@@ -326,17 +315,17 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
-        throw NotAProject{tr("%1 is empty.").arg(where)};
+        throw RuntimeError{tr("%1 is empty.").arg(where)};
     }
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
-        throw NotAProject{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
+        throw RuntimeError{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw NotAProject{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+        throw RuntimeError{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
     }
     return result;
 }
@@ -361,7 +350,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
-        throw NotAProject{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
+        throw RuntimeError{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
     constexpr double kLongMin = -2147483648.0;
@@ -412,13 +401,12 @@ QString ProjectFile::scriptPathFor(const QString& projectPath) {
     return projectlayout::scriptPath(projectPath);
 }
 
-ReadResult ProjectFile::read(const QString& projectPath, const Progress& progress) {
+Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Progress& progress) {
     Steps steps(progress);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {std::nullopt,
-                tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
-                    .arg(shown(projectPath))};
+        return Failure{tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
+                           .arg(shown(projectPath))};
     }
     ProjectContents contents;
     // Taken before the bytes are read: a change made while they are read then counts as a change since.
@@ -426,46 +414,38 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
     contents.scriptFile = FileIdentity::of(scriptPath);
     {
         Book book(projectPath);
-        const QString why = steps.whileTelling(0, 50, [&book] { return book.open(); });
-        if (!why.isEmpty()) {
-            steps.finish();
-            return {std::nullopt, notAProject(projectPath, why)};
+        Result<> cells = steps.whileTelling(0, 50, [&book] { return book.open(); });
+        if (cells) {
+            cells = attempt([&] {
+                contents.count = readCount(book.sheet());
+                for (int i = 0; i < contents.count; ++i) {
+                    contents.cells.push_back(readCell(book.sheet(), i));
+                }
+            });
         }
-        try {
-            contents.count = readCount(book.sheet());
-            for (int i = 0; i < contents.count; ++i) {
-                contents.cells.push_back(readCell(book.sheet(), i));
-            }
-        } catch (const NotAProject& e) {
+        if (!cells) {
             steps.finish();
-            return {std::nullopt, notAProject(projectPath, e.why)};
-        } catch (const RuntimeError& e) {
-            steps.finish();
-            return {std::nullopt, notAProject(projectPath, e.description())};
+            return Failure{notAProject(projectPath, cells.error())};
         }
     }
     // A project whose script file is missing has no entries yet; Save makes the file.
     if (!QFileInfo::exists(scriptPath)) {
         steps.finish();
-        return {std::move(contents), QString()};
+        return contents;
     }
     Book book(scriptPath);
-    QString why = steps.whileTelling(50, 950, [&book] { return book.open(); });
-    if (why.isEmpty()) {
-        try {
-            contents.entries = readEntries(book.sheet());
-        } catch (const RuntimeError& e) {
-            why = e.description();
-        }
+    Result<> entries = steps.whileTelling(50, 950, [&book] { return book.open(); });
+    if (entries) {
+        entries = attempt([&] { contents.entries = readEntries(book.sheet()); });
     }
     steps.finish();
-    if (!why.isEmpty()) {
-        return {std::nullopt, unreadableScripts(scriptPath, why)};
+    if (!entries) {
+        return Failure{unreadableScripts(scriptPath, entries.error())};
     }
-    return {std::move(contents), QString()};
+    return contents;
 }
 
-FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QString& scriptPath) {
+Result<> ProjectFile::createEmptyPair(const QString& projectPath, const QString& scriptPath) {
     // Each file is tried before either is emptied, so a pair that cannot be made gives one message and
     // leaves nothing behind.
     QStringList made;
@@ -473,7 +453,7 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         for (const QString& path : made) {
             QFile::remove(path);
         }
-        return FileResult{text + tr(" Vui long chon lai duong dan luu file!")};
+        return Failure{text + tr(" Vui long chon lai duong dan luu file!")};
     };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
@@ -496,65 +476,66 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         }
     }
     for (const QString& path : {projectPath, scriptPath}) {
-        const QString why = TextFile::createEmpty(path);
-        if (!why.isEmpty()) {
+        const Result<> emptied = TextFile::createEmpty(path);
+        if (!emptied) {
             return refuse(tr("Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
-                              .arg(shown(projectPath), shown(path), why));
+                              .arg(shown(projectPath), shown(path), emptied.error()));
         }
     }
     Book book(projectPath);
-    const QString why = book.open();
-    if (!why.isEmpty()) {
-        return {tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), why)};
+    const Result<> opened = book.open();
+    if (!opened) {
+        return Failure{tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), opened.error())};
     }
     return {};
 }
 
-FileResult ProjectFile::writeNewProject(const Project& project) {
+Result<> ProjectFile::writeNewProject(const Project& project) {
     const QString path = project.projectPath();
     Book book(path);
-    QString why = book.open();
-    if (why.isEmpty()) {
-        try {
-            book.sheet().setCell(kDisplayStringRow, kDisplayStringColumn, project.displayString());
-        } catch (const RuntimeError& e) {
-            why = e.description();
+    Result<> written = book.open();
+    if (written) {
+        written =
+            attempt([&] { book.sheet().setCell(kDisplayStringRow, kDisplayStringColumn, project.displayString()); });
+    }
+    if (written) {
+        const Result<int> cells = writeCells(book.sheet(), project);
+        if (!cells) {
+            written = Failure{cells.error()};
         }
     }
-    if (why.isEmpty()) {
-        why = writeCells(book.sheet(), project);
-    }
     // A workbook with a failed write is not saved: the file stays the empty one just made.
-    if (why.isEmpty()) {
-        why = book.save();
+    if (written) {
+        written = book.save();
     }
-    if (!why.isEmpty()) {
-        return {tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
-                    .arg(shown(path), why)};
+    if (!written) {
+        return Failure{tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+                           .arg(shown(path), written.error())};
     }
     return {};
 }
 
-FileResult ProjectFile::save(Project& project, const Progress& progress) {
+Result<> ProjectFile::save(Project& project, const Progress& progress) {
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{
+        return Failure{
             tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
     };
     Steps steps(progress);
     {
         Book book(project.projectPath());
-        int written = 0;
-        QString why = book.open();
-        if (why.isEmpty()) {
-            why = writeCells(book.sheet(), project, &written);
+        Result<> saved = book.open();
+        if (saved) {
+            const Result<int> written = writeCells(book.sheet(), project);
+            // Every cell already holds what the project holds: the file stays byte for byte as it is.
+            if (!written) {
+                saved = Failure{written.error()};
+            } else if (*written > 0) {
+                saved = book.save();
+            }
         }
-        // Every cell already holds what the project holds: the file stays byte for byte as it is.
-        if (why.isEmpty() && written > 0) {
-            why = book.save();
-        }
-        if (!why.isEmpty()) {
+        if (!saved) {
             steps.finish();
-            return failed(project.projectPath(), why);
+            return failed(project.projectPath(), saved.error());
         }
     }
     project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
@@ -562,18 +543,18 @@ FileResult ProjectFile::save(Project& project, const Progress& progress) {
     // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
     const bool scriptExisted = QFileInfo::exists(project.scriptPath());
-    QString why =
+    Result<> saved =
         steps.whileTelling(50, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (why.isEmpty()) {
-        why = writeEntries(script, project.entries(), steps, 400, 600);
+    if (saved) {
+        saved = writeEntries(script, project.entries(), steps, 400, 600);
     }
     steps.finish();
     // A script file made here is this project's own even when writing its entries failed.
-    if (why.isEmpty() || !scriptExisted) {
+    if (saved || !scriptExisted) {
         project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     }
-    if (!why.isEmpty()) {
-        return failed(project.scriptPath(), why);
+    if (!saved) {
+        return failed(project.scriptPath(), saved.error());
     }
     return {};
 }
@@ -593,23 +574,21 @@ void ProjectFile::rememberFiles(Project& project) {
     project.setFileIdentities(FileIdentity::of(project.projectPath()), FileIdentity::of(project.scriptPath()));
 }
 
-FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
-    const auto failed = [](const QString& why) {
-        return FileResult{tr("Khong ghi duoc file kich ban!") + u'\n' + why};
-    };
+Result<> ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
+    const auto failed = [](const QString& why) { return Failure{tr("Khong ghi duoc file kich ban!") + u'\n' + why}; };
     Steps steps(progress);
     Book script(project.scriptPath());
-    const QString why =
+    const Result<> opened =
         steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (!why.isEmpty()) {
+    if (!opened) {
         steps.finish();
-        return failed(why);
+        return failed(opened.error());
     }
     project.removeEntry(index);
-    const QString written = writeEntries(script, project.entries(), steps, 400, 600);
+    const Result<> written = writeEntries(script, project.entries(), steps, 400, 600);
     steps.finish();
-    if (!written.isEmpty()) {
-        return failed(written);
+    if (!written) {
+        return failed(written.error());
     }
     project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     // The script workbook holds the list as it stands now: the entries have nothing left to save.
@@ -617,36 +596,35 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
     return {};
 }
 
-FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
+Result<> ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
-                    .arg(shown(projectPath))};
+        return Failure{
+            tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+                .arg(shown(projectPath))};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+        return Failure{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());
-        QString why = book.openOrAdd(projectPath);
-        if (why.isEmpty()) {
-            why = writeCells(book.sheet(), project);
+        Result<> copied = book.openOrAdd(projectPath);
+        if (copied) {
+            const Result<int> cells = writeCells(book.sheet(), project);
+            copied = cells ? book.saveAs(projectPath) : Result<>(Failure{cells.error()});
         }
-        if (why.isEmpty()) {
-            why = book.saveAs(projectPath);
-        }
-        if (!why.isEmpty()) {
-            return failed(projectPath, why);
+        if (!copied) {
+            return failed(projectPath, copied.error());
         }
     }
     Book script(project.scriptPath());
-    QString why = script.openOrAdd(scriptPath);
-    if (why.isEmpty()) {
+    Result<> copied = script.openOrAdd(scriptPath);
+    if (copied) {
         Steps unwatched({});
-        why = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
+        copied = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
     }
-    if (!why.isEmpty()) {
-        return failed(scriptPath, why);
+    if (!copied) {
+        return failed(scriptPath, copied.error());
     }
     return {};
 }

@@ -402,11 +402,11 @@ void MainWindow::writeRecoveryCopy() {
     if (!project_.isOpen() || !project_.isModified()) {
         return;
     }
-    const QString why = recovery_.write(project_);
-    if (!why.isEmpty() && !recoveryFailureShown_) {
+    const Result<> written = recovery_.write(project_);
+    if (!written && !recoveryFailureShown_) {
         recoveryFailureShown_ = true;
         inform(tr("Khong ghi duoc ban sao phuc hoi cua du an \"%1\"; hay luu du an thuong xuyen.\n%2")
-                   .arg(QFileInfo(project_.projectPath()).fileName(), why));
+                   .arg(QFileInfo(project_.projectPath()).fileName(), written.error()));
     }
 }
 
@@ -420,7 +420,7 @@ bool MainWindow::offerRecovery() {
         }
         if (!found.contents) {
             inform(tr("Khong doc duoc ban sao phuc hoi \"%1\"; ban sao duoc giu nguyen va se khong hoi lai.\n%2")
-                       .arg(QDir::toNativeSeparators(found.folder), found.error));
+                       .arg(QDir::toNativeSeparators(found.folder), found.contents.error()));
             recovery_.markReported(found);
             continue;
         }
@@ -454,11 +454,11 @@ bool MainWindow::offerRecovery() {
             break;
         case msgbox::Discard: {
             // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
-            const QString why = recovery_.remove(found);
-            if (!why.isEmpty()) {
+            const Result<> removed = recovery_.remove(found);
+            if (!removed) {
                 inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
                           "chay sau.")
-                           .arg(QDir::toNativeSeparators(found.folder), why));
+                           .arg(QDir::toNativeSeparators(found.folder), removed.error()));
             }
             break;
         }
@@ -556,30 +556,30 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
                    .arg(numbers::numberText(project_.cell(0).height)));
         return NewProjectWizard::Field::Text;
     }
-    const FileResult made = ProjectFile::createEmptyPair(request.projectPath, request.scriptPath);
-    if (!made.ok()) {
-        inform(made.error);
+    const Result<> made = ProjectFile::createEmptyPair(request.projectPath, request.scriptPath);
+    if (!made) {
+        inform(made.error());
         return NewProjectWizard::Field::Path;
     }
     project_.create(request.projectPath, request.scriptPath, request.characters);
-    const FileResult written = ProjectFile::writeNewProject(project_);
+    const Result<> written = ProjectFile::writeNewProject(project_);
     ProjectFile::rememberFiles(project_);
-    if (!written.ok()) {
-        inform(written.error);
+    if (!written) {
+        inform(written.error());
     }
     return std::nullopt;
 }
 
 bool MainWindow::openProject(const QString& path) {
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang mo du an..."));
-    const ReadResult read = ProjectFile::read(path, busy->progress());
-    if (!read.contents) {
+    const Result<ProjectContents> read = ProjectFile::read(path, busy->progress());
+    if (!read) {
         busy.reset();
-        inform(read.error);
+        inform(read.error());
         return false;
     }
     // Showing a long script list takes its time too.
-    project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
+    project_.open(path, ProjectFile::scriptPathFor(path), *read);
     return true;
 }
 
@@ -624,10 +624,10 @@ bool MainWindow::saveProject() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
-    const FileResult saved = ProjectFile::save(project_, busy->progress());
+    const Result<> saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
-    if (!saved.ok()) {
-        inform(saved.error);
+    if (!saved) {
+        inform(saved.error());
         return false;
     }
     project_.setModified(false);
@@ -667,9 +667,9 @@ bool MainWindow::saveProjectAs() {
             }
         }
     }
-    const FileResult saved = ProjectFile::saveCopy(project_, path);
-    if (!saved.ok()) {
-        inform(saved.error);
+    const Result<> saved = ProjectFile::saveCopy(project_, path);
+    if (!saved) {
+        inform(saved.error());
         return false;
     }
     project_.setPaths(path, scriptPath);
@@ -800,10 +800,10 @@ void MainWindow::deleteEntry() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-    const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
+    const Result<> deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
     busy.reset();
-    if (!deleted.ok()) {
-        inform(deleted.error);
+    if (!deleted) {
+        inform(deleted.error());
     }
 }
 
