@@ -14,6 +14,7 @@ packages=(
     libreoffice-calc-nogui
     fonts-dejavu-core fonts-roboto-unhinted
     xvfb xauth x11-utils xdotool
+    ola libola-dev tshark iproute2
     "$@"
 )
 
@@ -24,15 +25,24 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
+# olad refuses to run as root: the lighting test runs it as this system user.
+add_test_user() {
+    if ! id brightwave-test >/dev/null 2>&1; then
+        "${sudo[@]}" useradd --system --no-create-home --shell /usr/sbin/nologin brightwave-test
+    fi
+}
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 
+if [ ${#missing[@]} -eq 0 ]; then
+    add_test_user
+    exit 0
+fi
+
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+add_test_user

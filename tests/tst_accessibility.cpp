@@ -218,11 +218,11 @@ void TestAccessibility::cellsTellTheirCharacterAndState() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
     QVERIFY(selected(3));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.selection().isEditing());
     QVERIFY(!selected(3));
 }
 

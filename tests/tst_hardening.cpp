@@ -292,7 +292,7 @@ void TestHardening::badInputThroughTheWindows() {
     QVERIFY(forms.openProject(led));
     const Cell& cell = forms.project().cell(1);
     QTest::mouseClick(forms.designSurface()->cellWidget(1), Qt::LeftButton);
-    QCOMPARE(forms.project().selectedCell(), 1);
+    QCOMPARE(forms.cellSelection().selectedCell(), 1);
     const QString before = projectchecks::projectState(forms);
 
     if (where.startsWith(QLatin1String("txt"))) {

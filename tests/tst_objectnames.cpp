@@ -91,6 +91,7 @@ void TestObjectNames::everyListedNameIsInItsWindow() {
         {QStringLiteral("wizard"), namesInModal(p.window, QStringLiteral("mnunew"))},
         {QStringLiteral("Option"), namesInModal(p.window, QStringLiteral("mnuoption"))},
         {QStringLiteral("Check COM"), namesInModal(p.window, QStringLiteral("mnucheckcom"))},
+        {QStringLiteral("Lighting Output"), namesInModal(p.window, QStringLiteral("mnulightingoutput"))},
     };
     for (const auto& [window, names] : rows) {
         QVERIFY2(found.count(window), qPrintable(QStringLiteral("no such window: ") + window));

@@ -1,6 +1,7 @@
 // The project model without windows: the text file class, the project files (largest project, failures, the
 // lit colour of column 8), playback's tick and slider rule, the format clipboard and the wizard's layout.
 #include "openpyxl.h"
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -77,6 +78,8 @@ private slots:
     void wizardLayout();
     void tickAndSliderRule();
     void formatClipboard();
+    void selectingPutsSizesOnTheBars();
+    void finishedMoves();
     void modifiedFlag();
 
 private:
@@ -252,12 +255,12 @@ void TestProject::largestProjectSavesAndReads() {
 
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxl::cells(led);
-    QCOMPARE(cells.size(), 1 + 8 * n);
+    QCOMPARE(cells.size(), 1 + 10 * n);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, n}));
-    QCOMPARE(cells[1 + 8 * 3 + 2].toArray(), (QJsonArray{5, 3, 12.75}));
-    QCOMPARE(cells[1 + 8 * 3 + 3].toArray(), (QJsonArray{5, 4, 12632256}));
-    QCOMPARE(cells[1 + 8 * 3 + 4].toArray(), (QJsonArray{5, 5, 8.25}));
-    QCOMPARE(cells[1 + 8 * 3 + 7].toArray(), (QJsonArray{5, 8, 0x00FF00 + 3}));
+    QCOMPARE(cells[1 + 10 * 3 + 2].toArray(), (QJsonArray{5, 3, 12.75}));
+    QCOMPARE(cells[1 + 10 * 3 + 3].toArray(), (QJsonArray{5, 4, 12632256}));
+    QCOMPARE(cells[1 + 10 * 3 + 4].toArray(), (QJsonArray{5, 5, 8.25}));
+    QCOMPARE(cells[1 + 10 * 3 + 7].toArray(), (QJsonArray{5, 8, 0x00FF00 + 3}));
 }
 
 // Each failure is one message naming the file and the reason; nothing is made where the folder is missing,
@@ -468,13 +471,14 @@ void TestProject::tickAndSliderRule() {
 
 void TestProject::formatClipboard() {
     Project project;
+    CellSelection selection(project);
     FormatClipboard clipboard;
     project.open(QStringLiteral("/x/f.led"), QStringLiteral("/x/f.crp"), contentsOf({255, 255, 255}));
     clipboard.copy({900, 40000, 0x00FF00, 20});
     QVERIFY(clipboard.isHolding());
     // Editing cell 1: the size it takes, the font size, the colour; the width beyond the bars is refused.
-    project.select(1);
-    clipboard.paste(project);
+    selection.select(1);
+    clipboard.paste(selection);
     QVERIFY(!clipboard.isHolding());
     QCOMPARE(project.cell(1).height, 900.0f);
     QCOMPARE(project.cell(1).width, 375.0f);
@@ -482,11 +486,89 @@ void TestProject::formatClipboard() {
     QCOMPARE(project.cell(1).colour, 0x00FF00);
     // With the selection ended only the colour goes to the last selected cell.
     clipboard.copy({100, 100, 0x0000FF, 5});
-    project.endEditing();
-    clipboard.paste(project);
+    selection.endEditing();
+    clipboard.paste(selection);
     QCOMPARE(project.cell(1).height, 900.0f);
     QCOMPARE(project.cell(1).colour, 0x0000FF);
     QCOMPARE(project.cell(0).colour, 255);
+}
+
+// Selecting puts the cell's sizes on the spin bars: a size whose whole number a bar had to move to becomes that
+// number, and that is no edit. A spin is one; after Close Project the bars stand at their lowest again.
+void TestProject::selectingPutsSizesOnTheBars() {
+    Project project;
+    CellSelection selection(project);
+    ProjectContents contents = contentsOf({255, 255});
+    contents.cells[0].cell.fontSize = 10;
+    contents.cells[1].cell.fontSize = 9.75f;
+    contents.cells[1].cell.height = 1215.5f;
+    project.open(QStringLiteral("/x/b.led"), QStringLiteral("/x/b.crp"), contents);
+    selection.select(0);
+    QCOMPARE(selection.barPosition(CellSelection::Bar::FontSize), 10);
+    selection.select(1);
+    QCOMPARE(project.cell(1).fontSize, 9.75f); // the bar stood at 10 already
+    QCOMPARE(project.cell(1).height, 1216.0f); // halves to even
+    QCOMPARE(selection.barPosition(CellSelection::Bar::Height), 1216);
+    QVERIFY(!project.isModified());
+    selection.spin(CellSelection::Bar::FontSize, 12);
+    QCOMPARE(project.cell(1).fontSize, 12.0f);
+    QVERIFY(project.isModified());
+
+    project.close();
+    QCOMPARE(selection.barPosition(CellSelection::Bar::FontSize), 1);
+    project.open(QStringLiteral("/x/b.led"), QStringLiteral("/x/b.crp"), contents);
+    selection.select(1);
+    QCOMPARE(project.cell(1).fontSize, 10.0f);
+    QVERIFY(!project.isModified());
+}
+
+// A move tells where its cell went once the cell stops following the pointer (the move ends, or another cell
+// becomes the moving one), not at every pointer step; a move that ends where it began tells nothing.
+void TestProject::finishedMoves() {
+    Project project;
+    CellSelection selection(project);
+    project.open(QStringLiteral("/x/m.led"), QStringLiteral("/x/m.crp"), contentsOf({255, 255, 255}));
+    QSignalSpy finished(&selection, &CellSelection::moveFinished);
+    const auto takeFinished = [&finished] {
+        const QList<QVariant> move = finished.takeFirst();
+        return QStringLiteral("%1: %2,%3 to %4,%5")
+            .arg(move[0].toInt())
+            .arg(move[1].toPointF().x())
+            .arg(move[1].toPointF().y())
+            .arg(move[2].toPointF().x())
+            .arg(move[2].toPointF().y());
+    };
+    selection.select(1);
+    selection.setMoving(true);
+    selection.moveSelectedTo(1000.5, 2000);
+    selection.moveSelectedTo(1100.5, 2100);
+    QCOMPARE(finished.count(), 0);
+    selection.setMoving(false);
+    QCOMPARE(takeFinished(), QStringLiteral("1: 375,1215 to 1100.5,2100"));
+    QVERIFY(project.isModified());
+
+    // Refresh: the cell back at its whole-twip place, which differs from a place of half a twip.
+    selection.setMoving(true);
+    selection.moveSelectedTo(0, 0);
+    selection.returnSelectedCell();
+    selection.setMoving(false);
+    QCOMPARE(takeFinished(), QStringLiteral("1: 1100.5,2100 to 1100,2100"));
+    selection.setMoving(true);
+    selection.moveSelectedTo(5, 5);
+    selection.returnSelectedCell();
+    selection.setMoving(false);
+    QCOMPARE(finished.count(), 0);
+
+    // Another cell selected during a move follows the pointer from its own place.
+    selection.setMoving(true);
+    selection.moveSelectedTo(50, 60);
+    selection.endEditing();
+    selection.select(2);
+    QCOMPARE(takeFinished(), QStringLiteral("1: 1100,2100 to 50,60"));
+    selection.moveSelectedTo(70, 80);
+    selection.setMoving(false);
+    QCOMPARE(takeFinished(), QStringLiteral("2: 750,1215 to 70,80"));
+    QCOMPARE(finished.count(), 0);
 }
 
 // Changes mark the project modified; opening, making and saving it clear the mark.

@@ -431,7 +431,8 @@ void TestProjects::wizardLaysOutHello() {
         const int row = i + 2;
         expected << QJsonArray{row, 1, QString(hello[i])} << QJsonArray{row, 2, 1215} << QJsonArray{row, 3, 375}
                  << QJsonArray{row, 4, 255} << QJsonArray{row, 5, 36} << QJsonArray{row, 6, 1215}
-                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255};
+                 << QJsonArray{row, 7, 375 * i} << QJsonArray{row, 8, 255} << QJsonArray{row, 9, i}
+                 << QJsonArray{row, 10, 1};
     }
     QCOMPARE(openpyxlCells(led), expected);
     // The script file exists and is still empty.
@@ -497,7 +498,7 @@ void TestProjects::wizardLayout() {
     for (int i = 0; i < n; ++i) {
         QVERIFY2(cells.contains(QStringLiteral("%1,1=%2").arg(i + 2).arg(captions[i])), qPrintable(captions[i]));
     }
-    QCOMPARE(cells.size(), 2 + 8 * n);
+    QCOMPARE(cells.size(), 2 + 10 * n);
 }
 
 void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
@@ -836,22 +837,22 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     QCOMPARE(forms.project().selectedEntry(), 2);
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
 
-    // Eight columns a row: the seven properties and the colour the cell lights with, which for the cell that
-    // is off is the colour it lit with when the project was made.
+    // Ten columns a row: the seven properties, the colour the cell lights with, which for the cell that is off
+    // is the colour it lit with when the project was made, and the cell's first pixel and pixel count.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QJsonArray cells = openpyxlCells(led);
-    QCOMPARE(cells.size(), 2 + 8 * 4);
+    QCOMPARE(cells.size(), 2 + 10 * 4);
     QCOMPARE(cells[0].toArray(), (QJsonArray{1, 1, 4}));
     QCOMPARE(cells[1].toArray(), (QJsonArray{1, 2, "SAVE"})); // as the wizard wrote it
     QCOMPARE(cells[2].toArray(), (QJsonArray{2, 1, QStringLiteral("ế")}));
     QCOMPARE(cells[2 + 7].toArray(), (QJsonArray{2, 8, 255}));
-    QCOMPARE(cells[2 + 8 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
-    QCOMPARE(cells[2 + 8 + 7].toArray(), (QJsonArray{3, 8, 255}));
-    QCOMPARE(cells[2 + 16 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
-    QCOMPARE(cells[2 + 16 + 2].toArray(), (QJsonArray{4, 3, 420}));
-    QCOMPARE(cells[2 + 16 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
-    QCOMPARE(cells[2 + 24 + 5].toArray(), (QJsonArray{5, 6, 2000}));
-    QCOMPARE(cells[2 + 24 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
+    QCOMPARE(cells[2 + 10 + 3].toArray(), (QJsonArray{3, 4, 12632256}));
+    QCOMPARE(cells[2 + 10 + 7].toArray(), (QJsonArray{3, 8, 255}));
+    QCOMPARE(cells[2 + 20 + 1].toArray(), (QJsonArray{4, 2, 1500.5}));
+    QCOMPARE(cells[2 + 20 + 2].toArray(), (QJsonArray{4, 3, 420}));
+    QCOMPARE(cells[2 + 20 + 4].toArray(), (QJsonArray{4, 5, 9.75}));
+    QCOMPARE(cells[2 + 30 + 5].toArray(), (QJsonArray{5, 6, 2000}));
+    QCOMPARE(cells[2 + 30 + 6].toArray(), (QJsonArray{5, 7, -30.25}));
     QJsonArray script;
     const QStringList entries{"1011", "0101", "1111"};
     for (int j = 0; j < 3; ++j) {
@@ -1014,8 +1015,8 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     const QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
 <row r="1"><c r="A1"><v>2</v></c><c r="B1" t="inlineStr"><is><t>SALE ON</t></is></c></row>
-<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c></row>
-<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c></row>
+<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>1215</v></c><c r="C2"><v>375</v></c><c r="D2"><v>255</v></c><c r="E2"><v>36</v></c><c r="F2"><v>1215</v></c><c r="G2"><v>0</v></c><c r="H2"><v>255</v></c><c r="I2"><v>0</v></c><c r="J2"><v>1</v></c></row>
+<row r="3"><c r="A3" t="inlineStr"><is><r><rPr><i/></rPr><t>O</t></r><r><t>N</t></r></is></c><c r="B3"><v>1215</v></c><c r="C3"><v>375</v></c><c r="D3"><v>255</v></c><c r="E3"><v>36</v></c><c r="F3"><v>1215</v></c><c r="G3"><v>375</v></c><c r="H3"><v>255</v></c><c r="I3"><v>1</v></c><c r="J3"><v>1</v></c></row>
 </sheetData></worksheet>)";
     const QByteArray shared = R"(<?xml version="1.0" encoding="UTF-8"?>
 <sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1"><si><r><rPr><b/></rPr><t>S</t></r><r><t>ALE</t></r></si></sst>)";
@@ -1024,8 +1025,8 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     // The text workbook: numbers spelled as a spreadsheet program would not, Windows line breaks.
     const QString textLed = path(QStringLiteral("plain.led"));
     const QString textCrp = path(QStringLiteral("plain.crp"));
-    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\r\n";
-    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\r\n"));
+    const QByteArray textRow0 = "S\t1215.0\t0375\t255\t36\t1215\t0\t255\t0\t1\r\n";
+    QVERIFY(writeBytes(textLed, "2\tSO\r\n" + textRow0 + "O\t1215\t375\t255\t36\t1215\t375\t255\t1\t1\r\n"));
     QVERIFY(writeBytes(textCrp, "1\t0\r\n"));
 
     const QString sale = QStringLiteral("SALE");
@@ -1049,7 +1050,7 @@ void TestProjects::saveWritesOnlyWhatChanged() {
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 0xFF0000}));
 
     // Only the changed row's two colour fields were written in the text workbook.
-    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\r\n");
+    QCOMPARE(readBytes(textLed), "2\tSO\r\n" + textRow0 + "O\t1215\t375\t16711680\t36\t1215\t375\t16711680\t1\t1\r\n");
     // Both captions still hold their runs, as the workbook's own XML says.
     const python::Result runs = python::run(QStringLiteral(R"PY(
 import json, sys, zipfile, xml.etree.ElementTree as ET
@@ -1386,7 +1387,7 @@ out = {}
 for path in sys.argv[1:]:
     wb = openpyxl.load_workbook(open(path, "rb"))
     ws = wb.worksheets[0]
-    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "I2": ws["I2"].value,
+    out[path] = {"sheets": wb.sheetnames, "A2": [ws["A2"].value, ws["A2"].font.b], "L2": ws["L2"].value,
                  "width": ws.column_dimensions["A"].width, "freeze": ws.freeze_panes,
                  "notes": [[c.value for c in row] for row in wb.worksheets[-1].iter_rows()]}
 print(json.dumps(out, ensure_ascii=False))
@@ -1405,7 +1406,7 @@ for i, caption in enumerate("HI"):
     for c, v in enumerate((caption, 1215, 375, 255, 36, 1215, 375 * i)):
         ws.cell(row=i + 2, column=c + 1, value=v)
 ws["A2"].font = Font(bold=True)
-ws["I2"] = "=B2*2"
+ws["L2"] = "=B2*2"
 ws.column_dimensions["A"].width = 25
 ws.freeze_panes = "A2"
 notes = wb.create_sheet("Giá")

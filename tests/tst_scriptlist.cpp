@@ -144,7 +144,7 @@ void TestScriptList::addInsertsBelowTheSelection() {
 void TestScriptList::addRelightsTheRememberedColour() {
     ProjectOnScreen p({kRed, kGrey, kGreen, kBlue}, {});
     QTest::mouseClick(p.cell(0), Qt::LeftButton);
-    QVERIFY(p.project().isEditing());
+    QVERIFY(p.selection().isEditing());
     dialogs::clearQueue();
     dialogs::queueColour(kYellow);
     QTest::mouseClick(p.find<QWidget>(QStringLiteral("lbcolor")), Qt::LeftButton);

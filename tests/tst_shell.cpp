@@ -60,6 +60,10 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnugo", "&Go", QKeySequence(Qt::CTRL | Qt::Key_F5), true},
          {"mnustop", "&Stop", {}, false},
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+         {"mnulightingseparator", "", {}, true},
+         {"mnulightingoutput", "&Lighting Output...", {}, false},
+         {"mnustartlighting", "St&art Lighting", {}, false},
+         {"mnustoplighting", "Stop L&ighting", {}, false},
          {"mnu4", "", {}, true},
          {"mnuoption", "&Option", {}, true},
          {"mnucheckcom", "Check COM", {}, true},
@@ -71,8 +75,8 @@ const QList<QList<MenuRow>>& menuTree() {
 
 // The commands that follow the project state; all others keep their state.
 const QStringList projectCommands = {
-    "mnusave",        "mnusaveas", "mnucloseproject", "mnuexportpicture", "mnuexportanimation",
-    "mnugriddisplay", "mnuoff",    "mnucopyformat",   "mnuaddscrip",      "mnudeletescrip"};
+    "mnusave", "mnusaveas",     "mnucloseproject", "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
+    "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip",   "mnulightingoutput",  "mnustartlighting"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
@@ -102,7 +106,7 @@ private slots:
     void closeProjectReturnsToNoProject();
     void toolbarButtons_data();
     void toolbarButtons();
-    void captionToggles();
+    void captionsFollowTheModel();
     void runMenuStates();
     void userGuideMessage();
     void downloadDoesNothing();
@@ -194,22 +198,20 @@ void TestShell::availabilityInBothStates() {
         QVERIFY2(enabled == expected, qPrintable(it.key()));
     }
     findAction(&w, QStringLiteral("mnugriddisplay"))->setChecked(true);
-    QVERIFY(triggerAction(&w, QStringLiteral("mnuoff")));
     QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const bool enabled = it.key().startsWith(QLatin1String("Toolbar1_")) ? button(w, it.key())->isEnabled()
                                                                              : findAction(&w, it.key())->isEnabled();
         QVERIFY2(enabled == it.value(), qPrintable(it.key()));
     }
-    // Only availability changes: check mark and captions stay.
+    // Only availability changes: the check mark stays.
     QVERIFY(findAction(&w, QStringLiteral("mnugriddisplay"))->isChecked());
-    QCOMPARE(findAction(&w, QStringLiteral("mnuoff"))->text(), QStringLiteral("On"));
 }
 
 void TestShell::closeProjectReturnsToNoProject() {
     MainWindow w;
     openSmallProject(w);
-    w.project().select(1);
+    w.cellSelection().select(1);
     w.player().setPosition(2);
     QVERIFY(w.designSurface() && w.toolBox());
 
@@ -223,7 +225,7 @@ void TestShell::closeProjectReturnsToNoProject() {
     QVERIFY(!findAction(&w, QStringLiteral("mnusave"))->isEnabled());
     QVERIFY(!findAction(&w, QStringLiteral("mnucloseproject"))->isEnabled());
     // The selection and the playback position outlive the project's windows.
-    QVERIFY(w.project().isEditing());
+    QVERIFY(w.cellSelection().isEditing());
     QCOMPARE(w.player().position(), 2);
 }
 
@@ -281,11 +283,16 @@ void TestShell::toolbarButtons() {
     dialogs::clearQueue();
 }
 
-void TestShell::captionToggles() {
+// The two captions that change name what the next use does, as the selection and the format clipboard say.
+void TestShell::captionsFollowTheModel() {
     MainWindow w;
     openSmallProject(w);
     QAction* off = findAction(&w, QStringLiteral("mnuoff"));
     QAction* copy = findAction(&w, QStringLiteral("mnucopyformat"));
+    // With no cell being edited, On/Off switches nothing: its caption stays.
+    QVERIFY(triggerAction(&w, QStringLiteral("mnuoff")));
+    QCOMPARE(off->text(), QStringLiteral("Off"));
+    w.cellSelection().select(1);
     const QStringList offCaptions = {"On", "Off", "On"};
     const QStringList copyCaptions = {"Paste Format", "Copy Format", "Paste Format"};
     for (int i = 0; i < 3; ++i) {
@@ -294,9 +301,12 @@ void TestShell::captionToggles() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnucopyformat")));
         QCOMPARE(copy->text(), copyCaptions[i]);
     }
-    // Close Project keeps them.
+    // Close Project keeps the held format; the next project's On/Off starts at On.
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Discard;
     QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
-    QCOMPARE(off->text(), QStringLiteral("On"));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(off->text(), QStringLiteral("Off"));
     QCOMPARE(copy->text(), QStringLiteral("Paste Format"));
 }
 

@@ -133,12 +133,12 @@ void TestSurface::designValuesComeBackWithEveryProject() {
         project.setFontSize(7, 9.75f);
         project.setVisible(7, true);
         p.cell(7)->setFramed(true);
-        project.select(7);
+        p.selection().select(7);
         QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
         // The selection belongs to the run, not to the project's windows.
-        QCOMPARE(project.selectedCell(), 7);
-        QVERIFY(project.isEditing());
-        project.endEditing();
+        QCOMPARE(p.selection().selectedCell(), 7);
+        QVERIFY(p.selection().isEditing());
+        p.selection().endEditing();
         openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), {});
     }
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, p.project().cell(101));
@@ -151,13 +151,13 @@ void TestSurface::clickSelectsAndFillsThePanel() {
 
     QTest::mouseClick(p.cell(3), Qt::LeftButton);
 
-    QCOMPARE(p.project().selectedCell(), 3);
-    QVERIFY(p.project().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
+    QVERIFY(p.selection().isEditing());
     QCOMPARE(border(p, 10), QStringLiteral("0001000000"));
     QVERIFY(panel->isEnabled());
     QCOMPARE(p.find<QLabel>(QStringLiteral("lbid"))->text(), QStringLiteral("3"));
     QCOMPARE(p.find<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("On"));
-    QCOMPARE(p.project().lastLitColour(), 255);
+    QCOMPARE(p.selection().lastLitColour(), 255);
     QCOMPARE(p.find<ColourSwatch>(QStringLiteral("lbcolor"))->colour(), 255);
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtwidth"))->text(), QStringLiteral("375"));
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtheight"))->text(), QStringLiteral("1215"));
@@ -183,14 +183,14 @@ void TestSurface::deselection() {
     QWidget* target = second < 0 ? static_cast<QWidget*>(p.surface()) : p.cell(second);
     QTest::mouseClick(target, Qt::LeftButton, {}, second < 0 ? QPoint(600, 500) : QPoint());
 
-    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.selection().isEditing());
     QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh"))->isEnabled());
     QCOMPARE(border(p, 10), QStringLiteral("0000000000"));
-    QCOMPARE(p.project().selectedCell(), 3);
+    QCOMPARE(p.selection().selectedCell(), 3);
     // A click on the bare surface with nothing selected does nothing.
     QTest::mouseClick(p.surface(), Qt::LeftButton, {}, QPoint(600, 500));
-    QVERIFY(!p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(!p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
 }
 
 void TestSurface::selectingAnOffCell() {
@@ -201,7 +201,7 @@ void TestSurface::selectingAnOffCell() {
     QTest::mouseClick(p.cell(1), Qt::LeftButton);
     QTest::mouseClick(p.cell(2), Qt::LeftButton);
     QCOMPARE(p.find<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Off"));
-    QCOMPARE(p.project().lastLitColour(), 0x00FF00); // kept from the lit cell before
+    QCOMPARE(p.selection().lastLitColour(), 0x00FF00); // kept from the lit cell before
     QCOMPARE(p.find<ColourSwatch>(QStringLiteral("lbcolor"))->colour(), kOffColour);
 }
 
@@ -214,9 +214,9 @@ void TestSurface::doubleClickMovesACell() {
     // The grab point is where the pointer last was over a cell before the move.
     hover(five, QPoint(10, 30));
     doubleClick(five, QPoint(10, 30)); // the click selects, the double click starts the move
-    QCOMPARE(p.project().selectedCell(), 5);
-    QVERIFY(p.project().isEditing());
-    QVERIFY(p.project().isMoving());
+    QCOMPARE(p.selection().selectedCell(), 5);
+    QVERIFY(p.selection().isEditing());
+    QVERIFY(p.selection().isMoving());
     QVERIFY(grid(p)->isChecked());
     QCOMPARE(border(p, 10), QStringLiteral("1111111111"));
 
@@ -234,8 +234,8 @@ void TestSurface::doubleClickMovesACell() {
     QCOMPARE(moved.left, float(units::twips(20 - 10 + 2)));
 
     doubleClick(five, QPoint(10, 30)); // the click deselects, the double click ends the move
-    QVERIFY(!p.project().isEditing());
-    QVERIFY(!p.project().isMoving());
+    QVERIFY(!p.selection().isEditing());
+    QVERIFY(!p.selection().isMoving());
     QVERIFY(!grid(p)->isChecked()); // flipped twice by one move
     QCOMPARE(border(p, 10), QStringLiteral("0000000000"));
     const float left = moved.left;
@@ -249,9 +249,9 @@ void TestSurface::doubleClickMovesTheSelectedCell() {
     ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
     QTest::mouseClick(p.cell(2), Qt::LeftButton);
     doubleClick(p.cell(5));
-    QVERIFY(!p.project().isEditing());
-    QVERIFY(p.project().isMoving());
-    QCOMPARE(p.project().selectedCell(), 2);
+    QVERIFY(!p.selection().isEditing());
+    QVERIFY(p.selection().isMoving());
+    QCOMPARE(p.selection().selectedCell(), 2);
     QVERIFY(p.cell(2)->isFramed());
     hover(p.surface(), QPoint(500, 400));
     QVERIFY(p.project().cell(2).left > 5000);
@@ -264,8 +264,8 @@ void TestSurface::clickWhileMovingDeselectsButKeepsMoving() {
     hover(one, QPoint(5, 5));
     doubleClick(one, QPoint(5, 5));
     QTest::mouseClick(one, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!p.project().isEditing());
-    QVERIFY(p.project().isMoving());
+    QVERIFY(!p.selection().isEditing());
+    QVERIFY(p.selection().isMoving());
     hover(p.surface(), QPoint(300, 400));
     QCOMPARE(one->geometry().topLeft(), QPoint(295, 395));
 }
@@ -332,8 +332,8 @@ void TestSurface::refreshReturnsTheMovedCell() {
             before << QPointF(p.project().cell(i).left, p.project().cell(i).top);
         }
         row.steps(p);
-        QVERIFY2(p.project().isMoving(), row.name);
-        QCOMPARE(p.project().selectedCell(), row.moving);
+        QVERIFY2(p.selection().isMoving(), row.name);
+        QCOMPARE(p.selection().selectedCell(), row.moving);
         const Cell& moving = p.project().cell(row.moving);
         QVERIFY2(QPointF(moving.left, moving.top) != before[row.moving], row.name);
         const QPointF putDown = row.movedBefore < 0 ? QPointF()
@@ -342,7 +342,7 @@ void TestSurface::refreshReturnsTheMovedCell() {
 
         ctrlZ(p);
 
-        QVERIFY2(!p.project().isMoving(), row.name);
+        QVERIFY2(!p.selection().isMoving(), row.name);
         for (int i = 0; i < 10; ++i) {
             const QPointF at(p.project().cell(i).left, p.project().cell(i).top);
             const QPointF expected = i == row.movedBefore ? putDown : before[i];
@@ -361,8 +361,8 @@ void TestSurface::refreshReturnsTheMovedCell() {
     // The grab point is still taken from whatever cell the pointer is over outside a move.
     ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
     hover(p.cell(7), QPoint(4, 6));
-    QCOMPARE(p.project().grabX(), 60);
-    QCOMPARE(p.project().grabY(), 90);
+    QCOMPARE(p.selection().grabX(), 60);
+    QCOMPARE(p.selection().grabY(), 90);
 }
 
 void TestSurface::refresh_data() {
@@ -390,7 +390,7 @@ void TestSurface::refresh() {
 
     QCOMPARE(cell.left, 1500.0f);
     QCOMPARE(cell.top, 1215.0f);
-    QCOMPARE(p.project().isMoving(), !moving);
+    QCOMPARE(p.selection().isMoving(), !moving);
     QCOMPARE(grid(p)->isChecked(), !gridBefore);
     QCOMPARE(four->isFramed(), !moving);
     hover(p.surface(), QPoint(300, 300));
@@ -402,7 +402,7 @@ void TestSurface::refreshWithNoProject() {
     QVERIFY(triggerAction(&w, QStringLiteral("mnurefresh")));
     QVERIFY(!w.designSurface());
     QVERIFY(w.mdiArea()->subWindowList().isEmpty());
-    QVERIFY(!w.project().isMoving());
+    QVERIFY(!w.cellSelection().isMoving());
 }
 
 void TestSurface::gridDisplay() {
@@ -452,21 +452,21 @@ void TestSurface::stateSurvivesCloseProject() {
     }
     QTest::mouseClick(p.cell(3), Qt::LeftButton);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
 
     openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), again);
     QTest::mouseClick(p.cell(5), Qt::LeftButton); // deselects what the last project left
-    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.selection().isEditing());
     QVERIFY(!p.find<QGroupBox>(QStringLiteral("frthuoctinh"))->isEnabled());
     QTest::mouseClick(p.cell(5), Qt::LeftButton);
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 5);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 5);
 
     // A project closed in move mode leaves the next one moving the selected cell, with its grab point.
     hover(p.cell(5), QPoint(12, 40));
     doubleClick(p.cell(5), QPoint(12, 40));
-    QVERIFY(p.project().isMoving());
+    QVERIFY(p.selection().isMoving());
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     openContents(p.window, p.dir.filePath(QStringLiteral("again.led")), again);
     hover(p.surface(), QPoint(400, 400));
@@ -559,31 +559,31 @@ void TestSurface::scrollingReachesEveryCell() {
 
     QVERIFY(scrollUntilShown(p, lastRow, QPoint(0, -120)));
     clickOnScreen(p, lastRow);
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 95);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 95);
     clickOnScreen(p, lastRow);
-    QVERIFY(!p.project().isEditing());
+    QVERIFY(!p.selection().isEditing());
 
     // While scrolled, a moving cell follows the pointer in the surface's own coordinates.
     auto* scroller = p.find<QScrollArea>(QStringLiteral("frmwork_scroll"));
     QVERIFY(scroller);
     QVERIFY(scroller->verticalScrollBar()->value() > 0);
     doubleClick(lastRow, QPoint(5, 7));
-    QVERIFY(p.project().isMoving());
+    QVERIFY(p.selection().isMoving());
     const QPoint overBare(scroller->viewport()->width() - 20, scroller->viewport()->height() - 20);
     const QPoint onSurface = p.surface()->mapFrom(scroller->viewport(), overBare);
     QVERIFY(onSurface.y() > scroller->viewport()->height()); // the offset of the scrolled view counts
     QTest::mouseMove(p.window.windowHandle(), scroller->viewport()->mapTo(&p.window, overBare));
-    QTRY_COMPARE(p.project().cell(95).left, static_cast<float>(units::twips(onSurface.x()) - p.project().grabX()));
-    QCOMPARE(p.project().cell(95).top, static_cast<float>(units::twips(onSurface.y()) - p.project().grabY()));
+    QTRY_COMPARE(p.project().cell(95).left, static_cast<float>(units::twips(onSurface.x()) - p.selection().grabX()));
+    QCOMPARE(p.project().cell(95).top, static_cast<float>(units::twips(onSurface.y()) - p.selection().grabY()));
     doubleClick(lastRow, QPoint(5, 7));
-    QVERIFY(!p.project().isMoving());
+    QVERIFY(!p.selection().isMoving());
 
     // A cell placed far beyond the right edge is reached by scrolling across; the window keeps its place.
     CellWidget* far = p.cell(3);
-    p.project().select(3);
-    p.project().moveSelectedTo(20000, 1215);
-    p.project().endEditing();
+    p.selection().select(3);
+    p.selection().moveSelectedTo(20000, 1215);
+    p.selection().endEditing();
     QCOMPARE(far->geometry().left(), units::px(20000));
     for (int notch = 0; notch < 100 && scroller->verticalScrollBar()->value() > 0; ++notch) {
         turnWheel(p, QPoint(0, 120));
@@ -591,7 +591,7 @@ void TestSurface::scrollingReachesEveryCell() {
     QVERIFY(far->visibleRegion().isEmpty());
     QVERIFY(scrollUntilShown(p, far, QPoint(-120, 0)));
     clickOnScreen(p, far);
-    QVERIFY(p.project().isEditing());
-    QCOMPARE(p.project().selectedCell(), 3);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 3);
     QCOMPARE(p.window.designFrame()->geometry(), units::rect(3800, 0, 11500, 10000));
 }

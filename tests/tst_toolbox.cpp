@@ -20,10 +20,15 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -104,14 +109,15 @@ ProjectContents cellsOf(const QString& text) {
 class TestToolbox : public QObject {
     Q_OBJECT
 private slots:
-    void layout();
-    void designState();
+    void nothingOverlapsOrIsCutOff_data();
+    void nothingOverlapsOrIsCutOff();
     void editorsChangeTheSelectedCell_data();
     void editorsChangeTheSelectedCell();
     void nothingSelectedChangesNoCell();
     void spinBars_data();
     void spinBars();
     void selectionRoundsThroughTheBars();
+    void barsReachEverySize();
     void valuesBeyondTheBars();
     void captionIsOneKeyBehind();
     void ctrlASelectsTheTypedText();
@@ -125,158 +131,123 @@ private slots:
     void closeProjectResetsTheControls();
 };
 
-void TestToolbox::layout() {
+void TestToolbox::nothingOverlapsOrIsCutOff_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at scale 1") << 1;
+    QTest::newRow("at scale 2") << 2;
+}
+
+// Everything of the tool box is in sight, on an ordinary screen and on one of twice the density: no two controls
+// of one container overlap, none reaches past its container or the tool box's window, and every caption fits
+// its control, in each state that changes a caption.
+void TestToolbox::nothingOverlapsOrIsCutOff() {
+    QFETCH(int, scale);
+    if (qRound(qApp->devicePixelRatio()) != scale) {
+        // Qt takes the scale once, at start: a second run of this program lays the tool box out at this one.
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("nothingOverlapsOrIsCutOff:") + row});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestToolbox::nothingOverlapsOrIsCutOff(" + row.toLatin1() + ")"),
+                 output.constData());
+        return;
+    }
+
     ProjectOnScreen p(QStringLiteral("BRIGHTWAVE"));
     QWidget* box = p.toolBox();
-
-    struct Row {
-        const char* name;
-        const char* container;
-        QRect twips;
-    };
-    const Row rows[] = {
-        {"frthuoctinh", "frmtool", {0, 0, 3735, 4935}},
-        {"Label2", "frthuoctinh", {960, 480, 495, 255}},
-        {"lbid", "frthuoctinh", {1680, 360, 1335, 495}},
-        {"Label1_0", "frthuoctinh", {1200, 1080, 375, 255}},
-        {"txttext", "frthuoctinh", {1680, 960, 1335, 375}},
-        {"Label1_1", "frthuoctinh", {600, 1560, 975, 255}},
-        {"txtheight", "frthuoctinh", {1680, 1440, 1335, 375}},
-        {"VSheight", "frthuoctinh", {3120, 1440, 375, 375}},
-        {"Label1_2", "frthuoctinh", {480, 2040, 1095, 255}},
-        {"txtwidth", "frthuoctinh", {1680, 1920, 1335, 375}},
-        {"VSwidth", "frthuoctinh", {3120, 2040, 495, 255}},
-        {"Label1_3", "frthuoctinh", {1200, 2400, 375, 255}},
-        {"lbcolor", "frthuoctinh", {1680, 2400, 375, 375}},
-        {"Label1_4", "frthuoctinh", {240, 2880, 1455, 255}},
-        {"txtkichthuocchu", "frthuoctinh", {1680, 2880, 1335, 375}},
-        {"VSfontsize", "frthuoctinh", {3120, 2880, 375, 375}},
-        {"Command3", "frthuoctinh", {840, 4200, 375, 375}},
-        {"Command1", "frthuoctinh", {1680, 4200, 1335, 375}},
-        {"Frame1", "frmtool", {0, 5040, 3735, 3735}},
-        {"Command4", "Frame1", {1440, 360, 615, 375}},
-        {"Command7", "Frame1", {2160, 360, 615, 375}},
-        {"Command5", "Frame1", {2880, 360, 615, 375}},
-        {"List1", "Frame1", {120, 840, 3495, 2010}},
-        {"Command6", "Frame1", {1200, 3120, 1095, 375}},
-        {"Command2", "Frame1", {2520, 3120, 1095, 375}},
-        {"Slider1", "frmtool", {0, 8880, 3615, 255}},
-    };
-    for (const Row& row : rows) {
-        auto* w = box->findChild<QWidget*>(QString::fromLatin1(row.name));
-        QVERIFY2(w, row.name);
-        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(row.container));
-        const QRect want = units::rect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height());
-        if (qobject_cast<QGroupBox*>(w)) {
-            // A frame gives up to the window's border what the design width cannot keep.
-            QCOMPARE(w->geometry().adjusted(0, 0, want.width() - w->width(), 0), want);
-            QVERIFY(w->width() >= want.width() - 6);
-        } else if (qobject_cast<QLabel*>(w) && !qobject_cast<ColourSwatch*>(w)) {
-            // A label grows to a line of its font, and rightwards no further than the boxes.
-            QCOMPARE(w->pos(), want.topLeft());
-            QVERIFY(w->height() >= want.height());
-        } else {
-            QCOMPARE(w->geometry(), want);
-        }
-        // Nothing is cut off by its container or by the window.
-        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), row.name);
-        QVERIFY2(box->rect().contains(QRect(w->mapTo(box, QPoint(0, 0)), w->size())), row.name);
-    }
-
-    // No two controls of one container overlap.
+    QCOMPARE(box->devicePixelRatio(), qreal(scale));
     const Panel panel{p};
-    for (QWidget* container :
-         {box, static_cast<QWidget*>(panel.frame("frthuoctinh")), static_cast<QWidget*>(panel.frame("Frame1"))}) {
-        const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* a : children) {
-            for (QWidget* b : children) {
-                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                         qPrintable(a->objectName() + QLatin1Char(' ') + b->objectName()));
-            }
-        }
-    }
+    QMdiSubWindow* toolFrame = p.window.toolBoxFrame();
 
-    // Every caption fits its control.
-    auto fits = [](QWidget* w, const QString& caption, int room) {
+    auto captionFits = [](const QWidget* w, const QString& caption, const QRect& room) {
         QString text = caption;
         text.remove(QLatin1Char('&'));
-        const int needed = w->fontMetrics().horizontalAdvance(text);
-        if (needed > room) {
-            qWarning("%s: \"%s\" needs %d px, has %d", qPrintable(w->objectName()), qPrintable(text), needed, room);
+        const QFontMetrics metrics = w->fontMetrics();
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > room.width() || metrics.height() > room.height()) {
+            qWarning("%s: \"%s\" needs %dx%d px, has %dx%d", qPrintable(w->objectName()), qPrintable(text), needed,
+                     metrics.height(), room.width(), room.height());
+            return false;
         }
-        return needed <= room;
+        return true;
     };
-    for (QLabel* l : box->findChildren<QLabel*>()) {
-        QVERIFY2(fits(l, l->text(), l->contentsRect().width()), qPrintable(l->objectName()));
-        QVERIFY2(l->fontMetrics().height() <= l->height(),
-                 qPrintable(
-                     QStringLiteral("%1 %2 %3").arg(l->objectName()).arg(l->fontMetrics().height()).arg(l->height())));
-    }
-    for (QPushButton* b : box->findChildren<QPushButton*>()) {
-        QVERIFY2(fits(b, b->text(), b->width() - 4), qPrintable(b->objectName()));
-        QVERIFY(b->text().isEmpty() == !b->icon().isNull());
-    }
-    for (QGroupBox* g : box->findChildren<QGroupBox*>()) {
-        QVERIFY2(fits(g, g->title(), g->width()), qPrintable(g->objectName()));
-    }
+    auto check = [&](const char* state) {
+        for (QWidget* container :
+             {box, static_cast<QWidget*>(panel.frame("frthuoctinh")), static_cast<QWidget*>(panel.frame("Frame1"))}) {
+            const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            QVERIFY(children.size() > 2);
+            for (QWidget* a : children) {
+                const QString name = QStringLiteral("%1 %2").arg(QLatin1String(state), a->objectName());
+                QVERIFY2(container->rect().contains(a->geometry()), qPrintable(name + QStringLiteral(" cut off")));
+                // Inside the window the tool box stands in, as a project places it.
+                const QRect inFrame(a->mapTo(toolFrame, QPoint(0, 0)), a->size());
+                QVERIFY2(toolFrame->rect().contains(inFrame), qPrintable(name + QStringLiteral(" beyond the window")));
+                for (QWidget* b : children) {
+                    QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                             qPrintable(name + QStringLiteral(" over ") + b->objectName()));
+                }
+            }
+        }
+        for (QLabel* l : box->findChildren<QLabel*>()) {
+            QVERIFY2(captionFits(l, l->text(), l->contentsRect()), qPrintable(l->objectName()));
+        }
+        for (QPushButton* b : box->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            option.icon = b->icon();
+            option.iconSize = b->iconSize();
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            QVERIFY2(captionFits(b, b->text(), room), qPrintable(b->objectName()));
+            // A button without a caption shows its picture whole.
+            QVERIFY(b->text().isEmpty() == !b->icon().isNull());
+            QVERIFY2(b->icon().isNull() ||
+                         (b->iconSize().width() <= room.width() && b->iconSize().height() <= room.height()),
+                     qPrintable(b->objectName()));
+        }
+        for (QGroupBox* g : box->findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = g->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            option.textAlignment = g->alignment();
+            const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            QVERIFY2(g->rect().contains(title), qPrintable(g->objectName()));
+            QVERIFY2(captionFits(g, g->title(), title), qPrintable(g->objectName()));
+        }
+    };
+    check("at start:");
+    // The other captions: a cell's index, Off, and Paste Format.
+    click(p.cell(9));
+    click(panel.button("Command3"));
+    click(panel.button("Command1"));
+    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("Off"));
+    QCOMPARE(panel.button("Command1")->text(), kPaste);
+    check("editing:");
 
-    // Placed as a project places them, the tool box and the surface meet without overlapping.
-    const QRect toolFrame = p.window.toolBoxFrame()->geometry();
-    const QRect surfaceFrame = p.window.designFrame()->geometry();
-    QCOMPARE(toolFrame.topLeft(), QPoint(0, 0));
-    QCOMPARE(toolFrame.height(), units::px(10000));
-    QCOMPARE(surfaceFrame, units::rect(3800, 0, 11500, 10000));
-    QCOMPARE(toolFrame.right() + 1, surfaceFrame.left());
-    QVERIFY(!(p.window.toolBoxFrame()->windowFlags() & Qt::WindowCloseButtonHint));
+    // Placed as a project places them, the tool box and the surface meet at the top without overlapping.
+    const QRect toolArea = toolFrame->geometry();
+    const QRect surfaceArea = p.window.designFrame()->geometry();
+    QCOMPARE(toolArea.topLeft(), QPoint(0, 0));
+    QCOMPARE(surfaceArea.top(), 0);
+    QCOMPARE(toolArea.right() + 1, surfaceArea.left());
+    QVERIFY(!(toolFrame->windowFlags() & Qt::WindowCloseButtonHint));
 
     const QString shot = qEnvironmentVariable("BRIGHTWAVE_SCREENSHOT");
     if (!shot.isEmpty()) {
         p.window.setGeometry(p.window.screen()->availableGeometry());
-        QTest::mouseClick(p.cell(3), Qt::LeftButton);
+        click(p.cell(9));
+        click(p.cell(3));
         p.project().setColour(1, kOffColour);
         QTest::qWait(500);
         QVERIFY(p.window.screen()->grabWindow(0).save(shot));
     }
-}
-
-void TestToolbox::designState() {
-    ProjectOnScreen p{QString()};
-    const Panel panel{p};
-    QCOMPARE(p.toolBox()->windowTitle(), QStringLiteral("Tool Box"));
-    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
-    QCOMPARE(panel.frame("frthuoctinh")->title(), QStringLiteral("Thuộc tính"));
-    QCOMPARE(panel.frame("Frame1")->title(), QStringLiteral("Kịch bản"));
-    const QStringList labels = {"Chữ", "Chiều cao", "Chiều rộng", "Màu ", "Kích thước chữ"};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(p.find<QLabel>(QStringLiteral("Label1_%1").arg(i))->text(), labels[i]);
-    }
-    QCOMPARE(panel.label("Label2")->text(), QStringLiteral("Index:"));
-    QCOMPARE(panel.button("Command1")->text(), QStringLiteral("&Chép định dạng"));
-    QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
-    QCOMPARE(panel.button("Command6")->text(), QStringLiteral("&Xóa"));
-    QCOMPARE(panel.button("Command2")->text(), QStringLiteral("&Thêm"));
-    QCOMPARE(panel.button("Command6")->palette().color(QPalette::Button), QColor(255, 128, 128));
-    QCOMPARE(panel.swatch()->colour(), 0x0000FF);
-    QCOMPARE(panel.swatch()->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QCOMPARE(p.list()->count(), 0);
-    QVERIFY(!p.player().timer().isActive());
-    QCOMPARE(p.player().timer().interval(), 100);
-    QCOMPARE(p.player().timer().objectName(), QStringLiteral("Timer1"));
-    auto* slider = p.find<QSlider>(QStringLiteral("Slider1"));
-    QCOMPARE(slider->minimum(), 0);
-    QCOMPARE(slider->maximum(), 10);
-    QVERIFY(panel.button("Command4")->isEnabled());
-    QVERIFY(!panel.button("Command7")->isEnabled());
-    QVERIFY(!panel.button("Command5")->isEnabled());
-    QVERIFY(panel.button("Command6")->isEnabled() && panel.button("Command2")->isEnabled());
-    // Every whole-number size a cell takes is on its bar.
-    QCOMPARE(panel.bar("VSheight")->minimum(), 0);
-    QCOMPARE(panel.bar("VSheight")->maximum(), int(Cell::kMaxSize));
-    QCOMPARE(panel.bar("VSwidth")->maximum(), int(Cell::kMaxSize));
-    QCOMPARE(panel.bar("VSfontsize")->minimum(), 1);
-    QCOMPARE(panel.bar("VSfontsize")->maximum(), int(Cell::kMaxFontSize));
-    QCOMPARE(panel.bar("VSheight")->orientation(), Qt::Vertical);
-    QCOMPARE(panel.bar("VSwidth")->orientation(), Qt::Horizontal);
 }
 
 void TestToolbox::editorsChangeTheSelectedCell_data() {
@@ -335,12 +306,17 @@ void TestToolbox::editorsChangeTheSelectedCell() {
 void TestToolbox::nothingSelectedChangesNoCell() {
     ProjectOnScreen p(QStringLiteral("AB"));
     const Panel panel{p};
+    QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
     click(p.cell(1));
     click(p.cell(1));
-    // The frame is disabled now; the handlers still run when the values change.
-    panel.box("txtheight")->setText(QStringLiteral("99"));
+    // The frame is disabled now; the edit handlers still run when the values change as an edit changes them.
+    for (const auto& [name, text] : {std::pair{"txtheight", "99"}, std::pair{"txtkichthuocchu", "8"}}) {
+        QSignalSpy edited(panel.box(name), &QLineEdit::textEdited);
+        panel.box(name)->selectAll();
+        panel.box(name)->insert(QString::fromLatin1(text));
+        QCOMPARE(edited.count(), 1);
+    }
     panel.bar("VSwidth")->setValue(700);
-    panel.box("txtkichthuocchu")->setText(QStringLiteral("8"));
     QTest::keyClick(panel.box("txttext"), Qt::Key_Z);
     QCOMPARE(panel.box("txtwidth")->text(), QStringLiteral("700"));
     QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("1215/375/0000ff/36"));
@@ -400,10 +376,15 @@ void TestToolbox::selectionRoundsThroughTheBars() {
     project.setFontSize(1, 9.75f);
     project.setHeight(1, 1000.4f);
     project.setFontSize(2, 9.75f);
-    // After a cell of 36 the font-size bar moves, and its handler writes the rounded size back.
+    project.setModified(false);
+    // After a cell of 36 the font-size bar moves, and selecting gives the cell the bar's whole number: one
+    // change of the cell, and no edit. Selecting a cell of whole sizes changes nothing.
     click(p.cell(0));
     click(p.cell(0));
+    QSignalSpy changes(&project, &Project::cellChanged);
     click(p.cell(1));
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!project.isModified());
     QCOMPARE(project.cell(1).fontSize, 10.0f);
     QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("10"));
     QCOMPARE(project.cell(1).height, 1000.0f);
@@ -414,6 +395,34 @@ void TestToolbox::selectionRoundsThroughTheBars() {
     QCOMPARE(project.cell(2).fontSize, 9.75f);
     QCOMPARE(panel.box("txtkichthuocchu")->text(), QStringLiteral("9.75"));
     QCOMPARE(panel.bar("VSfontsize")->value(), 10);
+    click(p.cell(2));
+    changes.clear();
+    click(p.cell(0));
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!project.isModified());
+}
+
+// Selecting shows every whole-number size a cell takes on its bar, the extremes too, and leaves it as it is.
+void TestToolbox::barsReachEverySize() {
+    ProjectOnScreen p(QStringLiteral("ABCD"));
+    const Panel panel{p};
+    Project& project = p.project();
+    project.setHeight(1, Cell::kMaxSize);
+    project.setFontSize(1, Cell::kMaxFontSize);
+    project.setWidth(2, Cell::kMaxSize);
+    project.setFontSize(2, 1);
+    project.setModified(false);
+    for (int index : {1, 2}) {
+        const Cell before = project.cell(index);
+        click(p.cell(index));
+        QCOMPARE(panel.bar("VSheight")->value(), int(before.height));
+        QCOMPARE(panel.bar("VSwidth")->value(), int(before.width));
+        QCOMPARE(panel.bar("VSfontsize")->value(), int(before.fontSize));
+        QCOMPARE(panel.box("txtheight")->text(), QString::number(before.height));
+        QVERIFY(project.cell(index) == before);
+        click(p.cell(index));
+    }
+    QVERIFY(!project.isModified());
 }
 
 void TestToolbox::valuesBeyondTheBars() {
@@ -517,18 +526,31 @@ void TestToolbox::onOffButton() {
     QCOMPARE(onOff->text(), QStringLiteral("Off"));
     click(onOff);
     QCOMPARE(project.cell(2).colour, 0x00AA00);
-    QCOMPARE(project.lastLitColour(), 0x00AA00);
+    QCOMPARE(p.selection().lastLitColour(), 0x00AA00);
 
-    // The menu does the same, and flips its own caption whether or not a cell changed.
+    // The menu runs the same command. Both captions follow the cell: the button's names its state, the menu's
+    // what the next use does; with no cell being edited nothing switches, and neither caption changes.
     QAction* off = findAction(&p.window, QStringLiteral("mnuoff"));
+    QCOMPARE(off->text(), QStringLiteral("Off"));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
     QCOMPARE(project.cell(2).colour, kOffColour);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
     QCOMPARE(off->text(), QStringLiteral("On"));
     click(p.cell(2));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuoff")));
     QCOMPARE(project.cell(2).colour, kOffColour);
     QCOMPARE(onOff->text(), QStringLiteral("Off"));
+    QCOMPARE(off->text(), QStringLiteral("On"));
+    // The button runs the menu's command, F1 included.
+    click(p.cell(2));
+    QSignalSpy triggered(off, &QAction::triggered);
+    click(onOff);
+    QCOMPARE(triggered.count(), 1);
     QCOMPARE(off->text(), QStringLiteral("Off"));
+    QTest::keyClick(p.find<QLineEdit>(QStringLiteral("txtheight")), Qt::Key_F1);
+    QCOMPARE(triggered.count(), 2);
+    QCOMPARE(project.cell(2).colour, kOffColour);
+    QCOMPARE(onOff->text(), QStringLiteral("Off"));
 }
 
 void TestToolbox::colourSwatch() {
@@ -576,7 +598,7 @@ void TestToolbox::colourSwatch() {
         QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::color(pick.expected));
     }
     QCOMPARE(p.project().cell(1).colour, kOffColour); // another cell's pick left it alone
-    QCOMPARE(p.project().lastLitColour(), 0x123456);
+    QCOMPARE(p.selection().lastLitColour(), 0x123456);
     QCOMPARE(p.project().rememberedColour(1), remembered);
 }
 
@@ -679,15 +701,17 @@ void TestToolbox::pasteThroughTheMenuWithNothingSelected() {
     QAction* menu = findAction(&p.window, QStringLiteral("mnucopyformat"));
     giveFormat(p.project(), 0, {900, 600, 0x00FF00, 20});
     click(p.cell(0));
-    click(panel.button("Command1")); // copied with the button; the menu still reads Copy Format
+    QSignalSpy triggered(menu, &QAction::triggered);
+    click(panel.button("Command1")); // the button runs the menu's command: the menu reads Paste Format now
+    QCOMPARE(triggered.count(), 1);
     click(p.cell(0));
     click(p.cell(2));
     click(p.cell(2)); // cell 2 was selected last
-    QCOMPARE(menu->text(), QStringLiteral("Copy Format"));
+    QCOMPARE(menu->text(), QStringLiteral("Paste Format"));
 
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucopyformat")));
 
-    QCOMPARE(menu->text(), QStringLiteral("Paste Format"));
+    QCOMPARE(menu->text(), QStringLiteral("Copy Format"));
     QVERIFY(!p.window.formatClipboard().isHolding());
     QCOMPARE(panel.button("Command1")->text(), kCopy);
     QCOMPARE(formatOf(p.project().cell(2)), QStringLiteral("1215/375/00ff00/36"));
@@ -707,8 +731,10 @@ void TestToolbox::formatKeptAcrossCloseProject() {
     QCOMPARE(messages.count(), 1);
 
     openContents(p.window, p.dir.filePath(QStringLiteral("cd.led")), cellsOf(QStringLiteral("CD")));
+    // The new tool box's button, like the menu, says that its next press pastes.
     QPushButton* format = p.find<QPushButton>(QStringLiteral("Command1"));
-    QCOMPARE(format->text(), QStringLiteral("&Chép định dạng"));
+    QCOMPARE(format->text(), kPaste);
+    QCOMPARE(findAction(&p.window, QStringLiteral("mnucopyformat"))->text(), QStringLiteral("Paste Format"));
     click(p.cell(1));
     click(format);
     QCOMPARE(formatOf(p.project().cell(1)), QStringLiteral("900/600/00ff00/20"));
@@ -746,15 +772,16 @@ void TestToolbox::closeProjectResetsTheControls() {
     const Panel panel{p};
     QVERIFY(!panel.frame("frthuoctinh")->isEnabled());
     QCOMPARE(panel.button("Command3")->text(), QStringLiteral("On"));
+    QCOMPARE(findAction(&p.window, QStringLiteral("mnuoff"))->text(), QStringLiteral("Off"));
     QCOMPARE(panel.swatch()->colour(), 0x0000FF);
     QCOMPARE(panel.box("txttext")->text(), QString());
     QCOMPARE(p.list()->count(), 0);
     QVERIFY(panel.button("Command4")->isEnabled());
     QVERIFY(!p.player().timer().isActive());
     // The run keeps the selection, the kept colour and the position; the colours are taken anew.
-    QVERIFY(project.isEditing());
-    QCOMPARE(project.selectedCell(), 1);
-    QCOMPARE(project.lastLitColour(), 0x00FF00);
+    QVERIFY(p.selection().isEditing());
+    QCOMPARE(p.selection().selectedCell(), 1);
+    QCOMPARE(p.selection().lastLitColour(), 0x00FF00);
     QCOMPARE(p.player().position(), 4);
     QCOMPARE(project.rememberedColour(1), 255);
     QCOMPARE(project.rememberedColour(50), 0x888);

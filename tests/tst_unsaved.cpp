@@ -37,7 +37,7 @@ void click(QWidget* w) {
 void switchCellOff(ProjectOnScreen& p) {
     click(p.cell(0));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
-    p.project().endEditing();
+    p.selection().endEditing();
 }
 
 // A saved project of two cells at path, made as the wizard makes one.
@@ -111,7 +111,7 @@ void TestUnsaved::whatCountsAsAChange() {
     click(p.cell(1));
     click(p.cell(1));
     click(p.cell(0));
-    project.endEditing();
+    p.selection().endEditing();
     p.clickLine(1); // shows "010": playback
     QCOMPARE(p.shown(), QStringLiteral("010"));
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnugo")));
@@ -135,9 +135,9 @@ void TestUnsaved::whatCountsAsAChange() {
     p.clickLine(0);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnudeletescrip")));
     QVERIFY(!project.isModified());
-    project.endEditing();
+    p.selection().endEditing();
     click(p.cell(0));
-    QVERIFY(project.isEditing());
+    QVERIFY(p.selection().isEditing());
     QTest::keyClicks(p.find<QLineEdit>(QStringLiteral("txtheight")), QStringLiteral("0"));
     QCOMPARE(project.cell(0).height, 12150.0f);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuaddscrip")));

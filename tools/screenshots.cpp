@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
     trigger("mnunew");
 
     // The README's picture: a project with a cell selected.
-    if (window.project().isEditing()) {
+    if (window.cellSelection().isEditing()) {
         click(window.designSurface(), QPoint(700, 600));
     }
     window.player().showEntry(0);

@@ -1,4 +1,5 @@
 #include "app/quitonfirstpaint.h"
+#include "app/streamcommand.h"
 #include "project/projectfile.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
@@ -19,7 +20,7 @@ namespace {
 bool showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         for (const char* option :
-             {"--export-picture", "--export-animation", "--help", "-h", "--help-all", "--version", "-v"}) {
+             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -89,13 +90,31 @@ int main(int argc, char* argv[]) {
         QStringLiteral("scale"),
         QApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
         QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({picture, animation, scale});
+    const QCommandLineOption stream(
+        QStringLiteral("stream"),
+        QApplication::translate("main", "Plays the project's script in a loop to the sign's lighting controllers, "
+                                        "a frame every 100 ms, without a window, until ended (SIGTERM, Ctrl+C). "
+                                        "<url> is e131://HOST[:PORT]/UNIVERSE (e131:///UNIVERSE: multicast), "
+                                        "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE."),
+        QStringLiteral("url"));
+    const QCommandLineOption frames(
+        QStringLiteral("frames"),
+        QApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."), QStringLiteral("n"));
+    parser.addOptions({picture, animation, scale, stream, frames});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(stream)) {
+        if (positional.size() != 1) {
+            printError(QApplication::translate("main", "name the one project file to stream, as in: brightwave "
+                                                       "--stream e131://192.168.1.50/1 shop.led"));
+            return 2;
+        }
+        return streamFromCommandLine(parser.value(stream), parser.value(frames), positional.constFirst());
+    }
     if (parser.isSet(picture) || parser.isSet(animation)) {
         if (parser.isSet(picture) && parser.isSet(animation)) {
             printError(QApplication::translate("main", "give --export-picture or --export-animation, not both."));

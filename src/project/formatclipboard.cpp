@@ -1,5 +1,6 @@
 #include "project/formatclipboard.h"
 
+#include "project/cellselection.h"
 #include "project/project.h"
 
 void FormatClipboard::copy(const CellFormat& format) {
@@ -8,9 +9,10 @@ void FormatClipboard::copy(const CellFormat& format) {
     emit holdingChanged(true);
 }
 
-void FormatClipboard::paste(Project& project) {
-    const int index = project.selectedCell();
-    if (project.isEditing()) {
+void FormatClipboard::paste(const CellSelection& selection) {
+    Project& project = selection.project();
+    const int index = selection.selectedCell();
+    if (selection.isEditing()) {
         project.setHeight(index, static_cast<float>(held_.height));
         project.setWidth(index, static_cast<float>(held_.width));
         project.setFontSize(index, static_cast<float>(held_.fontSize));

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
-class Project;
+class CellSelection;
 
 // What Copy Format takes from the properties panel: whole-number height, width and font size, and the colour.
 struct CellFormat {
@@ -26,7 +26,7 @@ public:
     void copy(const CellFormat& format);
     // The held size and font size go to the selected cell while it is being edited (each as far as the cell
     // takes it); the colour goes to the last selected cell in any case. Nothing is held afterwards.
-    void paste(Project& project);
+    void paste(const CellSelection& selection);
 
 signals:
     void holdingChanged(bool holding);

@@ -5,21 +5,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// A step whose value is beyond its 16-bit or float type is skipped; the caller goes on with the next.
-template <typename Step> void orSkip(Step step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
-
-} // namespace
-
 Project::Project(QObject* parent) : QObject(parent) {
     for (int i = 0; i < kCells; ++i) {
         cells_[static_cast<std::size_t>(i)] = designCell(i);
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
     }
 }
 
@@ -47,7 +36,7 @@ template <typename T> void Project::assign(int index, T Cell::*property, const T
 void Project::changed(int index, bool differs) {
     emit cellChanged(index);
     // Only the cells a project uses are saved.
-    if (differs && open_ && index < count_ && notAnEdit_ == 0) {
+    if (differs && open_ && index < count_) {
         markCells();
     }
 }
@@ -68,10 +57,14 @@ void Project::open(const QString& projectPath, const QString& scriptPath, const 
         cells_[static_cast<std::size_t>(i)].visible = true;
         remembered_[static_cast<std::size_t>(i)] = contents.cells[static_cast<std::size_t>(i)].rememberedColour;
     }
+    for (int i = 0; i < kCells; ++i) {
+        const bool stored = i < count_ && i < static_cast<int>(contents.patch.size());
+        pixels_[static_cast<std::size_t>(i)] =
+            stored ? contents.patch[static_cast<std::size_t>(i)] : PixelRange::forCell(i);
+    }
     entries_ = contents.entries;
     selectedEntry_ = -1;
     open_ = true;
-    startsFollowing();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
     }
@@ -133,8 +126,10 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
     }
     entries_.clear();
     selectedEntry_ = -1;
+    for (int i = 0; i < kCells; ++i) {
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
+    }
     open_ = true;
-    startsFollowing();
     rememberColours();
     for (int i = 0; i < kCells; ++i) {
         emit cellChanged(i);
@@ -147,6 +142,7 @@ void Project::create(const QString& projectPath, const QString& scriptPath, cons
 void Project::close() {
     for (int i = 0; i < kCells; ++i) {
         cells_[static_cast<std::size_t>(i)] = designCell(i);
+        pixels_[static_cast<std::size_t>(i)] = PixelRange::forCell(i);
     }
     count_ = 0;
     entries_.clear();
@@ -156,9 +152,7 @@ void Project::close() {
     projectFile_ = FileIdentity();
     scriptFile_ = FileIdentity();
     displayString_.clear();
-    switchShowsOn_ = true;
     open_ = false;
-    startsFollowing();
     setModified(false);
     emit closed();
 }
@@ -228,76 +222,29 @@ bool Project::place(int index, float left, float top, float width, float height)
     return true;
 }
 
-void Project::select(int index) {
-    const Cell& cell = this->cell(index);
-    selectedCell_ = static_cast<std::int16_t>(index);
-    editing_ = true;
-    switchShowsOn_ = cell.colour != kOffColour;
-    if (switchShowsOn_) {
-        lastLitColour_ = cell.colour;
-    }
-    startsFollowing();
-    emit selectionChanged();
-    emit switchChanged(switchShowsOn_);
-}
-
-void Project::endEditing() {
-    editing_ = false;
-    emit selectionChanged();
-}
-
-void Project::switchSelectedCell() {
-    if (!editing_) {
-        return;
-    }
-    switchShowsOn_ = !switchShowsOn_;
-    setColour(selectedCell_, switchShowsOn_ ? lastLitColour_ : kOffColour);
-    emit switchChanged(switchShowsOn_);
-}
-
-void Project::setMoving(bool moving) {
-    moving_ = moving;
-    startsFollowing();
-    emit movingChanged(moving);
-}
-
-// Refresh puts the moving cell back where it stood when it began to follow the pointer: when a move starts,
-// and when another cell becomes the selected one (or another project's cells arrive) during a move.
-void Project::startsFollowing() {
-    if (!moving_) {
-        return;
-    }
-    const Cell& selected = cell(selectedCell_);
-    orSkip([&] { returnLeft_ = numbers::toInt16(selected.left); });
-    orSkip([&] { returnTop_ = numbers::toInt16(selected.top); });
-}
-
-void Project::recordGrab(float x, float y) {
-    orSkip([&] { grabX_ = numbers::toInt16(x); });
-    orSkip([&] { grabY_ = numbers::toInt16(y); });
-}
-
-void Project::moveSelectedTo(double left, double top) {
-    const Cell& selected = cell(selectedCell_);
-    orSkip([&] {
-        const std::int16_t w = numbers::toInt16(selected.width);
-        const std::int16_t h = numbers::toInt16(selected.height);
-        place(selectedCell_, numbers::toFloat(left), numbers::toFloat(top), w, h);
-    });
-}
-
-void Project::returnSelectedCell() {
-    // Outside a move the cell stands where it is.
-    if (!moving_) {
-        return;
-    }
-    Cell& cell = edit(selectedCell_);
-    const float left = returnLeft_;
-    const float top = returnTop_;
+void Project::setPosition(int index, float left, float top) {
+    Cell& cell = edit(index);
     const bool differs = cell.left != left || cell.top != top;
     cell.left = left;
     cell.top = top;
-    changed(selectedCell_, differs);
+    changed(index, differs);
+}
+
+void Project::takeWholeSizes(int index, const WholeSizes& sizes) {
+    Cell& cell = edit(index);
+    const Cell before = cell;
+    if (sizes.height && Cell::isSize(*sizes.height)) {
+        cell.height = static_cast<float>(*sizes.height);
+    }
+    if (sizes.width && Cell::isSize(*sizes.width)) {
+        cell.width = static_cast<float>(*sizes.width);
+    }
+    if (sizes.fontSize && Cell::isFontSize(*sizes.fontSize)) {
+        cell.fontSize = static_cast<float>(*sizes.fontSize);
+    }
+    if (cell != before) {
+        changed(index, false);
+    }
 }
 
 void Project::selectEntry(int index) {
@@ -355,6 +302,31 @@ void Project::showEntry(const QString& entry) {
             emit cellChanged(k);
         }
     }
+}
+
+bool Project::setPatch(const std::vector<PixelRange>& ranges) {
+    const std::size_t n = std::min(ranges.size(), static_cast<std::size_t>(count_));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!PixelRange::isFirst(ranges[i].first) || !PixelRange::isCount(ranges[i].count)) {
+            return false;
+        }
+    }
+    bool differs = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        differs = differs || pixels_[i] != ranges[i];
+        pixels_[i] = ranges[i];
+    }
+    if (differs) {
+        if (open_) {
+            markCells();
+        }
+        emit patchChanged();
+    }
+    return true;
+}
+
+std::vector<PixelRange> Project::patch() const {
+    return {pixels_.begin(), pixels_.begin() + count_};
 }
 
 void Project::setRememberedColour(int index, std::int32_t colour) {

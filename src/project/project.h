@@ -2,11 +2,13 @@
 
 #include "project/cell.h"
 #include "project/fileidentity.h"
+#include "project/pixelrange.h"
 
 #include <QObject>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A cell as a project file holds it, with the colour a played entry lights it with.
@@ -23,15 +25,17 @@ struct ProjectContents {
     // The two files as they were when these contents were read from them.
     FileIdentity projectFile;
     FileIdentity scriptFile;
+    // The pixels each cell lights on the sign, in cell order; cells beyond it get the default patch.
+    std::vector<PixelRange> patch;
 };
 
 // The open project: its cells, display string, script entries, the colours a played entry lights cells
-// with, its two paths, and the selection and move state that the design surface and the tool box share.
-// The windows show it by reading it and listening to its signals, and change it only through its functions.
+// with, and its two paths. The windows show it by reading it and listening to its signals; an edit lands only
+// through its setters (the selection, beside it in CellSelection, edits through them too).
 //
 // The cell array always holds every element a project can use (0 to 100); a project of N cells uses the
-// first N. Elements beyond N keep what they held, as do the selection, the move state and the remembered
-// colours of elements beyond N when another project opens; closing gives every cell its design values back.
+// first N. Elements beyond N keep what they held, as do the remembered colours of elements beyond N when
+// another project opens; closing gives every cell its design values back.
 class Project : public QObject {
     Q_OBJECT
 public:
@@ -78,35 +82,17 @@ public:
     void setVisible(int index, bool visible);
     // Left, top, width and height in one step; false (nothing changes) for a size the cell refuses.
     bool place(int index, float left, float top, float width, float height);
-
-    // The selection: a click selects a cell for editing in the tool box; the last selected cell stays the
-    // one that Off, a paste and a move act on after the selection ended.
-    int selectedCell() const { return selectedCell_; }
-    bool isEditing() const { return editing_; }
-    void select(int index);
-    void endEditing();
-    // The colour of the last lit cell selected: what On gives back to a cell switched off.
-    std::int32_t lastLitColour() const { return lastLitColour_; }
-    // What the next On/Off switches the selected cell to: true while it shows On (the next press is Off).
-    bool switchShowsOn() const { return switchShowsOn_; }
-    // On/Off on the selected cell, while one is being edited.
-    void switchSelectedCell();
-
-    // Moving: while on, the last selected cell follows the pointer with its grab point under it.
-    bool isMoving() const { return moving_; }
-    void setMoving(bool moving);
-    // The pointer moved over a cell outside a move: x and y (twips, in the cell) become the grab point. A value
-    // beyond 16 bits is skipped.
-    void recordGrab(float x, float y);
-    std::int16_t grabX() const { return grabX_; }
-    std::int16_t grabY() const { return grabY_; }
-    // Where Refresh returns the moving cell: its own place when it began to follow the pointer.
-    std::int16_t returnLeft() const { return returnLeft_; }
-    std::int16_t returnTop() const { return returnTop_; }
-    // Puts the selected cell at left, top (its grab point under the pointer), its size made whole twips.
-    void moveSelectedTo(double left, double top);
-    // Refresh: during a move, the moving cell back at that place; outside a move nothing changes.
-    void returnSelectedCell();
+    // Left and top in one step.
+    void setPosition(int index, float left, float top);
+    // The whole numbers that selecting gives a cell's sizes (where the tool box's spin bars had to move to show
+    // them); none for a size that stays as it is.
+    struct WholeSizes {
+        std::optional<std::int32_t> height;
+        std::optional<std::int32_t> width;
+        std::optional<std::int32_t> fontSize;
+    };
+    // Part of selecting a cell, not an edit: the cell shows the whole numbers, and nothing asks to be saved.
+    void takeWholeSizes(int index, const WholeSizes& sizes);
 
     // Script entries: one character per cell, "1" lit.
     const QStringList& entries() const { return entries_; }
@@ -130,23 +116,19 @@ public:
     // Takes the current colour of every cell of the project as its remembered one.
     void rememberColours();
 
+    // The patch: the pixels of the sign each cell lights when the script is streamed to its controllers.
+    const PixelRange& pixels(int index) const { return pixels_.at(static_cast<std::size_t>(index)); }
+    // Sets the pixels of cells 0 to ranges.size() - 1 of the project; false (nothing changes) when a range is
+    // beyond PixelRange's bounds. A change is an edit that Save writes.
+    bool setPatch(const std::vector<PixelRange>& ranges);
+    // The patch of the project's cells, in cell order.
+    std::vector<PixelRange> patch() const;
+
     // Holds changes that Save would write: to the cells since they were last written, or to the entries since
     // the script workbook was last written (Delete writes it too). Playback and the selection are no changes.
     bool isModified() const { return cellsModified_ || scriptModified_; }
     bool cellsModified() const { return cellsModified_; }
     bool scriptModified() const { return scriptModified_; }
-    // While one lives, cell changes are the windows showing the project (the tool box writing a selected
-    // cell's values back through its boxes), not edits.
-    class NotAnEdit {
-    public:
-        explicit NotAnEdit(Project& project) : project_(project) { ++project_.notAnEdit_; }
-        ~NotAnEdit() { --project_.notAnEdit_; }
-        NotAnEdit(const NotAnEdit&) = delete;
-        NotAnEdit& operator=(const NotAnEdit&) = delete;
-
-    private:
-        Project& project_;
-    };
     // Both parts at once: false after Save, true for a project restored from a recovery copy.
     void setModified(bool modified);
     // The script workbook now holds the entries as they are.
@@ -156,14 +138,12 @@ signals:
     void cellChanged(int index);
     void scriptChanged();
     void entrySelected(int index);
-    void selectionChanged();
-    void switchChanged(bool showsOn);
-    void movingChanged(bool moving);
     void modifiedChanged(bool modified);
     // A change that Save would write was made (each one, while the project is already modified too).
     void edited();
     void opened();
     void closed();
+    void patchChanged();
 
 private:
     Cell& edit(int index);
@@ -174,12 +154,12 @@ private:
     void markCells();
     void markScript();
     void setParts(bool cells, bool script);
-    void startsFollowing();
 
     bool open_ = false;
     int count_ = 0;
     std::array<Cell, kCells> cells_;
     std::array<std::int32_t, kCells> remembered_{};
+    std::array<PixelRange, kCells> pixels_;
     QString projectPath_;
     QString scriptPath_;
     QString displayString_;
@@ -188,16 +168,6 @@ private:
     QStringList entries_;
     int selectedEntry_ = -1;
 
-    std::int16_t selectedCell_ = 0;
-    bool editing_ = false;
-    bool moving_ = false;
-    bool switchShowsOn_ = true;
-    std::int32_t lastLitColour_ = 0;
-    std::int16_t grabX_ = 0;
-    std::int16_t grabY_ = 0;
-    std::int16_t returnLeft_ = 0;
-    std::int16_t returnTop_ = 0;
     bool cellsModified_ = false;
     bool scriptModified_ = false;
-    int notAnEdit_ = 0;
 };

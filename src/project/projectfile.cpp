@@ -205,6 +205,8 @@ Result<int> writeCells(workbook::Sheet& sheet, const Project& project) {
             writer.single(row, kTopColumn, cell.top);
             writer.single(row, kLeftColumn, cell.left);
             writer.litColour(row, litColour(project, i));
+            writer.whole(row, kFirstPixelColumn, static_cast<std::int32_t>(project.pixels(i).first));
+            writer.whole(row, kPixelCountColumn, static_cast<std::int32_t>(project.pixels(i).count));
         }
     } catch (const RuntimeError& e) {
         return Failure{e.description()};
@@ -343,6 +345,30 @@ std::optional<std::int32_t> litColourIn(workbook::Sheet& sheet, int row) {
     return static_cast<std::int32_t>(v);
 }
 
+// Columns 9 and 10: each, when present, a whole number within the patch's bounds; an empty one keeps the
+// default of one pixel per cell.
+PixelRange readPixels(workbook::Sheet& sheet, int index) {
+    const int row = objectRow(index);
+    PixelRange pixels = PixelRange::forCell(index);
+    // A pixel is counted, so 2.5 is no pixel number, where toLong alone would round it.
+    const auto whole = [](const workbook::CellValue& v) {
+        const std::int32_t n = v.toLong();
+        if (v.type() == workbook::CellValue::Type::Number && v.number() != n) {
+            throw RuntimeError(QStringLiteral("Type mismatch: %1 is not a whole number").arg(v.number()));
+        }
+        return n;
+    };
+    if (!sheet.cell(row, kFirstPixelColumn).isEmpty()) {
+        pixels.first = readNumber<std::int32_t>(sheet, row, kFirstPixelColumn, "first pixel", whole, 0,
+                                                PixelRange::kMaxPixels - 1);
+    }
+    if (!sheet.cell(row, kPixelCountColumn).isEmpty()) {
+        pixels.count =
+            readNumber<std::int32_t>(sheet, row, kPixelCountColumn, "pixel count", whole, 0, PixelRange::kMaxCount);
+    }
+    return pixels;
+}
+
 StoredCell readCell(workbook::Sheet& sheet, int index) {
     const int row = objectRow(index);
     bool any = false;
@@ -420,6 +446,7 @@ Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Prog
                 contents.count = readCount(book.sheet());
                 for (int i = 0; i < contents.count; ++i) {
                     contents.cells.push_back(readCell(book.sheet(), i));
+                    contents.patch.push_back(readPixels(book.sheet(), i));
                 }
             });
         }

@@ -30,6 +30,10 @@ inline constexpr int kPropertyColumns = 7;
 // After the seven: the colour the cell lights with (a Long), which for a cell that is off is the colour a
 // played entry lights it with. Files without it read column 4 for that colour.
 inline constexpr int kLitColourColumn = 8;
+// Then the cell's patch: its first pixel on the sign's LED strings and its number of pixels (each a whole
+// number). Files without them give cell i pixel i.
+inline constexpr int kFirstPixelColumn = 9;
+inline constexpr int kPixelCountColumn = 10;
 
 // Script workbook: entry j (from 0) is on row j + 1, its character k (from 0) in column k + 1, each a String
 // of one character, with no length cell and no terminator. Reading stops at the first row whose first cell

@@ -1,13 +1,15 @@
 #include "ui/designsurface.h"
 
 #include "core/twips.h"
+#include "project/cellselection.h"
 #include "project/project.h"
 #include "ui/celldrawing.h"
 #include "ui/cellwidget.h"
 
 #include <QMouseEvent>
 
-DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+DesignSurface::DesignSurface(Project& project, CellSelection& selection, QWidget* parent)
+    : QWidget(parent), project_(project), selection_(selection) {
     setObjectName(QStringLiteral("frmwork"));
     setWindowTitle(tr("Design"));
     setMouseTracking(true);
@@ -26,7 +28,7 @@ DesignSurface::DesignSurface(Project& project, QWidget* parent) : QWidget(parent
     }
     setAccessibleName(windowTitle());
     showSelection();
-    connect(&project_, &Project::selectionChanged, this, &DesignSurface::showSelection);
+    connect(&selection_, &CellSelection::selectionChanged, this, &DesignSurface::showSelection);
     connect(&project_, &Project::cellChanged, this, &DesignSurface::showCell);
     fitCells();
 }
@@ -69,41 +71,41 @@ void DesignSurface::frameCells(int count, bool framed) {
 
 void DesignSurface::showSelection() {
     for (CellWidget* cell : cells_) {
-        cell->setSelected(project_.isEditing() && cell->index() == project_.selectedCell());
+        cell->setSelected(selection_.isEditing() && cell->index() == selection_.selectedCell());
     }
 }
 
 void DesignSurface::onCellClicked(int index) {
-    if (project_.isEditing()) {
-        cellWidget(project_.selectedCell())->setFramed(false);
-        project_.endEditing();
+    if (selection_.isEditing()) {
+        cellWidget(selection_.selectedCell())->setFramed(false);
+        selection_.endEditing();
     } else {
         cellWidget(index)->setFramed(true);
-        project_.select(index);
+        selection_.select(index);
     }
 }
 
 void DesignSurface::toggleMove() {
     emit gridToggleRequested();
-    const bool moving = !project_.isMoving();
-    project_.setMoving(moving);
-    cellWidget(project_.selectedCell())->setFramed(moving);
+    const bool moving = !selection_.isMoving();
+    selection_.setMoving(moving);
+    cellWidget(selection_.selectedCell())->setFramed(moving);
 }
 
 void DesignSurface::onPointerOverCell(int index, float x, float y) {
-    if (!project_.isMoving()) {
-        project_.recordGrab(x, y);
+    if (!selection_.isMoving()) {
+        selection_.recordGrab(x, y);
         return;
     }
     const Cell& under = project_.cell(index);
-    project_.moveSelectedTo(static_cast<double>(under.left + x - static_cast<float>(project_.grabX())),
-                            static_cast<double>(under.top + y - static_cast<float>(project_.grabY())));
+    selection_.moveSelectedTo(static_cast<double>(under.left + x - static_cast<float>(selection_.grabX())),
+                              static_cast<double>(under.top + y - static_cast<float>(selection_.grabY())));
 }
 
 void DesignSurface::onSurfaceClicked() {
-    if (project_.isEditing()) {
-        cellWidget(project_.selectedCell())->setFramed(false);
-        project_.endEditing();
+    if (selection_.isEditing()) {
+        cellWidget(selection_.selectedCell())->setFramed(false);
+        selection_.endEditing();
     }
 }
 
@@ -125,12 +127,12 @@ void DesignSurface::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
-    if (!project_.isMoving()) {
+    if (!selection_.isMoving()) {
         return;
     }
     const QPointF p = event->position();
     const auto x = static_cast<float>(units::twips(p.x()));
     const auto y = static_cast<float>(units::twips(p.y()));
-    project_.moveSelectedTo(static_cast<double>(x - static_cast<float>(project_.grabX())),
-                            static_cast<double>(y - static_cast<float>(project_.grabY())));
+    selection_.moveSelectedTo(static_cast<double>(x - static_cast<float>(selection_.grabX())),
+                              static_cast<double>(y - static_cast<float>(selection_.grabY())));
 }

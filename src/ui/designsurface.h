@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+class CellSelection;
 class CellWidget;
 class Project;
 
@@ -12,7 +13,7 @@ class Project;
 class DesignSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit DesignSurface(Project& project, QWidget* parent = nullptr);
+    DesignSurface(Project& project, CellSelection& selection, QWidget* parent = nullptr);
 
     CellWidget* cellWidget(int index) const;
     // Frames the first count cells, or none (Grid Display).
@@ -42,6 +43,7 @@ private:
     void fitCells();
 
     Project& project_;
+    CellSelection& selection_;
     std::array<CellWidget*, 101> cells_{};
     bool pressed_ = false;
 };

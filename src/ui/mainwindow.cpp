@@ -8,6 +8,7 @@
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
 #include "ui/signexport.h"
@@ -22,12 +23,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -160,7 +163,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
-      recovery_(recoveryRoot) {
+      lighting_(project_), recovery_(recoveryRoot) {
     // The application sets the font before it makes the window; changed under a window that exists, it would
     // be laid out again in the new font.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
@@ -180,6 +183,13 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     createMenus();
     createToolBar();
     connect(&player_, &Player::playingChanged, this, &MainWindow::updateActions);
+    lightingStatus_ = new QLabel(this);
+    lightingStatus_->setObjectName(QStringLiteral("lightingStatus"));
+    statusBar()->addPermanentWidget(lightingStatus_, 1);
+    statusBar()->setVisible(false);
+    connect(&lighting_, &LightingController::runningChanged, this, &MainWindow::updateActions);
+    connect(&lighting_, &LightingController::runningChanged, this, &MainWindow::showLightingState);
+    connect(&lighting_, &LightingController::problemChanged, this, &MainWindow::showLightingState);
     connect(&project_, &Project::opened, this, [this] {
         showProjectWindows();
         updateActions();
@@ -259,11 +269,21 @@ void MainWindow::createActions() {
     });
     action(offAction_, "mnuoff", tr("Off"), QKeySequence(Qt::Key_F1), &MainWindow::switchSelectedCell);
     action(copyFormatAction_, "mnucopyformat", tr("Copy Format"), QKeySequence(Qt::Key_F2), &MainWindow::copyFormat);
+    // Each names what it does next, as the model tells: switch the edited cell off or on, copy or paste a format.
+    connect(&selection_, &CellSelection::switchChanged, offAction_,
+            [this](bool showsOn) { offAction_->setText(showsOn ? tr("Off") : tr("On")); });
+    connect(&clipboard_, &FormatClipboard::holdingChanged, copyFormatAction_,
+            [this](bool holding) { copyFormatAction_->setText(holding ? tr("Paste Format") : tr("Copy Format")); });
     action(addEntryAction_, "mnuaddscrip", tr("Add Scrip"), QKeySequence(Qt::CTRL | Qt::Key_A), &MainWindow::addEntry);
     action(deleteEntryAction_, "mnudeletescrip", tr("Delete Scrip"), {}, &MainWindow::deleteEntry);
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
+    action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
+    connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
+    action(stopLightingAction_, "mnustoplighting", tr("Stop L&ighting"), {}, nullptr);
+    connect(stopLightingAction_, &QAction::triggered, &lighting_, &LightingController::stop);
     action(optionAction_, "mnuoption", tr("&Option"), {}, &MainWindow::serialSettings);
     action(checkComAction_, "mnucheckcom", tr("Check COM"), {}, &MainWindow::checkCom);
     action(downloadAction_, "mnudownload", tr("&Download Firmware"), QKeySequence(Qt::SHIFT | Qt::Key_F4),
@@ -292,6 +312,8 @@ void MainWindow::createMenus() {
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
     menu(runMenu_, "mnurun", tr("&Run"));
     runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnulightingseparator");
+    runMenu_->addActions({lightingOutputAction_, startLightingAction_, stopLightingAction_});
     separator(runMenu_, "mnu4");
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
@@ -334,6 +356,9 @@ void MainWindow::updateActions() {
         a->setEnabled(open);
     }
     goAction_->setEnabled(!playing);
+    lightingOutputAction_->setEnabled(open);
+    startLightingAction_->setEnabled(open && !lighting_.isRunning());
+    stopLightingAction_->setEnabled(lighting_.isRunning());
     stopAction_->setEnabled(playing);
     pauseAction_->setEnabled(playing);
     // The menu's Download Firmware is always there; the toolbar's button only with a project.
@@ -474,7 +499,7 @@ bool MainWindow::offerRecovery() {
 
 void MainWindow::showProjectWindows() {
     if (!surface_) {
-        surface_ = new DesignSurface(project_);
+        surface_ = new DesignSurface(project_, selection_);
         // The window keeps its size; cells beyond its edges (a long string's last rows, a cell moved or
         // sized past them) are reached by scrolling.
         auto* scroller = new QScrollArea;
@@ -497,8 +522,9 @@ void MainWindow::showProjectWindows() {
     surfaceFrame_->setGeometry(units::rect(kSurfaceLeft, 0, kSurfaceWidth, kWindowHeight));
 
     if (!toolBox_) {
-        toolBox_ = new ToolBox(project_, player_, clipboard_,
-                               {goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
+        toolBox_ = new ToolBox(
+            project_, selection_, player_, clipboard_,
+            {offAction_, copyFormatAction_, goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
         // A fixed tool window: no close, minimise or maximise button.
         toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         // The window's outer width is the surface's left edge, so the two meet without overlapping; the frames
@@ -760,20 +786,19 @@ void MainWindow::refresh() {
     if (!surface_) {
         return;
     }
-    project_.returnSelectedCell();
+    selection_.returnSelectedCell();
     surface_->toggleMove();
 }
 
 void MainWindow::switchSelectedCell() {
-    project_.switchSelectedCell();
-    offAction_->setText(offAction_->text() == tr("Off") ? tr("On") : tr("Off"));
+    selection_.switchSelectedCell();
 }
 
+// A copy reads what the tool box's panel shows, so the tool box does the work.
 void MainWindow::copyFormat() {
     if (toolBox_) {
         toolBox_->copyOrPasteFormat();
     }
-    copyFormatAction_->setText(copyFormatAction_->text() == tr("Copy Format") ? tr("Paste Format") : tr("Copy Format"));
 }
 
 void MainWindow::addEntry() {
@@ -819,6 +844,28 @@ void MainWindow::stop() {
 
 void MainWindow::pause() {
     player_.pause();
+}
+
+void MainWindow::lightingOutput() {
+    LightingDialog dialog(project_, lighting_.settings(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    project_.setPatch(dialog.patch());
+    lighting_.setSettings(dialog.settings());
+    showLightingState();
+}
+
+// While lighting runs, the status bar says where the frames go, or once why they do not.
+void MainWindow::showLightingState() {
+    statusBar()->setVisible(lighting_.isRunning());
+    if (!lighting_.isRunning()) {
+        lightingStatus_->clear();
+    } else if (!lighting_.problem().isEmpty()) {
+        lightingStatus_->setText(tr("Lighting: %1").arg(lighting_.problem()));
+    } else {
+        lightingStatus_->setText(tr("Lighting: frames go to %1").arg(lighting_.settings().url()));
+    }
 }
 
 void MainWindow::serialSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -19,14 +20,16 @@
 class QAction;
 class QMdiArea;
 
+class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+#include "ui/lightingcontroller.h"
 #include "ui/toolbox.h"
 
 // The main window: a frame with child windows (the design surface and the tool box), the menus and the
-// toolbar. It owns the project, its playback and the format clipboard, and every command: one QAction each,
-// shared by the menu and the toolbar.
+// toolbar. It owns the project, the selection beside it, its playback and the format clipboard, and every
+// command: one QAction each, shared by the menu, the toolbar and the tool box's buttons.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,8 +38,10 @@ public:
     ~MainWindow() override;
 
     Project& project() { return project_; }
+    CellSelection& cellSelection() { return selection_; }
     Player& player() { return player_; }
     FormatClipboard& formatClipboard() { return clipboard_; }
+    LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
     // The project's windows, while a project is open; null otherwise.
     DesignSurface* designSurface() const { return surface_; }
@@ -103,14 +108,20 @@ private:
     void go();
     void stop();
     void pause();
+    void lightingOutput();
+    void showLightingState();
     void serialSettings();
     void checkCom();
     void downloadFirmware();
     void userGuide();
 
     Project project_;
+    CellSelection selection_{project_};
     Player player_;
     FormatClipboard clipboard_;
+    // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
+    LightingController lighting_;
+    QLabel* lightingStatus_ = nullptr;
     RecoveryStore recovery_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
@@ -145,6 +156,9 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* lightingOutputAction_ = nullptr;
+    QAction* startLightingAction_ = nullptr;
+    QAction* stopLightingAction_ = nullptr;
     QAction* optionAction_ = nullptr;
     QAction* checkComAction_ = nullptr;
     QAction* downloadAction_ = nullptr;

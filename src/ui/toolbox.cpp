@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/runtimeerror.h"
 #include "core/twips.h"
+#include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
@@ -87,18 +88,6 @@ QFont sized(const QWidget* w, double points, bool bold = false) {
     return f;
 }
 
-// Shows a cell's value on a spin bar: the nearest whole number (halves to even), which runs the bar's change
-// handler. A value the bar cannot take puts the bar at its nearest end silently, so the cell keeps its value.
-void showOnBar(QScrollBar* bar, double value) {
-    const double whole = std::nearbyint(value);
-    if (whole >= bar->minimum() && whole <= bar->maximum()) {
-        bar->setValue(static_cast<int>(whole));
-        return;
-    }
-    const QSignalBlocker blocker(bar);
-    bar->setValue(whole < bar->minimum() ? bar->minimum() : bar->maximum());
-}
-
 QString copyCaption() {
     return ToolBox::tr("&Chép định dạng");
 }
@@ -143,10 +132,13 @@ void ColourSwatch::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-ToolBox::ToolBox(Project& project, Player& player, FormatClipboard& clipboard, const ToolBoxCommands& commands,
-                 QWidget* parent)
-    : QWidget(parent), project_(project), player_(player), clipboard_(clipboard) {
+ToolBox::ToolBox(Project& project, CellSelection& selection, Player& player, FormatClipboard& clipboard,
+                 const ToolBoxCommands& commands, QWidget* parent)
+    : QWidget(parent), project_(project), selection_(selection), player_(player), clipboard_(clipboard) {
     build(commands);
+    showBars();
+    showSwitch(selection_.switchShowsOn());
+    showHolding(clipboard_.isHolding());
     connectPanel();
     connectScript();
     fillEntries();
@@ -256,14 +248,14 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     }
 
     // Every whole-number size a cell can take is on its bar; height and width spin in steps of 50 twips.
-    for (QScrollBar* bar : {heightBar_, widthBar_}) {
-        bar->setRange(0, static_cast<int>(Cell::kMaxSize));
-        bar->setSingleStep(50);
-        bar->setPageStep(50);
+    using Bar = CellSelection::Bar;
+    for (const auto& [bar, kind] : {std::pair{heightBar_, Bar::Height}, std::pair{widthBar_, Bar::Width},
+                                    std::pair{fontSizeBar_, Bar::FontSize}}) {
+        bar->setRange(CellSelection::barMinimum(kind), CellSelection::barMaximum(kind));
+        const int step = kind == Bar::FontSize ? 1 : 50;
+        bar->setSingleStep(step);
+        bar->setPageStep(step);
     }
-    fontSizeBar_->setRange(1, static_cast<int>(Cell::kMaxFontSize));
-    fontSizeBar_->setSingleStep(1);
-    fontSizeBar_->setPageStep(1);
 
     scriptFrame_ = frame("Frame1", tr("Kịch bản"), rect(0, 5040, 3735, 3735));
     goButton_ = button(scriptFrame_, "Command4", QString(), rect(1440, 360, 615, 375));
@@ -300,7 +292,9 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     slider_->setRange(0, 10);
     slider_->setAccessibleName(tr("Vị trí kịch bản"));
 
-    // The buttons run the main window's commands, as the Run and Edit menus do.
+    // The buttons run the main window's commands, as the Edit and Run menus do.
+    connect(onOffButton_, &QPushButton::clicked, commands.switchCell, &QAction::trigger);
+    connect(formatButton_, &QPushButton::clicked, commands.copyFormat, &QAction::trigger);
     connect(goButton_, &QPushButton::clicked, commands.go, &QAction::trigger);
     connect(stopButton_, &QPushButton::clicked, commands.stop, &QAction::trigger);
     connect(pauseButton_, &QPushButton::clicked, commands.pause, &QAction::trigger);
@@ -315,73 +309,93 @@ void ToolBox::fitFrames(int clientWidth) {
 }
 
 void ToolBox::applyToSelected(const std::function<void(int index)>& apply) {
-    if (!project_.isEditing()) {
+    if (!selection_.isEditing()) {
         return;
     }
     // Text that is no number, or a value the cell refuses, leaves the cell as it was.
     try {
-        apply(project_.selectedCell());
+        apply(selection_.selectedCell());
     } catch (const RuntimeError&) {
     }
 }
 
+// Only the user's own edits reach the cell: typing in a box, a key in the caption box, a spin of a bar. Showing
+// the selection sets the boxes and bars with their signals blocked.
 void ToolBox::connectPanel() {
-    connect(heightBox_, &QLineEdit::textChanged, this, [this] {
-        applyToSelected([this](int i) { project_.setHeight(i, numbers::toFloat(heightBox_->text())); });
+    connect(heightBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        applyToSelected([this, &text](int i) { project_.setHeight(i, numbers::toFloat(text)); });
     });
-    connect(widthBox_, &QLineEdit::textChanged, this,
-            [this] { applyToSelected([this](int i) { project_.setWidth(i, numbers::toFloat(widthBox_->text())); }); });
-    connect(fontSizeBox_, &QLineEdit::textChanged, this, [this] {
-        applyToSelected([this](int i) { project_.setFontSize(i, numbers::toFloat(fontSizeBox_->text())); });
+    connect(widthBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        applyToSelected([this, &text](int i) { project_.setWidth(i, numbers::toFloat(text)); });
+    });
+    connect(fontSizeBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        applyToSelected([this, &text](int i) { project_.setFontSize(i, numbers::toFloat(text)); });
     });
     // The box has not applied the key yet, so the cell takes the text as it was before it.
     captionBox_->installEventFilter(new BeforeKeyFilter(
         captionBox_, [this] { applyToSelected([this](int i) { project_.setCaption(i, captionBox_->text()); }); }));
-    const auto barWritesBox = [this](QScrollBar* bar, QLineEdit* box) {
-        connect(bar, &QAbstractSlider::valueChanged, this,
-                [box](int value) { box->setText(numbers::numberText(std::int32_t{value})); });
+    // A spin shows its whole number in the bar's box and gives it to the cell.
+    const auto spins = [this](QScrollBar* bar, QLineEdit* box, CellSelection::Bar kind) {
+        connect(bar, &QAbstractSlider::valueChanged, this, [this, box, kind](int value) {
+            box->setText(numbers::numberText(std::int32_t{value}));
+            selection_.spin(kind, value);
+        });
     };
-    barWritesBox(heightBar_, heightBox_);
-    barWritesBox(widthBar_, widthBox_);
-    barWritesBox(fontSizeBar_, fontSizeBox_);
+    spins(heightBar_, heightBox_, CellSelection::Bar::Height);
+    spins(widthBar_, widthBox_, CellSelection::Bar::Width);
+    spins(fontSizeBar_, fontSizeBox_, CellSelection::Bar::FontSize);
     connect(colourSwatch_, &QAbstractButton::clicked, this, &ToolBox::chooseColour);
-    connect(onOffButton_, &QPushButton::clicked, &project_, &Project::switchSelectedCell);
-    connect(formatButton_, &QPushButton::clicked, this, &ToolBox::copyOrPasteFormat);
 
-    connect(&project_, &Project::selectionChanged, this, &ToolBox::showSelection);
-    connect(&project_, &Project::switchChanged, this,
-            [this](bool showsOn) { onOffButton_->setText(showsOn ? tr("On") : tr("Off")); });
+    connect(&selection_, &CellSelection::selectionChanged, this, &ToolBox::showSelection);
+    connect(&selection_, &CellSelection::switchChanged, this, &ToolBox::showSwitch);
+    connect(&clipboard_, &FormatClipboard::holdingChanged, this, &ToolBox::showHolding);
 }
 
-// The order matters: every text and bar set below runs its change handler at once, and those write the shown
-// values back to the cell (so a bar's whole number can round the cell's size).
+void ToolBox::showSwitch(bool showsOn) {
+    onOffButton_->setText(showsOn ? tr("On") : tr("Off"));
+}
+
+// The caption names what the next press does.
+void ToolBox::showHolding(bool holding) {
+    formatButton_->setText(holding ? pasteCaption() : copyCaption());
+}
+
+void ToolBox::showBars() {
+    using Bar = CellSelection::Bar;
+    for (const auto& [bar, kind] : {std::pair{heightBar_, Bar::Height}, std::pair{widthBar_, Bar::Width},
+                                    std::pair{fontSizeBar_, Bar::FontSize}}) {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(selection_.barPosition(kind));
+    }
+}
+
+// Shows the selected cell as selecting left it (its sizes on the bars, a size the bars had to move to made whole),
+// with every box's and bar's signals blocked: showing is no edit.
 void ToolBox::showSelection() {
-    if (!project_.isEditing()) {
+    if (!selection_.isEditing()) {
         propertiesFrame_->setEnabled(false);
         return;
     }
-    // Showing the cell rounds a value the bars cannot hold (a font size of 9.75 becomes 10): a selection is no
-    // edit, so that alone does not ask to be saved.
-    const Project::NotAnEdit showing(project_);
-    const int index = project_.selectedCell();
+    const int index = selection_.selectedCell();
     const Cell& cell = project_.cell(index);
     propertiesFrame_->setEnabled(true);
     indexLabel_->setText(QString::number(index));
     indexLabel_->setAccessibleName(indexCaption_->text() + u' ' + indexLabel_->text());
     colourSwatch_->setColour(cell.colour);
-    fontSizeBox_->setText(numbers::numberText(cell.fontSize));
-    showOnBar(fontSizeBar_, cell.fontSize);
-    showOnBar(heightBar_, cell.height);
-    showOnBar(widthBar_, cell.width);
-    widthBox_->setText(numbers::numberText(cell.width));
-    heightBox_->setText(numbers::numberText(cell.height));
-    captionBox_->setText(cell.caption);
+    showBars();
+    for (const auto& [box, text] :
+         {std::pair{fontSizeBox_, numbers::numberText(cell.fontSize)},
+          std::pair{widthBox_, numbers::numberText(cell.width)},
+          std::pair{heightBox_, numbers::numberText(cell.height)}, std::pair{captionBox_, cell.caption}}) {
+        const QSignalBlocker blocker(box);
+        box->setText(text);
+    }
     captionBox_->setFocus();
 }
 
 // The swatch can be used only while the frame is enabled, so a cell is being edited. A cancel changes nothing.
 void ToolBox::chooseColour() {
-    const int index = project_.selectedCell();
+    const int index = selection_.selectedCell();
     const std::optional<std::int32_t> chosen = dialogs::chooseColour(this, project_.cell(index).colour);
     if (!chosen) {
         return;
@@ -404,21 +418,14 @@ void ToolBox::copyOrPasteFormat() {
         }
         format.colour = colourSwatch_->colour();
         clipboard_.copy(format);
-        formatButton_->setText(pasteCaption());
         return;
     }
     const CellFormat& held = clipboard_.held();
-    {
-        const QSignalBlocker height(heightBox_);
-        const QSignalBlocker width(widthBox_);
-        const QSignalBlocker fontSize(fontSizeBox_);
-        heightBox_->setText(numbers::numberText(held.height));
-        widthBox_->setText(numbers::numberText(held.width));
-        colourSwatch_->setColour(held.colour);
-        fontSizeBox_->setText(numbers::numberText(held.fontSize));
-    }
-    clipboard_.paste(project_);
-    formatButton_->setText(copyCaption());
+    heightBox_->setText(numbers::numberText(held.height));
+    widthBox_->setText(numbers::numberText(held.width));
+    colourSwatch_->setColour(held.colour);
+    fontSizeBox_->setText(numbers::numberText(held.fontSize));
+    clipboard_.paste(selection_);
 }
 
 void ToolBox::connectScript() {

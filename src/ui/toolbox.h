@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class CellSelection;
 class FormatClipboard;
 class Player;
 class Project;
@@ -37,6 +38,8 @@ private:
 
 // The commands of the main window that the tool box's buttons run.
 struct ToolBoxCommands {
+    QAction* switchCell = nullptr;
+    QAction* copyFormat = nullptr;
     QAction* go = nullptr;
     QAction* stop = nullptr;
     QAction* pause = nullptr;
@@ -46,18 +49,19 @@ struct ToolBoxCommands {
 
 // The tool box: the properties panel edits the selected cell, the format button copies and pastes formats,
 // the script frame holds the entries and the playback buttons, and the slider shows the playback position.
-// It changes the project only through Project, Player and FormatClipboard.
+// It shows the project, the selection and the player by reading them and listening to their signals; only the
+// user's own edits change them, through Project, CellSelection, Player and FormatClipboard.
 class ToolBox : public QWidget {
     Q_OBJECT
 public:
-    ToolBox(Project& project, Player& player, FormatClipboard& clipboard, const ToolBoxCommands& commands,
-            QWidget* parent = nullptr);
+    ToolBox(Project& project, CellSelection& selection, Player& player, FormatClipboard& clipboard,
+            const ToolBoxCommands& commands, QWidget* parent = nullptr);
 
     // The frames give up to the window's border what the design width cannot keep.
     void fitFrames(int clientWidth);
 
-    // Copy Format or Paste Format: a copy takes what the panel shows; a paste shows the held format in the
-    // panel and gives it to the cell.
+    // Copy Format or Paste Format, the work of the main window's command: a copy takes what the panel shows;
+    // a paste shows the held format in the panel and gives it to the cell.
     void copyOrPasteFormat();
 
 private:
@@ -65,6 +69,9 @@ private:
     void connectPanel();
     void connectScript();
     void showSelection();
+    void showSwitch(bool showsOn);
+    void showHolding(bool holding);
+    void showBars();
     void applyToSelected(const std::function<void(int index)>& apply);
     void chooseColour();
     void fillEntries();
@@ -73,6 +80,7 @@ private:
     void showSlider();
 
     Project& project_;
+    CellSelection& selection_;
     Player& player_;
     FormatClipboard& clipboard_;
 

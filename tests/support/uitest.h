@@ -41,6 +41,7 @@ public:
     QTemporaryDir dir;
 
     Project& project() { return window.project(); }
+    CellSelection& selection() { return window.cellSelection(); }
     Player& player() { return window.player(); }
     DesignSurface* surface() const;
     ToolBox* toolBox() const;

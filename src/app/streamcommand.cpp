@@ -1,0 +1,112 @@
+#include "app/streamcommand.h"
+
+#include "output/framesource.h"
+#include "output/lightingstream.h"
+#include "output/outputsettings.h"
+#include "output/udptransport.h"
+#include "project/projectfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("main", text);
+}
+
+void printLine(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                 message.toLocal8Bit().constData());
+}
+
+// SIGTERM and SIGINT end the stream from the event loop, through a socket pair, so that the terminating
+// packets still go out.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+// The script's entries in order, each as the design surface shows it when played; no entries: the design.
+std::vector<PixelFrame> framesOf(Project& project, const OutputSettings& settings) {
+    std::vector<PixelFrame> frames;
+    for (const QString& entry : project.entries()) {
+        project.showEntry(entry);
+        frames.push_back(pixelframes::build(project, settings.order, settings.brightness));
+    }
+    if (frames.empty()) {
+        frames.push_back(pixelframes::build(project, settings.order, settings.brightness));
+    }
+    return frames;
+}
+
+} // namespace
+
+int streamFromCommandLine(const QString& url, const QString& frameText, const QString& projectArgument) {
+    QString error;
+    std::optional<OutputSettings> settings = OutputSettings::fromUrl(url, &error);
+    if (!settings) {
+        printLine(error);
+        return 2;
+    }
+    qint64 frameLimit = 0;
+    if (!frameText.isEmpty()) {
+        bool ok = false;
+        frameLimit = frameText.toLongLong(&ok);
+        if (!ok || frameLimit < 1) {
+            printLine(tr("the number of frames is a whole number from 1 up, not \"%1\".").arg(frameText));
+            return 2;
+        }
+    }
+    // The colour order and the brightness limit are the ones the Lighting Output window keeps.
+    QSettings stored(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
+    const OutputSettings remembered = OutputSettings::load(stored);
+    settings->order = remembered.order;
+    settings->brightness = remembered.brightness;
+
+    const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
+    const Result<ProjectContents> read = ProjectFile::read(projectPath);
+    if (!read.ok()) {
+        printLine(read.error());
+        return 1;
+    }
+    if (settings->protocol != LightingProtocol::Ola && !settings->multicast) {
+        if (UdpTransport::lookUp(settings->host, &error).isNull()) {
+            printLine(error);
+            return 1;
+        }
+    }
+    Project project;
+    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
+    auto source = std::make_shared<LoopedFrames>(framesOf(project, *settings));
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+        printLine(tr("the signal handler could not be set up."));
+        return 1;
+    }
+    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    LightingStream stream(*settings, OutputSettings::sourceId(stored), source);
+    stream.setFrameLimit(frameLimit);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &stream, &LightingStream::stop);
+    QObject::connect(&stream, &LightingStream::stopped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&stream, &LightingStream::problem, &stream, [](const QString& why) { printLine(why); });
+    QObject::connect(&stream, &LightingStream::recovered, &stream, [] { printLine(tr("the frames go out again.")); });
+    stream.start();
+    QCoreApplication::exec();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "output/frametransport.h"
+
+#include <QElapsedTimer>
+#include <memory>
+
+namespace ola::client {
+class StreamingClient;
+}
+
+// Frames to a running OLA daemon (olad) through libola's streaming client, one DmxBuffer a universe. The
+// daemon is never started from here: when none runs, that is the reason the frame did not go, and the
+// connection is tried again every few seconds.
+class OlaTransport : public FrameTransport {
+public:
+    explicit OlaTransport(const OutputSettings& settings);
+    ~OlaTransport() override;
+
+    QString send(const PixelFrame& frame) override;
+
+private:
+    QString connectToDaemon();
+
+    OutputSettings settings_;
+    std::unique_ptr<ola::client::StreamingClient> client_;
+    QElapsedTimer lastAttempt_;
+    QString connectError_;
+};
