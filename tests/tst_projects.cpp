@@ -1480,6 +1480,17 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!watcher.progress() || !watcher.progress()->isVisible());
     }
+    // Reading is quicker than writing, and the script is as large as a workbook may be: the project workbook
+    // gets as many notes beside its cells, so that Open too lasts past the half second on a fast machine.
+    {
+        const std::unique_ptr<workbook::Workbook> book = workbook::Workbook::open(p.project().projectPath());
+        for (int row = 1; row <= 19801; ++row) {
+            for (int column = 20; column < 120; ++column) {
+                book->firstSheet().setCell(row, column, std::int16_t(1));
+            }
+        }
+        book->save();
+    }
     p.project().setEntries({});
     {
         BusyWatcher watcher(p.window);

@@ -5,6 +5,7 @@
 #include "core/runtimeerror.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
+#include "project/stepprogress.h"
 #include "project/textfile.h"
 #include "workbook/spreadsheet.h"
 
@@ -13,9 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -77,53 +76,6 @@ private:
     QString path_;
     std::unique_ptr<workbook::Workbook> book_;
     workbook::Sheet* sheet_ = nullptr;
-};
-
-// A long step's progress in thousandths, passed on as it moves, and the end always.
-class Steps {
-public:
-    static constexpr int kTotal = 1000;
-
-    explicit Steps(const ProjectFile::Progress& progress) : progress_(progress) { tell(0); }
-    bool watched() const { return static_cast<bool>(progress_); }
-    void report(int done) {
-        if (done != done_) {
-            tell(done);
-        }
-    }
-    // The part from..to of the way, as part of count done.
-    void report(int from, int to, qsizetype part, qsizetype count) {
-        report(from + static_cast<int>(static_cast<std::int64_t>(to - from) * part / std::max<qsizetype>(count, 1)));
-    }
-    void finish() { report(kTotal); }
-
-    // Runs the whole read or write of a workbook, the bulk of the time, beside the caller, who is told every
-    // 50 ms that it goes on (so a window stays alive), as a creep from `from` toward `to`. Unwatched, it just
-    // runs. The work touches only its own workbook.
-    template <typename Work> Result<> whileTelling(int from, int to, Work work) {
-        if (!watched()) {
-            return work();
-        }
-        std::future<Result<>> result = std::async(std::launch::async, std::move(work));
-        double left = to - from;
-        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-            left *= 0.9;
-            tell(to - static_cast<int>(std::ceil(left)));
-        }
-        report(to);
-        return result.get();
-    }
-
-private:
-    void tell(int done) {
-        done_ = done;
-        if (progress_) {
-            progress_(done, kTotal);
-        }
-    }
-
-    ProjectFile::Progress progress_;
-    int done_ = -1;
 };
 
 // --- Writing ------------------------------------------------------------------------------------------------
@@ -246,7 +198,7 @@ std::vector<int> scriptExtent(const workbook::Sheet& sheet) {
 // every cell was written and, without a target, only when a cell changed: a script the file already holds
 // leaves the file as it was. The entries are the part of the steps from `from` to `written`, the saving the
 // rest.
-Result<> writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
+Result<> writeEntries(Book& book, const QStringList& entries, StepProgress& steps, int from, int written,
                       const QString& target = QString()) {
     int changed = 0;
     try {
@@ -276,11 +228,9 @@ Result<> writeEntries(Book& book, const QStringList& entries, Steps& steps, int 
         return Failure{e.description()};
     }
     if (target.isEmpty() && changed == 0) {
-        steps.report(Steps::kTotal);
         return {};
     }
-    return steps.whileTelling(written, Steps::kTotal,
-                              [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
+    return target.isEmpty() ? book.save() : book.saveAs(target);
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
@@ -427,8 +377,8 @@ QString ProjectFile::scriptPathFor(const QString& projectPath) {
     return projectlayout::scriptPath(projectPath);
 }
 
-Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Progress& progress) {
-    Steps steps(progress);
+Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Watch& watch) {
+    StepProgress steps(watch);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
         return Failure{tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
@@ -440,16 +390,19 @@ Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Prog
     contents.scriptFile = FileIdentity::of(scriptPath);
     {
         Book book(projectPath);
-        Result<> cells = steps.whileTelling(0, 50, [&book] { return book.open(); });
-        if (cells) {
-            cells = attempt([&] {
+        const Result<> cells = steps.whileTelling(0, 50, [&book, &contents] {
+            Result<> opened = book.open();
+            if (!opened) {
+                return opened;
+            }
+            return attempt([&] {
                 contents.count = readCount(book.sheet());
                 for (int i = 0; i < contents.count; ++i) {
                     contents.cells.push_back(readCell(book.sheet(), i));
                     contents.patch.push_back(readPixels(book.sheet(), i));
                 }
             });
-        }
+        });
         if (!cells) {
             steps.finish();
             return Failure{notAProject(projectPath, cells.error())};
@@ -461,10 +414,13 @@ Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Prog
         return contents;
     }
     Book book(scriptPath);
-    Result<> entries = steps.whileTelling(50, 950, [&book] { return book.open(); });
-    if (entries) {
-        entries = attempt([&] { contents.entries = readEntries(book.sheet()); });
-    }
+    const Result<> entries = steps.whileTelling(50, StepProgress::kTotal, [&book, &contents] {
+        Result<> opened = book.open();
+        if (!opened) {
+            return opened;
+        }
+        return attempt([&] { contents.entries = readEntries(book.sheet()); });
+    });
     steps.finish();
     if (!entries) {
         return Failure{unreadableScripts(scriptPath, entries.error())};
@@ -542,12 +498,12 @@ Result<> ProjectFile::writeNewProject(const Project& project) {
     return {};
 }
 
-Result<> ProjectFile::save(Project& project, const Progress& progress) {
+Result<> ProjectFile::save(Project& project, const Watch& watch) {
     const auto failed = [](const QString& path, const QString& why) {
         return Failure{
             tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
     };
-    Steps steps(progress);
+    StepProgress steps(watch);
     {
         Book book(project.projectPath());
         Result<> saved = book.open();
@@ -570,11 +526,15 @@ Result<> ProjectFile::save(Project& project, const Progress& progress) {
     // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
     const bool scriptExisted = QFileInfo::exists(project.scriptPath());
-    Result<> saved =
-        steps.whileTelling(50, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (saved) {
-        saved = writeEntries(script, project.entries(), steps, 400, 600);
-    }
+    const Result<> saved = steps.whileTelling(
+        50, StepProgress::kTotal, [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
+            Result<> opened = openScript(script, path);
+            if (!opened) {
+                return opened;
+            }
+            steps.report(400);
+            return writeEntries(script, entries, steps, 400, 600);
+        });
     steps.finish();
     // A script file made here is this project's own even when writing its entries failed.
     if (saved || !scriptExisted) {
@@ -601,9 +561,9 @@ void ProjectFile::rememberFiles(Project& project) {
     project.setFileIdentities(FileIdentity::of(project.projectPath()), FileIdentity::of(project.scriptPath()));
 }
 
-Result<> ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
+Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watch) {
     const auto failed = [](const QString& why) { return Failure{tr("Khong ghi duoc file kich ban!") + u'\n' + why}; };
-    Steps steps(progress);
+    StepProgress steps(watch);
     Book script(project.scriptPath());
     const Result<> opened =
         steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
@@ -612,7 +572,10 @@ Result<> ProjectFile::deleteEntry(Project& project, int index, const Progress& p
         return failed(opened.error());
     }
     project.removeEntry(index);
-    const Result<> written = writeEntries(script, project.entries(), steps, 400, 600);
+    const Result<> written =
+        steps.whileTelling(400, StepProgress::kTotal, [&script, &steps, entries = project.entries()] {
+            return writeEntries(script, entries, steps, 400, 600);
+        });
     steps.finish();
     if (!written) {
         return failed(written.error());
@@ -647,7 +610,7 @@ Result<> ProjectFile::saveCopy(const Project& project, const QString& projectPat
     Book script(project.scriptPath());
     Result<> copied = script.openOrAdd(scriptPath);
     if (copied) {
-        Steps unwatched({});
+        StepProgress unwatched({});
         copied = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
     }
     if (!copied) {

@@ -4,9 +4,11 @@
 #include "core/twips.h"
 #include "device/serialsettings.h"
 #include "project/projectfile.h"
+#include "ui/busywork.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
+#include "ui/filemessages.h"
 #include "ui/fonts.h"
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
@@ -88,65 +90,8 @@ private:
     QList<QAction*> actions_;
 };
 
-// Long file work shows a sign of life: the busy cursor at once, and a progress window once the work has lasted
-// half a second, which keeps the windows painted while it runs. Both go when this goes.
-class BusyWork {
-public:
-    static constexpr int kShowAfterMs = 500;
-
-    BusyWork(QWidget* window, const QString& label) : dialog_(label, QString(), 0, 1, window) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        dialog_.setObjectName(QStringLiteral("busyProgress"));
-        dialog_.setWindowTitle(QCoreApplication::applicationName());
-        dialog_.setCancelButton(nullptr);
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(kShowAfterMs);
-        dialog_.setAutoReset(false);
-        dialog_.setAutoClose(false);
-        clock_.start();
-    }
-    ~BusyWork() {
-        dialog_.hide();
-        QApplication::restoreOverrideCursor();
-    }
-    BusyWork(const BusyWork&) = delete;
-    BusyWork& operator=(const BusyWork&) = delete;
-
-    ProjectFile::Progress progress() {
-        return [this](int done, int total) {
-            if (dialog_.maximum() != total) {
-                dialog_.setMaximum(total);
-            }
-            if (done != dialog_.value()) {
-                dialog_.setValue(done);
-            }
-            // The dialog decides on its own only when the value moves; a long wait at one value counts too.
-            if (!dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs) {
-                dialog_.show();
-            }
-            if (dialog_.isVisible()) {
-                QCoreApplication::processEvents();
-            }
-        };
-    }
-
-private:
-    QProgressDialog dialog_;
-    QElapsedTimer clock_;
-};
-
-// The files named as the question names them: "a.led", or "a.led" and "a.crp".
-QString namedFiles(const QStringList& paths) {
-    QStringList quoted;
-    for (const QString& path : paths) {
-        quoted << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
-    }
-    return quoted.join(MainWindow::tr(" and "));
-}
-
-void inform(const QString& text) {
-    msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
-}
+using filemessages::inform;
+using filemessages::namedFiles;
 
 // A child window of the frame around the widget, sized to the widget's designed client area.
 QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) {
@@ -163,7 +108,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
-      lighting_(project_), recovery_(recoveryRoot) {
+      lighting_(project_), recovery_(project_, recoveryRoot) {
     // The application sets the font before it makes the window; changed under a window that exists, it would
     // be laid out again in the new font.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
@@ -206,22 +151,6 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     connect(&project_, &Project::closed, this, &MainWindow::updateTitle);
     connect(&project_, &Project::modifiedChanged, this, &QWidget::setWindowModified);
 
-    recoveryTimer_.setSingleShot(true);
-    recoveryTimer_.setInterval(kRecoveryDelayMs);
-    connect(&recoveryTimer_, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
-    connect(&project_, &Project::edited, this, [this] {
-        if (project_.isModified()) {
-            recoveryTimer_.start();
-        }
-    });
-    // Saved, or dropped (the question allowed it), or a new project: the copy has nothing left to keep.
-    connect(&project_, &Project::modifiedChanged, this, [this](bool modified) {
-        if (!modified) {
-            recoveryTimer_.stop();
-            recovery_.discard();
-        }
-    });
-    connect(&project_, &Project::opened, this, [this] { recoveryFailureShown_ = false; });
     updateActions();
     updateTitle();
 }
@@ -377,7 +306,6 @@ bool MainWindow::exitProcess() {
     if (!mayDropProject(Drop::Exit)) {
         return false;
     }
-    recoveryTimer_.stop();
     recovery_.discard();
     endProcess(0);
     return true;
@@ -423,76 +351,8 @@ bool MainWindow::mayDropProject(Drop why) {
     }
 }
 
-void MainWindow::writeRecoveryCopy() {
-    if (!project_.isOpen() || !project_.isModified()) {
-        return;
-    }
-    const Result<> written = recovery_.write(project_);
-    if (!written && !recoveryFailureShown_) {
-        recoveryFailureShown_ = true;
-        inform(tr("Khong ghi duoc ban sao phuc hoi cua du an \"%1\"; hay luu du an thuong xuyen.\n%2")
-                   .arg(QFileInfo(project_.projectPath()).fileName(), written.error()));
-    }
-}
-
 bool MainWindow::offerRecovery() {
-    bool restored = false;
-    for (const RecoveryStore::Found& found : recovery_.findLeftCopies()) {
-        // One project is open at a time: the other copies wait for the next start.
-        if (restored) {
-            recovery_.release(found);
-            continue;
-        }
-        if (!found.contents) {
-            inform(tr("Khong doc duoc ban sao phuc hoi \"%1\"; ban sao duoc giu nguyen va se khong hoi lai.\n%2")
-                       .arg(QDir::toNativeSeparators(found.folder), found.contents.error()));
-            recovery_.markReported(found);
-            continue;
-        }
-        QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
-                          "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
-                          "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
-                           .arg(QDir::toNativeSeparators(found.projectPath), found.written);
-        QStringList changed;
-        if (found.contents->projectFile.changedOnDisk(found.projectPath)) {
-            changed << found.projectPath;
-        }
-        if (found.contents->scriptFile.changedOnDisk(found.scriptPath)) {
-            changed << found.scriptPath;
-        }
-        if (!changed.isEmpty()) {
-            text += u'\n' + (changed.size() == 1 ? tr("\nThe file %1 was changed after this copy was made (by another "
-                                                      "program or window). Restore keeps that change in the file; "
-                                                      "Save asks before it writes over it.")
-                                                 : tr("\nThe files %1 were changed after this copy was made (by "
-                                                      "another program or window). Restore keeps those changes in "
-                                                      "the files; Save asks before it writes over them."))
-                                .arg(namedFiles(changed));
-        }
-        switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
-        case msgbox::Restore:
-            project_.open(found.projectPath, found.scriptPath, *found.contents);
-            recovery_.adopt(found);
-            // Unsaved until Save writes the project's own files.
-            project_.setModified(true);
-            restored = true;
-            break;
-        case msgbox::Discard: {
-            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
-            const Result<> removed = recovery_.remove(found);
-            if (!removed) {
-                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
-                          "chay sau.")
-                           .arg(QDir::toNativeSeparators(found.folder), removed.error()));
-            }
-            break;
-        }
-        default:
-            recovery_.release(found);
-            break;
-        }
-    }
-    return restored;
+    return recovery_.offerLeftCopies();
 }
 
 // --- Project windows ----------------------------------------------------------------------------------------
@@ -598,7 +458,7 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
 
 bool MainWindow::openProject(const QString& path) {
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang mo du an..."));
-    const Result<ProjectContents> read = ProjectFile::read(path, busy->progress());
+    const Result<ProjectContents> read = ProjectFile::read(path, busy->watch());
     if (!read) {
         busy.reset();
         inform(read.error());
@@ -650,7 +510,7 @@ bool MainWindow::saveProject() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
-    const Result<> saved = ProjectFile::save(project_, busy->progress());
+    const Result<> saved = ProjectFile::save(project_, busy->watch());
     busy.reset();
     if (!saved) {
         inform(saved.error());
@@ -825,7 +685,7 @@ void MainWindow::deleteEntry() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-    const Result<> deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
+    const Result<> deleted = ProjectFile::deleteEntry(project_, index, busy->watch());
     busy.reset();
     if (!deleted) {
         inform(deleted.error());

@@ -5,6 +5,7 @@
 #include "project/player.h"
 #include "project/project.h"
 #include "project/recoverystore.h"
+#include "ui/recoverycontroller.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -59,9 +60,9 @@ public:
     void openFromArguments(const QStringList& arguments);
     // At start: offers each recovery copy left by a run that crashed or was killed. True when one was restored.
     bool offerRecovery();
-    RecoveryStore& recoveryStore() { return recovery_; }
+    RecoveryStore& recoveryStore() { return recovery_.store(); }
     // How long after the last change the recovery copy is written.
-    static constexpr int kRecoveryDelayMs = 3000;
+    static constexpr int kRecoveryDelayMs = RecoveryController::kDelayMs;
 
     // Ends the process; the application quits its event loop with the code. Tests record the call.
     std::function<void(int)> endProcess;
@@ -86,7 +87,6 @@ private:
     // dropped on purpose), false to stop (cancelled, or the save failed and said why).
     bool mayDropProject(Drop why);
     void updateTitle();
-    void writeRecoveryCopy();
     // Ends the run once the question about unsaved changes allows it.
     bool exitProcess();
 
@@ -122,10 +122,7 @@ private:
     // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
-    RecoveryStore recovery_;
-    QTimer recoveryTimer_;
-    // One message per project when its recovery copy cannot be written, not one every few seconds.
-    bool recoveryFailureShown_ = false;
+    RecoveryController recovery_;
 
     QMdiArea* area_ = nullptr;
     QPointer<DesignSurface> surface_;
