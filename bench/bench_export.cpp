@@ -5,13 +5,15 @@
 // beforehand, into a GIF of the same timing in the same run. The whole export is timed on our side, drawing
 // included; only the convert process on the other.
 #include "export/gifanimationwriter.h"
+#include "export/signexport.h"
 #include "project/project.h"
-#include "ui/signexport.h"
+#include "render/scriptframes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPalette>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -68,8 +70,8 @@ Project& project() {
     return *made;
 }
 
-SignFrames::Look look() {
-    return SignFrames::lookOf(nullptr, false);
+render::FrameStyle look() {
+    return render::FrameStyle::surface(QGuiApplication::palette());
 }
 
 struct Findings {
@@ -127,7 +129,7 @@ double convertSeconds(const QString& program, qint64& bytes) {
     const QString frames = folder().filePath(QStringLiteral("frames"));
     QDir().mkpath(frames);
     QStringList args{QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-loop"), QStringLiteral("0")};
-    SignFrames drawn(project(), look());
+    render::ScriptFrames drawn(project(), look());
     for (int e = 0; e < kEntries; ++e) {
         const QString name = QStringLiteral("f%1.png").arg(e, 4, 10, QLatin1Char('0'));
         if (!drawn.frame(e).save(QDir(frames).filePath(name), "PNG")) {
@@ -182,7 +184,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a measurement is missing\n");
         return 1;
     }
-    const QSize size = SignFrames(project(), look()).pictureSize();
+    const QSize size = render::ScriptFrames(project(), look()).pictureSize();
     std::printf("%d entries of %d cells, %d x %d pixels: %.0f ms and %lld bytes here, %.0f ms and %lld bytes "
                 "with convert -delay 10 -loop 0\n",
                 kEntries, Project::kCells, size.width(), size.height(), ours * 1e3,

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format-14
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-l10n-tools qt6-translations-l10n
     libxlsxwriter-dev libminizip-dev zlib1g-dev libgif-dev
     libbenchmark-dev
     python3 python3-openpyxl python3-pil

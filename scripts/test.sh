@@ -9,6 +9,12 @@ scripts/install-deps.sh
 find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/fixtures/*' -print0 |
     xargs -0 clang-format-14 --dry-run --Werror
 
+# No include reaches above its layer (the suite runs this check too).
+python3 scripts/check-layers.py
+
+# The translation files in step with the texts of the code: CI fails when lupdate would change one.
+scripts/translations.sh check
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

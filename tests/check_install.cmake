@@ -12,6 +12,17 @@ foreach(f bin/brightwave share/applications/brightwave.desktop
         message(FATAL_ERROR "not installed: ${f}")
     endif()
 endforeach()
+# The installed executable finds its windows module where the install put it.
+file(GLOB_RECURSE module ${prefix}/*/brightwave/libbrightwave_windows.so)
+if(NOT module)
+    message(FATAL_ERROR "not installed: the windows module")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen BRIGHTWAVE_QUIT_WHEN_SHOWN=1
+    XDG_DATA_HOME=${prefix}/data-home XDG_CONFIG_HOME=${prefix}/config-home ${prefix}/bin/brightwave
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the installed brightwave did not show its window: ${rc} ${err}")
+endif()
 file(READ ${prefix}/share/applications/brightwave.desktop desktop)
 if(NOT desktop MATCHES "Exec=brightwave %f" OR NOT desktop MATCHES "MimeType=application/x-brightwave-project;")
     message(FATAL_ERROR "desktop entry does not open .led projects")

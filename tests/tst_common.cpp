@@ -3,7 +3,6 @@
 #include "core/runtimeerror.h"
 #include "core/twips.h"
 #include "core/vni.h"
-#include "ui/colours.h"
 
 #include <QTest>
 
@@ -92,8 +91,6 @@ void TestCommon::twipsAndColours() {
     QCOMPARE(units::px(11500), 767);
     QCOMPARE(units::px(375), 25);
     QCOMPARE(units::twips(25), 375.0);
-    QCOMPARE(units::color(255), QColor(255, 0, 0));
-    QCOMPARE(units::colorValue(QColor(192, 192, 192)), units::kOffColor);
     QCOMPARE(units::rgb(0, 192, 0), 0x00C000);
 }
 

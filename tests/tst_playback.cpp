@@ -1,8 +1,8 @@
 // Script playback: Go, the tick stepping through the list in a loop, Pause, Stop, the slider with its knob
 // one step behind, clicks during playback, ticks with nothing to show, and the button and Run menu states.
 #include "core/twips.h"
+#include "render/colours.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
 #include "uitest.h"

@@ -72,6 +72,8 @@ private slots:
     void failuresNameTheFileAndMakeNothing();
     void litColourColumn_data();
     void litColourColumn();
+    void valuesACellTakes_data();
+    void valuesACellTakes();
     void scriptNotesSurviveSaveAndDelete();
 
     // The model.
@@ -273,6 +275,8 @@ void TestProject::failuresNameTheFileAndMakeNothing() {
     QVERIFY(!saved.ok());
     QVERIFY2(saved.error().contains(QDir::toNativeSeparators(nowhere)), qPrintable(saved.error()));
     QVERIFY(saved.error().startsWith(QStringLiteral("Khong luu duoc du an vao file")));
+    // Nothing was there, so nothing "stays as it was".
+    QVERIFY2(!saved.error().contains(QStringLiteral("van giu nhu truoc")), qPrintable(saved.error()));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("gone"))));
 
     const Result<> deleted = ProjectFile::deleteEntry(project, 0);
@@ -323,6 +327,66 @@ void TestProject::litColourColumn() {
     QVERIFY2(read.ok(), qPrintable(read.error()));
     QCOMPARE(read->cells[0].cell.colour, kOffColour);
     QCOMPARE(read->cells[0].rememberedColour, remembered);
+}
+
+void TestProject::valuesACellTakes_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<workbook::CellValue>("value");
+    QTest::addColumn<QString>("refusal"); // what the message says after the row and column; "" when taken
+
+    const QString colours = QStringLiteral("outside the values a cell takes (from 0 to 16777215)");
+    QTest::newRow("colour black") << 4 << workbook::CellValue(std::int32_t(0)) << QString();
+    QTest::newRow("colour white") << 4 << workbook::CellValue(std::int32_t(0xFFFFFF)) << QString();
+    QTest::newRow("colour as text") << 4 << workbook::CellValue(QStringLiteral("65280")) << QString();
+    QTest::newRow("colour below black") << 4 << workbook::CellValue(std::int32_t(-5)) << "holds -5, " + colours;
+    QTest::newRow("colour just beyond white")
+        << 4 << workbook::CellValue(std::int32_t(0x1000000)) << "holds 16777216, " + colours;
+    QTest::newRow("colour beyond a Long")
+        << 4 << workbook::CellValue::fromDouble(1099511627776.0) << "holds 1099511627776, " + colours;
+    QTest::newRow("colour as text beyond a Long")
+        << 4 << workbook::CellValue(QStringLiteral("-3000000000")) << "holds -3000000000, " + colours;
+    QTest::newRow("colour a word") << 4 << workbook::CellValue(QStringLiteral("red"))
+                                   << QStringLiteral("holds \"red\", which is not a number of its type");
+    QTest::newRow("width beyond the spin bar")
+        << 3 << workbook::CellValue(std::int32_t(40000))
+        << QStringLiteral("holds 40000, outside the values a cell takes (from 0 to 32767)");
+    QTest::newRow("height beyond a Single")
+        << 2 << workbook::CellValue::fromDouble(1e39)
+        << QStringLiteral("holds 1E+39, outside the values a cell takes (from 0 to 32767)");
+    QTest::newRow("font size zero") << 5 << workbook::CellValue(std::int32_t(0))
+                                    << QStringLiteral("holds 0, outside the values a cell takes (more than 0, up to "
+                                                      "2160)");
+}
+
+// A stored value is taken as the cell takes it, or refused naming its row, column and the values it may have.
+void TestProject::valuesACellTakes() {
+    QFETCH(int, column);
+    QFETCH(workbook::CellValue, value);
+    QFETCH(QString, refusal);
+    const QString led = path(QStringLiteral("values.led"));
+    QList<std::tuple<int, int, workbook::CellValue>> cells = {{1, 1, workbook::CellValue(std::int16_t(2))}};
+    for (int row = 2; row <= 3; ++row) {
+        cells << std::tuple{row, 1, workbook::CellValue(QStringLiteral("A"))}
+              << std::tuple{row, 2, workbook::CellValue(1215.0f)} << std::tuple{row, 3, workbook::CellValue(375.0f)}
+              << std::tuple{row, 4, workbook::CellValue(std::int32_t(255))}
+              << std::tuple{row, 5, workbook::CellValue(36.0f)} << std::tuple{row, 6, workbook::CellValue(1215.0f)}
+              << std::tuple{row, 7, workbook::CellValue(0.0f)};
+    }
+    cells << std::tuple{3, column, value};
+    QVERIFY(writeWorkbook(led, cells));
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    if (refusal.isEmpty()) {
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        if (column == 4) {
+            QCOMPARE(read->cells[1].cell.colour, value.toLong());
+        }
+        return;
+    }
+    QVERIFY(!read.ok());
+    const QString names = QStringLiteral("row 3, column %1 (%2) ")
+                              .arg(column)
+                              .arg(QStringList{"", "", "Height", "Width", "ForeColor", "FontSize"}.at(column));
+    QVERIFY2(read.error().contains(names + refusal), qPrintable(read.error()));
 }
 
 // A script workbook that also holds notes: beside an entry past an empty cell, below the script past an

@@ -904,8 +904,6 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
 void TestProjects::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failed");
-    QTest::newRow("project file gone") << "gone"
-                                       << "fail.led";
     QTest::newRow("no room on the disk") << "no room"
                                          << "fail.led";
     // A cell holds at most 32767 characters: the other cells are not saved without it.
@@ -936,10 +934,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         design.replace(QStringLiteral("[A]"),
                        QStringLiteral("[") + QString(40000, QLatin1Char('y')) + QLatin1Char(']'));
     }
-    if (fault == QLatin1String("gone")) {
-        QVERIFY(QFile::remove(led));
-        QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
-    } else if (fault == QLatin1String("no room")) {
+    if (fault == QLatin1String("no room")) {
         const FileSizeLimit limit(512);
         QVERIFY(triggerAction(&forms, QStringLiteral("mnusave")));
     } else if (fault == QLatin1String("long caption")) {
@@ -954,15 +949,15 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     QCOMPARE(messages.last().title, kInfo);
     QCOMPARE(messages.last().icon(), int(msgbox::Information));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
+    // The failed file is there as it was, and the message says so; a folder in its place is no such file.
+    QCOMPARE(messages.last().text.contains(QStringLiteral("file nay van giu nhu truoc khi luu")),
+             fault != QLatin1String("folder"));
     QCOMPARE(snapshot(forms).section(QStringLiteral("tool box shown"), 0, 0), design);
     // Only a save that succeeded selects the last entry.
     QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 
     // The failed file and every file after it stay as they were; a file saved before the failure is saved.
-    if (fault == QLatin1String("gone")) {
-        QVERIFY(!QFileInfo::exists(led));
-        QCOMPARE(readBytes(crp), crpBefore);
-    } else if (fault == QLatin1String("no room") || fault == QLatin1String("long caption")) {
+    if (fault == QLatin1String("no room") || fault == QLatin1String("long caption")) {
         QCOMPARE(readBytes(led), ledBefore);
         QCOMPARE(readBytes(crp), crpBefore);
     } else {
@@ -971,8 +966,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
         QVERIFY(QDir(crp).isEmpty());
     }
     // No half-written file is left beside them.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(),
-             fault == QLatin1String("gone") || fault == QLatin1String("folder") ? 1 : 2);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), fault == QLatin1String("folder") ? 1 : 2);
 }
 
 // --- Open ---------------------------------------------------------------------------------------------------

@@ -44,7 +44,7 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnusaveas", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
          {"mnucloseproject", "&Close Project", {}, false},
          {"mnuexportpicture", "Export &Picture...", {}, false},
-         {"mnuexportanimation", "Export &Animation...", {}, false},
+         {"mnuexportanimation", "Export Ani&mation...", {}, false},
          {"mnug", "", {}, true},
          {"mnuexit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), true}},
         {{"mnuview", "&View", {}, true},
@@ -68,7 +68,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnuoption", "&Option", {}, true},
          {"mnucheckcom", "Check COM", {}, true},
          {"mnudownload", "&Download Firmware", QKeySequence(Qt::SHIFT | Qt::Key_F4), true}},
-        {{"mnuhelp", "&Help", {}, true}, {"mnuhuongdan", "Huong dan su dung chuong trinh", {}, true}},
+        {{"mnuhelp", "&Help", {}, true},
+         {"mnuhuongdan", "Huong dan su dung chuong trinh", {}, true},
+         {"mnulanguage", "&Language", {}, true}},
     };
     return tree;
 }
@@ -101,6 +103,7 @@ class TestShell : public QObject {
     Q_OBJECT
 private slots:
     void menuTreeAfterStartUp();
+    void mnemonicsAreDistinctInEachMenu();
     void toolbar();
     void availabilityInBothStates();
     void closeProjectReturnsToNoProject();
@@ -148,6 +151,27 @@ void TestShell::menuTreeAfterStartUp() {
     QVERIFY(!grid->isChecked());
     // The start shows no child window.
     QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+}
+
+// Alt and a letter reaches one item of an open menu only when no other item of that menu claims the letter.
+void TestShell::mnemonicsAreDistinctInEachMenu() {
+    MainWindow forms;
+    for (QAction* top : forms.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        QVERIFY(menu);
+        QHash<QString, QString> claimed;
+        for (QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (item->isSeparator() || key.isEmpty()) {
+                continue;
+            }
+            const QString letter = key.toString();
+            QVERIFY2(!claimed.contains(letter),
+                     qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" both take %4")
+                                    .arg(top->text(), claimed.value(letter), item->text(), letter)));
+            claimed.insert(letter, item->text());
+        }
+    }
 }
 
 void TestShell::toolbar() {

@@ -1,15 +1,17 @@
 // File › Export Picture… and Export Animation… and the command-line exports, read back by Pillow: the picture
 // against a grab() of the surface, each frame against the surface playing its entry, the timing and looping,
 // and what a cancelled or failed export and a damaged project leave behind.
+#include "export/signexport.h"
 #include "msgboxrecorder.h"
 #include "pillow.h"
 #include "project/projectfile.h"
+#include "python.h"
+#include "render/colours.h"
+#include "render/scriptframes.h"
 #include "testfiles.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
-#include "ui/signexport.h"
 #include "uitest.h"
 
 #include <QDir>
@@ -20,6 +22,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <unistd.h>
 
 namespace {
 
@@ -45,7 +53,8 @@ QRect exportedArea(const ProjectOnScreen& p) {
             box = box.united(p.cell(i)->geometry());
         }
     }
-    return box.adjusted(-SignFrames::kMargin, -SignFrames::kMargin, SignFrames::kMargin, SignFrames::kMargin);
+    return box.adjusted(-render::FrameRenderer::kMargin, -render::FrameRenderer::kMargin,
+                        render::FrameRenderer::kMargin, render::FrameRenderer::kMargin);
 }
 
 int countPixels(const QImage& image, const QRect& area, QRgb colour) {
@@ -63,7 +72,7 @@ int countPixels(const QImage& image, const QRect& area, QRgb colour) {
 // margin may reach beyond the surface's edge).
 QImage surfaceUnder(const ProjectOnScreen& p, const QRect& area) {
     QImage picture(area.size(), QImage::Format_RGB32);
-    picture.fill(surfaceGround(p.surface()->palette()));
+    picture.fill(render::FrameStyle::surface(p.surface()->palette()).ground);
     QPainter(&picture).drawImage(QPoint(0, 0), grabSurface(p), area);
     return picture;
 }
@@ -81,7 +90,7 @@ QString checkFrame(const QImage& drawn, const QImage& shown, ProjectOnScreen& p,
     if (drawn.size() != shown.size()) {
         return QStringLiteral("size differs");
     }
-    const QRgb ground = surfaceGround(p.surface()->palette()).rgb() & 0xFFFFFF;
+    const QRgb ground = render::FrameStyle::surface(p.surface()->palette()).ground.rgb() & 0xFFFFFF;
     if ((shown.pixel(0, 0) & 0xFFFFFF) != ground) {
         return QStringLiteral("the ground is not the surface's");
     }
@@ -135,15 +144,21 @@ struct Run {
     QByteArray err;
 };
 
-// The built application, started as a user starts it from a shell.
-Run runApplication(const QStringList& arguments, bool withPlatform = true) {
+// The built application, started as a user starts it from a shell (in folder, when one is given), with the
+// environment's variables and those given.
+Run runApplication(const QStringList& arguments, bool withPlatform = true, const QString& folder = QString(),
+                   const QList<std::pair<QString, QString>>& variables = {}) {
     QProcess process;
+    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (withPlatform) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRIGHTWAVE_APP), arguments);
@@ -159,6 +174,39 @@ Run runApplication(const QStringList& arguments, bool withPlatform = true) {
     run.err = process.readAllStandardError();
     return run;
 }
+
+// Each file's SHA-256 as Python's hashlib reads it, or what went wrong.
+QStringList digests(const QStringList& paths) {
+    const python::Result r =
+        python::run(QStringLiteral("import hashlib, sys\n"
+                                   "for path in sys.argv[1:]:\n"
+                                   "    print(hashlib.sha256(open(path, 'rb').read()).hexdigest())\n"),
+                    paths);
+    if (r.exitCode != 0) {
+        return {QString::fromUtf8(r.err)};
+    }
+    return QString::fromLatin1(r.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A project saved as its two workbooks, with a symbolic link and a hard link to each file beside it.
+struct SavedProject {
+    explicit SavedProject(ProjectOnScreen& p)
+        : led(p.dir.filePath(QStringLiteral("shop.led"))), crp(p.dir.filePath(QStringLiteral("shop.crp"))) {
+        if (!triggerAction(&p.window, QStringLiteral("mnusave")) ||
+            !QFile::link(QStringLiteral("shop.led"), p.dir.filePath(QStringLiteral("led-link.png"))) ||
+            !QFile::link(QStringLiteral("shop.crp"), p.dir.filePath(QStringLiteral("crp-link.gif"))) ||
+            ::link(QFile::encodeName(led).constData(), QFile::encodeName(p.dir.filePath("led-hard.gif")).constData()) ||
+            ::link(QFile::encodeName(crp).constData(), QFile::encodeName(p.dir.filePath("crp-hard.png")).constData())) {
+            led.clear();
+        }
+        before = digests({led, crp});
+        folder = folderEntries(p.dir.path());
+    }
+    QString led;
+    QString crp;
+    QStringList before;
+    QStringList folder;
+};
 
 } // namespace
 
@@ -177,6 +225,10 @@ private slots:
     void failedExportSaysWhy();
     void commandLine();
     void commandLineRefusals();
+    void commandLineLoadsNoWidgets();
+    void commandLineNeverWritesOverTheProject();
+    void exportDialogTurnsTheProjectsFilesDown_data();
+    void exportDialogTurnsTheProjectsFilesDown();
 };
 
 void TestSignExport::initTestCase() {
@@ -247,7 +299,7 @@ void TestSignExport::framesAreTheSurfacePlayingEachEntry() {
     ProjectOnScreen p({kRed, kGreen, kBlue, kYellow, kRed}, entries);
     p.player().showEntry(1);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QCOMPARE(frames.frameCount(), int(entries.size()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
@@ -287,7 +339,7 @@ void TestSignExport::animationFromTheMenu() {
     }
     p.player().showEntry(3);
     const QString before = onScreen(p);
-    SignFrames frames(p.project(), SignFrames::lookOf(p.surface(), false));
+    render::ScriptFrames frames(p.project(), render::FrameStyle::surface(p.surface()->palette()));
     QList<QImage> drawn;
     for (int n = 0; n < frames.frameCount(); ++n) {
         drawn << frames.frame(n);
@@ -475,8 +527,8 @@ void TestSignExport::commandLine() {
     }
 }
 
-// A damaged or missing project and an output that cannot be written: the reason on stderr, a non-zero exit and
-// no file.
+// A damaged, missing or looping project, an output that cannot be written and a wrong use of the options: the
+// reason on stderr, a non-zero exit and no file.
 void TestSignExport::commandLineRefusals() {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("damaged.led"));
@@ -485,6 +537,8 @@ void TestSignExport::commandLineRefusals() {
     const QString missing = dir.filePath(QStringLiteral("missing.led"));
     const QString out = dir.filePath(QStringLiteral("out.gif"));
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/out.png"));
+    const QString loop = dir.filePath(QStringLiteral("loop.led"));
+    QVERIFY(QFile::link(QStringLiteral("loop.led"), loop));
 
     ProjectOnScreen p({kRed}, {});
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
@@ -503,16 +557,181 @@ void TestSignExport::commandLineRefusals() {
          QStringLiteral("1 or 2"),
          2},
         {{QStringLiteral("--export-picture"), out}, QStringLiteral("project file"), 2},
+        {{QStringLiteral("--export-picture"), QString(), good},
+         QStringLiteral("brightwave: --export-picture needs the name of the file to write"),
+         2},
+        {{QStringLiteral("--export-animation"), out, QStringLiteral("--scale"), QStringLiteral("2"), good},
+         QStringLiteral("brightwave: --scale is for --export-picture only"),
+         2},
+        {{QStringLiteral("--scale"), QStringLiteral("1"), good}, QStringLiteral("--scale is for --export-picture"), 2},
+        {{QStringLiteral("--export-picture"), out, loop},
+         QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself"),
+         1},
     };
+    // Every case is run, and each one that goes wrong is told.
+    QStringList wrong;
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
         const Run run = runApplication(c.arguments);
-        QVERIFY2(run.exitCode == c.exitCode,
-                 qPrintable(c.arguments.join(u' ') + QStringLiteral(" gave ") + QString::number(run.exitCode)));
-        QVERIFY2(QString::fromLocal8Bit(run.err).contains(c.message), run.err.constData());
-        QVERIFY(run.out.isEmpty());
+        const QString err = QString::fromLocal8Bit(run.err);
+        if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
+            wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
+        }
     }
-    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("damaged.led")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("damaged.led"), QStringLiteral("loop.led")}));
+}
+
+// Whatever name leads to the project's own files (the name itself, "./", a symbolic or a hard link, a path through
+// another folder), the export is refused with the reason and exit 1, and both files stay byte for byte.
+void TestSignExport::commandLineNeverWritesOverTheProject() {
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("sub")));
+    const SavedProject saved(p);
+    QVERIFY(!saved.led.isEmpty());
+    struct Case {
+        QString option;
+        QString output;
+        QString project;
+        QString named; // the project's file the message names, "" when the output names it itself
+    };
+    const QString picture = QStringLiteral("--export-picture");
+    const QString animation = QStringLiteral("--export-animation");
+    const QList<Case> cases = {
+        {picture, QStringLiteral("shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("shop.crp"), QStringLiteral("shop.led"), {}},
+        {picture, QStringLiteral("./shop.led"), QStringLiteral("shop.led"), {}},
+        {animation, QStringLiteral("sub/../shop.crp"), saved.led, {}},
+        {picture, QStringLiteral("led-link.png"), QStringLiteral("shop.led"), saved.led},
+        {animation, p.dir.filePath(QStringLiteral("crp-link.gif")), QStringLiteral("./shop.led"), saved.crp},
+        {animation, QStringLiteral("led-hard.gif"), QStringLiteral("shop.led"), saved.led},
+        {picture, QStringLiteral("crp-hard.png"), QStringLiteral("sub/../shop.led"), saved.crp},
+    };
+    for (const Case& c : cases) {
+        const QString what = c.option + u' ' + c.output + u' ' + c.project;
+        const Run run = runApplication({c.option, c.output, c.project}, true, p.dir.path());
+        const QString err = QString::fromLocal8Bit(run.err);
+        QVERIFY2(run.exitCode == 1, qPrintable(what + QStringLiteral(" gave ") + QString::number(run.exitCode)));
+        QVERIFY2(err.contains(QStringLiteral("brightwave: An export cannot be written to \"%1\"")
+                                  .arg(QDir::toNativeSeparators(c.output))),
+                 qPrintable(what + QStringLiteral(": ") + err));
+        const QString named = c.named.isEmpty() ? QStringLiteral("itself") : QDir::toNativeSeparators(c.named);
+        QVERIFY2(err.contains(named), qPrintable(what + QStringLiteral(": ") + err));
+        QCOMPARE(digests({saved.led, saved.crp}), saved.before);
+        QCOMPARE(folderEntries(p.dir.path()), saved.folder);
+    }
+    QCOMPARE(QFileInfo(p.dir.filePath(QStringLiteral("led-link.png"))).symLinkTarget(), saved.led);
+}
+
+void TestSignExport::exportDialogTurnsTheProjectsFilesDown_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named"); // the project's file the message names
+    QTest::addColumn<QString>("instead");
+    QTest::newRow("picture onto the project file") << "mnuexportpicture"
+                                                   << "shop.led"
+                                                   << "shop.led"
+                                                   << "sign.png";
+    QTest::newRow("animation onto a link to the script") << "mnuexportanimation"
+                                                         << "crp-link.gif"
+                                                         << "shop.crp"
+                                                         << "sign.gif";
+    QTest::newRow("picture onto a hard link of the script") << "mnuexportpicture"
+                                                            << "./crp-hard.png"
+                                                            << "shop.crp"
+                                                            << "sign.png";
+}
+
+// In the real save dialog: a name that leads to the project's own files is turned down with a message while the
+// dialog stays open, and the dialog never asks whether to replace it; the next name typed is written.
+void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QFETCH(QString, instead);
+    MsgBoxRecorder messages;
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    const SavedProject saved(p);
+    QVERIFY(!saved.led.isEmpty());
+    dialogs::clearQueue();
+
+    QStringList replaceQuestions;
+    QStringList typedNames;
+    bool stayedOpen = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            // A user who was asked would say Yes, as one does when meaning to write the file.
+            replaceQuestions << question->text();
+            question->button(QMessageBox::Yes) ? question->button(QMessageBox::Yes)->click() : question->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !name->isVisible()) {
+            return;
+        }
+        if (typedNames.isEmpty()) {
+            typedNames << typed;
+        } else if (typedNames.size() == 1 && messages.count() == 1) {
+            stayedOpen = true;
+            typedNames << instead;
+        } else {
+            return;
+        }
+        name->setText(typedNames.constLast());
+        // Pressed after this tick returns, so that the ticks go on while a question the key brings up is open.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    user.start();
+    QVERIFY(triggerAction(&p.window, action));
+    user.stop();
+
+    QCOMPARE(digests({saved.led, saved.crp}), saved.before);
+    QVERIFY2(replaceQuestions.isEmpty(), qPrintable(replaceQuestions.join(u'\n')));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("Info"));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(p.dir.filePath(named))),
+             qPrintable(messages.last().text));
+    QVERIFY(stayedOpen);
+    QStringList expected = saved.folder + QStringList{instead};
+    expected.sort();
+    QCOMPARE(folderEntries(p.dir.path()), expected);
+    QCOMPARE(readWithPillow(p.dir.filePath(instead)).format,
+             instead.endsWith(QLatin1String(".gif")) ? QStringLiteral("GIF") : QStringLiteral("PNG"));
+}
+
+// The exports from the command line need no widgets: the dynamic loader, asked to name every library it loads,
+// names no Qt Widgets library for them, and names it for a run that shows the window.
+void TestSignExport::commandLineLoadsNoWidgets() {
+    ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
+    const QString led = p.dir.filePath(QStringLiteral("shop.led"));
+    const QList<std::pair<QString, QString>> loads{{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    const auto loadsWidgets = [](const Run& run) { return run.err.contains("file=libQt6Widgets.so"); };
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--export-picture"), p.dir.filePath(QStringLiteral("a.png")), led},
+          QStringList{QStringLiteral("--export-animation"), p.dir.filePath(QStringLiteral("a.gif")), led},
+          QStringList{QStringLiteral("--help")}}) {
+        const Run run = runApplication(arguments, true, QString(), loads);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("file=libQt6Gui.so"), "the loader named what it loaded");
+        QVERIFY2(!loadsWidgets(run), qPrintable(arguments.join(u' ')));
+    }
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.png"))).size() > 0);
+    QVERIFY(QFileInfo(p.dir.filePath(QStringLiteral("a.gif"))).size() > 0);
+
+    // With a data folder of its own, so that no recovery copy left by another test is offered first.
+    QTemporaryDir data;
+    const Run shown = runApplication({led}, true, QString(),
+                                     {loads.constFirst(),
+                                      {QStringLiteral("BRIGHTWAVE_QUIT_WHEN_SHOWN"), QStringLiteral("1")},
+                                      {QStringLiteral("XDG_DATA_HOME"), data.path()}});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(loadsWidgets(shown));
 }
 
 QTEST_MAIN(TestSignExport)

@@ -1,7 +1,7 @@
 // The design surface: the cells' design values, selecting and deselecting with the mouse, moving a cell by
 // double click, the View menu's Grid Display and Refresh, and what a person sees of the cells.
 #include "core/twips.h"
-#include "ui/celldrawing.h"
+#include "render/framerenderer.h"
 #include "ui/cellwidget.h"
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
@@ -124,7 +124,7 @@ void TestSurface::designValuesComeBackWithEveryProject() {
             QCOMPARE(c.colour, 255);
             QCOMPARE(c.fontSize, 36.0f);
             QVERIFY(!p.cell(i)->isFramed());
-            QCOMPARE(p.cell(i)->backColour(), i == 99 ? CellWidget::kSystemButtonHighlight : CellWidget::kSystemWindow);
+            QCOMPARE(p.cell(i)->backColour(), i == 99 ? render::kSystemButtonHighlight : render::kSystemWindow);
         }
         Project& project = p.project();
         project.setCaption(7, QStringLiteral("X"));
@@ -538,7 +538,8 @@ void TestSurface::projectPaintsOffscreen() {
     ProjectOnScreen p(QStringLiteral("HI"));
     p.project().setColour(1, kOffColour);
     const QImage window = p.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = paintProject(p.project(), p.surface()->size());
+    const QImage picture = render::FrameRenderer().render(
+        p.project(), render::FrameStyle::surface(p.surface()->palette()), p.surface()->rect());
     for (int i : {0, 1}) {
         const QRect area = p.cell(i)->geometry();
         QCOMPARE(picture.copy(area), window.copy(area));

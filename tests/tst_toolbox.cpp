@@ -2,8 +2,8 @@
 // typed one key behind, the On/Off button, the colour swatch, format copy, and what Close Project keeps.
 #include "core/twips.h"
 #include "msgboxrecorder.h"
+#include "render/colours.h"
 #include "ui/cellwidget.h"
-#include "ui/colours.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"

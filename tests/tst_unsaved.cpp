@@ -77,6 +77,8 @@ private slots:
     void saveFailingOnAFullDiskKeepsTheProject_data();
     void saveFailingOnAFullDiskKeepsTheProject();
     void saveAs();
+    void restoredProjectWithoutItsFilesIsSavedNew_data();
+    void restoredProjectWithoutItsFilesIsSavedNew();
     void recoveryCopyInOneRun();
     void twoWindowsOnOneProject();
     void deleteAsksBeforeWritingOverAChangedScript();
@@ -394,24 +396,76 @@ void TestUnsaved::saveAs() {
     QCOMPARE(readBytes(led), ledBytes);
     QCOMPARE(readBytes(ProjectFile::scriptPathFor(led)), crpBytes);
 
-    // From now on Save writes the new pair; and with its files gone, Save says so and Save As still saves.
+    // From now on Save writes the new pair, and makes its files new when they were deleted.
     click(p.cell(1));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
     QVERIFY(QFile::remove(copyLed));
     QVERIFY(QFile::remove(copyCrp));
     QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
-    QCOMPARE(messages.count(), 3);
-    QVERIFY(p.project().isModified());
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!p.project().isModified());
+    QCOMPARE(openpyxl::storedColours(copyLed), (QList<int>{kOffColour, kOffColour}));
+    QCOMPARE(openpyxl::cells(copyCrp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "1"}}));
+
+    // Back to the first pair: both of its files are there, and asked for each.
     dialogs::queueFileName(led);
     messages.answers << msgbox::Yes << msgbox::Yes;
     QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
-    QCOMPARE(messages.count(), 5); // both files of the pair are there: asked for each
+    QCOMPARE(messages.count(), 4);
     QVERIFY(!p.project().isModified());
     QCOMPARE(p.project().projectPath(), led);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, kOffColour}));
     const Result<ProjectContents> read = ProjectFile::read(led);
     QVERIFY(read.ok());
     QCOMPARE(read->entries, QStringList{QStringLiteral("11")});
+}
+
+void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save As to the same name") << QStringLiteral("mnusaveas");
+    QTest::newRow("Save") << QStringLiteral("mnusave");
+}
+
+// A recovery copy whose project files were deleted since: restored, then saved under the project's own name, it
+// makes the pair new with the restored changes, asking nothing and saying nothing.
+void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew() {
+    QFETCH(QString, command);
+    QTemporaryDir projects;
+    const QString led = projects.filePath(QStringLiteral("shop.led"));
+    const QString crp = ProjectFile::scriptPathFor(led);
+    makeProjectFiles(led, QStringLiteral("ABC"));
+    {
+        const Result<ProjectContents> read = ProjectFile::read(led);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        Project changed;
+        changed.open(led, crp, *read);
+        changed.setColour(1, kOffColour);
+        changed.setEntries({QStringLiteral("101"), QStringLiteral("010")});
+        // The copy a run that was killed leaves behind.
+        RecoveryStore left(RecoveryStore::defaultRoot());
+        QVERIFY(left.write(changed));
+    }
+    QVERIFY(QFile::remove(led));
+    QVERIFY(QFile::remove(crp));
+
+    MsgBoxRecorder messages;
+    messages.answers << msgbox::Restore;
+    MainWindow w;
+    w.show();
+    QVERIFY(w.offerRecovery());
+    QVERIFY(w.project().isModified());
+    QCOMPARE(messages.count(), 1);
+    dialogs::queueFileName(led);
+    QVERIFY(triggerAction(&w, command));
+    QVERIFY2(messages.count() == 1, qPrintable(messages.last().text));
+    QVERIFY(!w.project().isModified());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral("Brightwave Ver 1.0 - shop.led"));
+    QCOMPARE(w.project().projectPath(), led);
+    QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, kOffColour, 255}));
+    QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "1"}, QJsonArray{1, 2, "0"}, QJsonArray{1, 3, "1"},
+                                               QJsonArray{2, 1, "0"}, QJsonArray{2, 2, "1"}, QJsonArray{2, 3, "0"}}));
+    QVERIFY(copiesIn(RecoveryStore::defaultRoot()).isEmpty());
+    dialogs::clearQueue();
 }
 
 // The copy is written a few seconds after the last change, into the data folder only; Save and Don't Save

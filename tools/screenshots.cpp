@@ -1,8 +1,10 @@
 // Walks the application through every window and state a user meets and saves a screenshot of each, for a
 // look at the layout and for the README. Run it through scripts/screenshots.sh, which gives it a virtual
-// screen with a window manager: screenshots OUTDIR
+// screen with a window manager: screenshots OUTDIR [original|vi|en] (the language, the original texts unless given)
+#include "core/language.h"
 #include "ui/cellwidget.h"
 #include "ui/designsurface.h"
+#include "ui/fonts.h"
 #include "ui/mainwindow.h"
 #include "ui/msgbox.h"
 #include "ui/newprojectwizard.h"
@@ -76,9 +78,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brightwave"));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots OUTDIR\n");
+        std::fprintf(stderr, "usage: screenshots OUTDIR [original|vi|en]\n");
         return 2;
     }
+    QApplication::setFont(interfaceFont());
+    language::install(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("original"));
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
     QTemporaryDir work;

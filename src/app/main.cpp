@@ -1,43 +1,29 @@
-#include "app/quitonfirstpaint.h"
+#include "app/commandline.h"
 #include "app/streamcommand.h"
+#include "app/windowsentry.h"
+#include "export/signexport.h"
 #include "project/projectfile.h"
-#include "ui/fonts.h"
-#include "ui/mainwindow.h"
-#include "ui/signexport.h"
+#include "render/framestyle.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <dlfcn.h>
+#include <string>
 
 namespace {
-
-// A run that shows no window (an export, the help, the version) needs no display: unless a platform was
-// chosen (QT_QPA_PLATFORM; -platform still wins), it draws offscreen, so that batch use works on a machine without one.
-bool showsNoWindow(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--export-picture", "--export-animation", "--stream", "--help", "-h", "--help-all", "--version", "-v"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 void printError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                  message.toLocal8Bit().constData());
 }
 
-// Reads the project as File > Open does and writes the picture or the animation; the process's exit code.
-int exportFromCommandLine(const QString& picturePath, const QString& animationPath, int scale,
-                          const QString& projectArgument) {
+// Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
+// the process's exit code.
+int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
     const Result<ProjectContents> read = ProjectFile::read(projectPath);
     if (!read) {
@@ -46,10 +32,9 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     }
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
-    const SignFrames::Look look = SignFrames::lookOf(nullptr, false);
-    const SignExport::Outcome outcome = picturePath.isEmpty()
-                                            ? SignExport::writeAnimation(project, look, animationPath)
-                                            : SignExport::writePicture(project, look, scale, picturePath);
+    const render::FrameStyle look = render::FrameStyle::surface(QGuiApplication::palette());
+    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
+                                                  : SignExport::writeAnimation(project, look, output);
     if (!outcome.written) {
         printError(outcome.error);
         return 1;
@@ -57,94 +42,89 @@ int exportFromCommandLine(const QString& picturePath, const QString& animationPa
     return 0;
 }
 
+// A run without a window: the exports, the stream, the help and the version, under a Qt Gui application alone.
+int runWithoutWindow(int argc, char* argv[]) {
+    // No display is needed: unless a platform was chosen (QT_QPA_PLATFORM; -platform still wins), it draws
+    // offscreen, so that batch use works on a machine without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    CommandLine::nameApplication();
+    CommandLine::installLanguage(argc, argv);
+    CommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
+    parser.process(app);
+    if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
+        printError(refusal);
+        return 2;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    // An animation is drawn at the surface's size, and a window shows the surface as it is.
+    if (parser.isSet(commandLine.scale) && !parser.isSet(commandLine.picture)) {
+        printError(QCoreApplication::translate("main", "--scale is for --export-picture only; an animation and the "
+                                                       "window show the design at its own size."));
+        return 2;
+    }
+    if (parser.isSet(commandLine.stream)) {
+        if (positional.size() != 1) {
+            printError(QCoreApplication::translate("main", "name the one project file to stream, as in: brightwave "
+                                                           "--stream e131://192.168.1.50/1 shop.led"));
+            return 2;
+        }
+        return streamFromCommandLine(parser.value(commandLine.stream), parser.value(commandLine.frames),
+                                     positional.constFirst());
+    }
+    if (parser.isSet(commandLine.picture) && parser.isSet(commandLine.animation)) {
+        printError(QCoreApplication::translate("main", "give --export-picture or --export-animation, not both."));
+        return 2;
+    }
+    if (positional.size() != 1) {
+        printError(QCoreApplication::translate("main", "name the one project file to export, as in: brightwave "
+                                                       "--export-picture sign.png shop.led"));
+        return 2;
+    }
+    const bool asPicture = parser.isSet(commandLine.picture);
+    const QString output = parser.value(asPicture ? commandLine.picture : commandLine.animation);
+    if (output.isEmpty()) {
+        printError(QCoreApplication::translate("main", "%1 needs the name of the file to write, as in: brightwave "
+                                                       "%1 sign.%2 shop.led")
+                       .arg(asPicture ? QStringLiteral("--export-picture") : QStringLiteral("--export-animation"),
+                            asPicture ? QStringLiteral("png") : QStringLiteral("gif")));
+        return 2;
+    }
+    const QString scaleText = parser.value(commandLine.scale);
+    if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
+        printError(QCoreApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
+        return 2;
+    }
+    return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
+}
+
+// The windows live in a module loaded here, beside the executable in a build or in its library folder once
+// installed, so that a run without them never loads the widget libraries.
+int runWithWindows(int argc, char* argv[]) {
+    const std::string folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath().toStdString();
+    std::string failures;
+    for (const std::string& path : {folder + "/" BRIGHTWAVE_WINDOWS_MODULE,
+                                    folder + "/" BRIGHTWAVE_WINDOWS_MODULE_INSTALLED "/" BRIGHTWAVE_WINDOWS_MODULE}) {
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            failures += std::string("\n  ") + dlerror();
+            continue;
+        }
+        if (auto run = reinterpret_cast<RunWindows>(dlsym(module, kRunWindowsSymbol))) {
+            return run(argc, argv);
+        }
+        failures += "\n  " + path + ": no " + kRunWindowsSymbol;
+    }
+    std::fprintf(stderr, "brightwave: the windows module could not be loaded:%s\n", failures.c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (showsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brightwave"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
-    // Before any window exists, so that none is laid out twice.
-    QApplication::setFont(interfaceFont());
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QApplication::translate("main", "A design tool for LED advertising signs. With a project file, opens it; "
-                                        "with an export option, writes the file and ends without a window."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption picture(
-        QStringLiteral("export-picture"),
-        QApplication::translate("main", "Writes the project's design as a PNG picture to <file>, as the design "
-                                        "surface draws it, and ends."),
-        QStringLiteral("file"));
-    const QCommandLineOption animation(
-        QStringLiteral("export-animation"),
-        QApplication::translate("main", "Writes the project's script as an animated GIF to <file> (one frame per "
-                                        "entry, 100 ms each, looping forever) and ends."),
-        QStringLiteral("file"));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
-        QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption stream(
-        QStringLiteral("stream"),
-        QApplication::translate("main", "Plays the project's script in a loop to the sign's lighting controllers, "
-                                        "a frame every 100 ms, without a window, until ended (SIGTERM, Ctrl+C). "
-                                        "<url> is e131://HOST[:PORT]/UNIVERSE (e131:///UNIVERSE: multicast), "
-                                        "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE."),
-        QStringLiteral("url"));
-    const QCommandLineOption frames(
-        QStringLiteral("frames"),
-        QApplication::translate("main", "With --stream: sends exactly <n> frames, then ends."), QStringLiteral("n"));
-    parser.addOptions({picture, animation, scale, stream, frames});
-    parser.addPositionalArgument(QStringLiteral("project"),
-                                 QApplication::translate("main", "The project file (.led) to open or export."),
-                                 QStringLiteral("[project]"));
-    parser.process(app);
-
-    const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(stream)) {
-        if (positional.size() != 1) {
-            printError(QApplication::translate("main", "name the one project file to stream, as in: brightwave "
-                                                       "--stream e131://192.168.1.50/1 shop.led"));
-            return 2;
-        }
-        return streamFromCommandLine(parser.value(stream), parser.value(frames), positional.constFirst());
-    }
-    if (parser.isSet(picture) || parser.isSet(animation)) {
-        if (parser.isSet(picture) && parser.isSet(animation)) {
-            printError(QApplication::translate("main", "give --export-picture or --export-animation, not both."));
-            return 2;
-        }
-        if (positional.size() != 1) {
-            printError(QApplication::translate("main", "name the one project file to export, as in: brightwave "
-                                                       "--export-picture sign.png shop.led"));
-            return 2;
-        }
-        const QString scaleText = parser.value(scale);
-        if (scaleText != QLatin1String("1") && scaleText != QLatin1String("2")) {
-            printError(QApplication::translate("main", "the scale is 1 or 2, not \"%1\".").arg(scaleText));
-            return 2;
-        }
-        return exportFromCommandLine(parser.value(picture), parser.value(animation), scaleText.toInt(),
-                                     positional.constFirst());
-    }
-
-    MainWindow window;
-    // The start-up benchmark measures the way to the first painted main window.
-    if (qEnvironmentVariableIsSet("BRIGHTWAVE_QUIT_WHEN_SHOWN")) {
-        window.installEventFilter(new QuitOnFirstPaint(&app));
-    }
-    window.showMaximized();
-    // Changes a crashed or killed run left unsaved are offered first; then "brightwave PATH" opens that
-    // project, as File > Open would.
-    window.offerRecovery();
-    QStringList arguments{QCoreApplication::arguments().value(0)};
-    arguments << positional.mid(0, 1);
-    window.openFromArguments(arguments);
-    return QApplication::exec();
+    return CommandLine::showsNoWindow(argc, argv) ? runWithoutWindow(argc, argv) : runWithWindows(argc, argv);
 }

@@ -17,10 +17,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("main", text);
-}
-
 void printLine(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
                  message.toLocal8Bit().constData());
@@ -62,7 +58,9 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
         bool ok = false;
         frameLimit = frameText.toLongLong(&ok);
         if (!ok || frameLimit < 1) {
-            printLine(tr("the number of frames is a whole number from 1 up, not \"%1\".").arg(frameText));
+            printLine(
+                QCoreApplication::translate("main", "the number of frames is a whole number from 1 up, not \"%1\".")
+                    .arg(frameText));
             return 2;
         }
     }
@@ -89,7 +87,7 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     auto source = std::make_shared<LoopedFrames>(framesOf(project, *settings));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
-        printLine(tr("the signal handler could not be set up."));
+        printLine(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
     QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
@@ -105,7 +103,8 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     QObject::connect(&notifier, &QSocketNotifier::activated, &stream, &LightingStream::stop);
     QObject::connect(&stream, &LightingStream::stopped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&stream, &LightingStream::problem, &stream, [](const QString& why) { printLine(why); });
-    QObject::connect(&stream, &LightingStream::recovered, &stream, [] { printLine(tr("the frames go out again.")); });
+    QObject::connect(&stream, &LightingStream::recovered, &stream,
+                     [] { printLine(QCoreApplication::translate("main", "the frames go out again.")); });
     stream.start();
     QCoreApplication::exec();
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
 
 SerialLink::SerialLink(const QString& portName, QObject* parent)
     : QObject(parent), port_(this), portName_(systemPortName(portName)) {
@@ -24,6 +25,18 @@ SerialLink::~SerialLink() = default;
 
 QString SerialLink::defaultPortName() {
     return systemPortName(QStringLiteral("COM1"));
+}
+
+QStringList SerialLink::availablePortNames() {
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        names << info.portName();
+#else
+        names << info.systemLocation();
+#endif
+    }
+    return names;
 }
 
 QString SerialLink::systemPortName(const QString& typed) {

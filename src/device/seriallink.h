@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 
 // The serial line to the sign's controller. Its line settings are fixed from creation (9600 baud, 8 data
 // bits, no parity, 1 stop bit, no handshaking); only the port is chosen, by name. A line that fails while
@@ -26,6 +27,8 @@ public:
     // The name the system gives a port the user calls COMn or types: on Windows as given, elsewhere COMn is
     // /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept. Surrounding spaces are dropped.
     static QString systemPortName(const QString& typed);
+    // The ports the system has, as the user knows them: COMn on Windows, the device path elsewhere.
+    static QStringList availablePortNames();
 
     QString portName() const { return portName_; }
     bool isOpen() const { return port_.isOpen(); }

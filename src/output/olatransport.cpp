@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kRetryMs = 2000;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("OlaTransport", text);
-}
-
 } // namespace
 
 OlaTransport::OlaTransport(const OutputSettings& settings) : settings_(settings) {
@@ -38,8 +34,10 @@ QString OlaTransport::connectToDaemon() {
     options.server_port = static_cast<std::uint16_t>(settings_.effectivePort());
     auto client = std::make_unique<ola::client::StreamingClient>(options);
     if (!client->Setup()) {
-        connectError_ = tr("No OLA daemon (olad) is running on this computer at port %1: start OLA, and the frames "
-                           "go to universe %2 from then on.")
+        connectError_ = QCoreApplication::translate(
+                            "OlaTransport",
+                            "No OLA daemon (olad) is running on this computer at port %1: start OLA, and the frames "
+                            "go to universe %2 from then on.")
                             .arg(settings_.effectivePort())
                             .arg(settings_.universe);
         return connectError_;
@@ -63,7 +61,8 @@ QString OlaTransport::send(const PixelFrame& frame) {
         if (!client_->SendDmx(static_cast<unsigned>(settings_.universe + u), buffer)) {
             client_.reset();
             lastAttempt_.start();
-            connectError_ = tr("The OLA daemon (olad) closed the connection; it is tried again every few seconds.");
+            connectError_ = QCoreApplication::translate(
+                "OlaTransport", "The OLA daemon (olad) closed the connection; it is tried again every few seconds.");
             return connectError_;
         }
     }

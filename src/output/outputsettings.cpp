@@ -10,10 +10,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("OutputSettings", text);
-}
-
 struct ProtocolName {
     LightingProtocol protocol;
     const char* scheme;
@@ -120,21 +116,24 @@ std::optional<ColourOrder> OutputSettings::orderFromName(const QString& name) {
 QString OutputSettings::problem() const {
     const bool usesHost = protocol != LightingProtocol::Ola && !(protocol == LightingProtocol::E131 && multicast);
     if (usesHost && host.trimmed().isEmpty()) {
-        return tr("Type the controller's address (a host name or an IPv4 address).");
+        return QCoreApplication::translate("OutputSettings",
+                                           "Type the controller's address (a host name or an IPv4 address).");
     }
     if (port < 0 || port > 65535) {
-        return tr("The port is a number from 1 to 65535, not %1.").arg(port);
+        return QCoreApplication::translate("OutputSettings", "The port is a number from 1 to 65535, not %1.").arg(port);
     }
     if (protocol != LightingProtocol::Ddp &&
         (universe < firstUniverse(protocol) || universe > lastUniverse(protocol))) {
-        return tr("The universe of %1 is a number from %2 to %3, not %4.")
+        return QCoreApplication::translate("OutputSettings", "The universe of %1 is a number from %2 to %3, not %4.")
             .arg(protocolName(protocol))
             .arg(firstUniverse(protocol))
             .arg(lastUniverse(protocol))
             .arg(universe);
     }
     if (brightness < 0 || brightness > 100) {
-        return tr("The brightness limit is a percentage from 0 to 100, not %1.").arg(brightness);
+        return QCoreApplication::translate("OutputSettings",
+                                           "The brightness limit is a percentage from 0 to 100, not %1.")
+            .arg(brightness);
     }
     return QString();
 }
@@ -145,54 +144,57 @@ std::optional<OutputSettings> OutputSettings::fromUrl(const QString& text, QStri
         error = &ignored;
     }
     const auto fail = [&](const QString& why) {
-        *error = tr("\"%1\" is not a lighting output: %2 Give one of e131://HOST[:PORT]/UNIVERSE, "
-                    "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE.")
+        *error = QCoreApplication::translate(
+                     "OutputSettings", "\"%1\" is not a lighting output: %2 Give one of e131://HOST[:PORT]/UNIVERSE, "
+                                       "artnet://HOST[:PORT]/UNIVERSE, ddp://HOST[:PORT] or ola://UNIVERSE.")
                      .arg(text, why);
         return std::nullopt;
     };
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || !text.contains(QLatin1String("://"))) {
-        return fail(tr("it is not a URL."));
+        return fail(QCoreApplication::translate("OutputSettings", "it is not a URL."));
     }
     OutputSettings settings;
     const QString scheme = url.scheme().toLower();
     const auto known = std::find_if(kSchemes.begin(), kSchemes.end(),
                                     [&](const ProtocolName& p) { return scheme == QLatin1String(p.scheme); });
     if (known == kSchemes.end()) {
-        return fail(tr("the protocol \"%1\" is none of e131, artnet, ddp and ola.").arg(url.scheme()));
+        return fail(
+            QCoreApplication::translate("OutputSettings", "the protocol \"%1\" is none of e131, artnet, ddp and ola.")
+                .arg(url.scheme()));
     }
     settings.protocol = known->protocol;
     if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) {
-        return fail(tr("it holds more than a host, a port and a universe."));
+        return fail(QCoreApplication::translate("OutputSettings", "it holds more than a host, a port and a universe."));
     }
     QString universeText;
     if (settings.protocol == LightingProtocol::Ola) {
         // Read from the text: QUrl would take the universe for an IPv4 address (ola://3 as 0.0.0.3).
         universeText = text.mid(text.indexOf(QLatin1String("://")) + 3);
         if (url.port() != -1 || !url.path().isEmpty()) {
-            return fail(tr("OLA takes the universe alone, as in ola://1."));
+            return fail(QCoreApplication::translate("OutputSettings", "OLA takes the universe alone, as in ola://1."));
         }
         settings.host.clear();
     } else {
         settings.host = url.host();
         settings.port = url.port(0);
         if (url.port() == 0) {
-            return fail(tr("the port is a number from 1 to 65535."));
+            return fail(QCoreApplication::translate("OutputSettings", "the port is a number from 1 to 65535."));
         }
         if (settings.host.isEmpty()) {
             if (settings.protocol != LightingProtocol::E131) {
-                return fail(tr("it names no host."));
+                return fail(QCoreApplication::translate("OutputSettings", "it names no host."));
             }
             settings.multicast = true;
         }
         const QString path = url.path();
         if (settings.protocol == LightingProtocol::Ddp) {
             if (!path.isEmpty() && path != QLatin1String("/")) {
-                return fail(tr("DDP takes no universe."));
+                return fail(QCoreApplication::translate("OutputSettings", "DDP takes no universe."));
             }
         } else {
             if (!path.startsWith(u'/') || path.size() < 2) {
-                return fail(tr("it names no universe."));
+                return fail(QCoreApplication::translate("OutputSettings", "it names no universe."));
             }
             universeText = path.mid(1);
         }
@@ -200,7 +202,8 @@ std::optional<OutputSettings> OutputSettings::fromUrl(const QString& text, QStri
     if (settings.protocol != LightingProtocol::Ddp) {
         const std::optional<int> universe = wholeNumber(universeText);
         if (!universe) {
-            return fail(tr("the universe \"%1\" is not a whole number.").arg(universeText));
+            return fail(QCoreApplication::translate("OutputSettings", "the universe \"%1\" is not a whole number.")
+                            .arg(universeText));
         }
         settings.universe = *universe;
     } else {

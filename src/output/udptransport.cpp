@@ -15,10 +15,6 @@ namespace {
 constexpr int kLookupRetryMs = 2000;
 constexpr std::uint8_t kPriority = 100;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("UdpTransport", text);
-}
-
 } // namespace
 
 UdpTransport::UdpTransport(const OutputSettings& settings, const QByteArray& cid) : settings_(settings), cid_(cid) {}
@@ -35,8 +31,10 @@ QHostAddress UdpTransport::lookUp(const QString& name, QString* error) {
             return a;
         }
     }
-    const QString why = info.error() == QHostInfo::NoError ? tr("it has no IPv4 address.") : info.errorString();
-    *error = tr("The controller \"%1\" was not found: %2").arg(host, why);
+    const QString why = info.error() == QHostInfo::NoError
+                            ? QCoreApplication::translate("UdpTransport", "it has no IPv4 address.")
+                            : info.errorString();
+    *error = QCoreApplication::translate("UdpTransport", "The controller \"%1\" was not found: %2").arg(host, why);
     return QHostAddress();
 }
 
@@ -68,7 +66,8 @@ QString UdpTransport::write(const QByteArray& datagram, const QHostAddress& to) 
         // The system's reason ("Network is unreachable") says more than the socket's "Unable to send a message".
         const int code = errno;
         const QString why = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : socket_.errorString();
-        return tr("Frames to %1 could not be sent: %2").arg(to.toString(), why);
+        return QCoreApplication::translate("UdpTransport", "Frames to %1 could not be sent: %2")
+            .arg(to.toString(), why);
     }
     return QString();
 }

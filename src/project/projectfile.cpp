@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/result.h"
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
 #include "project/stepprogress.h"
@@ -30,10 +31,6 @@ template <typename Step> Result<> attempt(Step step) {
         return Failure{e.description()};
     }
     return {};
-}
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProjectFile", text);
 }
 
 QString shown(const QString& path) {
@@ -172,7 +169,8 @@ Result<> openScript(Book& book, const QString& path) {
     if (!QFileInfo::exists(path)) {
         const Result<> made = TextFile::createEmpty(path);
         if (!made) {
-            return Failure{tr("The file \"%1\" could not be created: %2").arg(shown(path), made.error())};
+            return Failure{QCoreApplication::translate("ProjectFile", "The file \"%1\" could not be created: %2")
+                               .arg(shown(path), made.error())};
         }
     }
     return book.open();
@@ -252,12 +250,25 @@ int readCount(workbook::Sheet& sheet) {
         }
     }
     if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
-        throw RuntimeError{tr("%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
-                               .arg(cellName(kCountRow, kCountColumn))
-                               .arg(kMaxObjects)
-                               .arg(value.toString())};
+        throw RuntimeError{
+            QCoreApplication::translate(
+                "ProjectFile", "%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
+                .arg(cellName(kCountRow, kCountColumn))
+                .arg(kMaxObjects)
+                .arg(value.toString())};
     }
     return static_cast<int>(n);
+}
+
+bool isNumber(const workbook::CellValue& value) {
+    if (value.type() == workbook::CellValue::Type::Number) {
+        return true;
+    }
+    try {
+        return value.type() == workbook::CellValue::Type::Text && !std::isnan(numbers::parseNumber(value.text()));
+    } catch (const RuntimeError&) {
+        return false;
+    }
 }
 
 // One numeric property: present, of its type, and a value the cell accepts.
@@ -267,17 +278,31 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
-        throw RuntimeError{tr("%1 is empty.").arg(where)};
+        throw RuntimeError{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
     }
+    const auto outside = [&] {
+        const QString range = lowIncluded ? QCoreApplication::translate("ProjectFile", "from %1 to %2")
+                                          : QCoreApplication::translate("ProjectFile", "more than %1, up to %2");
+        return RuntimeError{
+            QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes (%3).")
+                .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
+    };
     T result{};
     try {
         result = convert(value);
     } catch (const RuntimeError&) {
-        throw RuntimeError{tr("%1 holds \"%2\", which is not a number of its type.").arg(where, value.toString())};
+        // A number too large for its type is a value outside the range too; only what is no number is of the
+        // wrong type.
+        if (isNumber(value)) {
+            throw outside();
+        }
+        throw RuntimeError{
+            QCoreApplication::translate("ProjectFile", "%1 holds \"%2\", which is not a number of its type.")
+                .arg(where, value.toString())};
     }
     const double v = static_cast<double>(result);
     if (!std::isfinite(v) || v > high || (lowIncluded ? v < low : v <= low)) {
-        throw RuntimeError{tr("%1 holds %2, outside the values a cell takes.").arg(where, value.toString())};
+        throw outside();
     }
     return result;
 }
@@ -326,11 +351,13 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
         any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
-        throw RuntimeError{tr("row %1, which should hold cell %2, is missing.").arg(row).arg(index)};
+        throw RuntimeError{QCoreApplication::translate("ProjectFile", "row %1, which should hold cell %2, is missing.")
+                               .arg(row)
+                               .arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
-    constexpr double kLongMin = -2147483648.0;
-    constexpr double kLongMax = 2147483647.0;
+    // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
+    constexpr double kWhite = 0xFFFFFF;
     const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
     const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
     StoredCell stored;
@@ -338,7 +365,7 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, kLongMin, kLongMax);
+    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -364,11 +391,15 @@ QStringList readEntries(workbook::Sheet& sheet) {
 }
 
 QString notAProject(const QString& path, const QString& why) {
-    return tr("File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "File \"%1\" khong phai la file du an hop le; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 QString unreadableScripts(const QString& path, const QString& why) {
-    return tr("Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2").arg(shown(path), why);
+    return QCoreApplication::translate("ProjectFile",
+                                       "Khong doc duoc file kich ban \"%1\"; khong co gi bi thay doi.\n%2")
+        .arg(shown(path), why);
 }
 
 } // namespace
@@ -381,8 +412,10 @@ Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Watc
     StepProgress steps(watch);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return Failure{tr("File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
-                           .arg(shown(projectPath))};
+        return Failure{
+            QCoreApplication::translate(
+                "ProjectFile", "File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
+                .arg(shown(projectPath))};
     }
     ProjectContents contents;
     // Taken before the bytes are read: a change made while they are read then counts as a change since.
@@ -408,8 +441,9 @@ Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Watc
             return Failure{notAProject(projectPath, cells.error())};
         }
     }
-    // A project whose script file is missing has no entries yet; Save makes the file.
-    if (!QFileInfo::exists(scriptPath)) {
+    // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
+    // missing file: opening it says what it is.
+    if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
         return contents;
     }
@@ -436,22 +470,25 @@ Result<> ProjectFile::createEmptyPair(const QString& projectPath, const QString&
         for (const QString& path : made) {
             QFile::remove(path);
         }
-        return Failure{text + tr(" Vui long chon lai duong dan luu file!")};
+        return Failure{text + QCoreApplication::translate("ProjectFile", " Vui long chon lai duong dan luu file!")};
     };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            return refuse(tr("\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "\"%1\" la mot thu muc, khong phai file.").arg(shown(path)));
         }
         if (!info.absoluteDir().exists()) {
-            return refuse(tr("Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
-                              .arg(shown(path), shown(info.absolutePath())));
+            return refuse(
+                QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": thu muc \"%2\" khong ton tai.")
+                    .arg(shown(path), shown(info.absolutePath())));
         }
         QFile probe(path);
         const bool existed = probe.exists();
         // Appending changes nothing in a file that is there.
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return refuse(tr("Khong tao duoc file \"%1\": %2.").arg(shown(path), probe.errorString()));
+            return refuse(QCoreApplication::translate("ProjectFile", "Khong tao duoc file \"%1\": %2.")
+                              .arg(shown(path), probe.errorString()));
         }
         probe.close();
         if (!existed) {
@@ -461,14 +498,17 @@ Result<> ProjectFile::createEmptyPair(const QString& projectPath, const QString&
     for (const QString& path : {projectPath, scriptPath}) {
         const Result<> emptied = TextFile::createEmpty(path);
         if (!emptied) {
-            return refuse(tr("Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
-                              .arg(shown(projectPath), shown(path), emptied.error()));
+            return refuse(
+                QCoreApplication::translate("ProjectFile",
+                                            "Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
+                    .arg(shown(projectPath), shown(path), emptied.error()));
         }
     }
     Book book(projectPath);
     const Result<> opened = book.open();
     if (!opened) {
-        return Failure{tr("Khong mo duoc file du an \"%1\". %2").arg(shown(projectPath), opened.error())};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong mo duoc file du an \"%1\". %2")
+                           .arg(shown(projectPath), opened.error())};
     }
     return {};
 }
@@ -492,33 +532,47 @@ Result<> ProjectFile::writeNewProject(const Project& project) {
         written = book.save();
     }
     if (!written) {
-        return Failure{tr("Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+        return Failure{QCoreApplication::translate(
+                           "ProjectFile",
+                           "Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
                            .arg(shown(path), written.error())};
     }
     return {};
 }
 
 Result<> ProjectFile::save(Project& project, const Watch& watch) {
-    const auto failed = [](const QString& path, const QString& why) {
-        return Failure{
-            tr("Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2").arg(shown(path), why)};
+    // A save that fails says that the file stays as it was only of a file that was there and still is.
+    const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
+    const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
+    const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
+        if (wasAFile && QFileInfo(path).isFile()) {
+            return Failure{
+                QCoreApplication::translate(
+                    "ProjectFile", "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
+                    .arg(shown(path), why)};
+        }
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                           .arg(shown(path), why)};
     };
     StepProgress steps(watch);
     {
         Book book(project.projectPath());
-        Result<> saved = book.open();
+        // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
+        const QFileInfo file(project.projectPath());
+        const bool makeNew = !file.exists() && !file.isSymLink();
+        Result<> saved = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
         if (saved) {
             const Result<int> written = writeCells(book.sheet(), project);
             // Every cell already holds what the project holds: the file stays byte for byte as it is.
             if (!written) {
                 saved = Failure{written.error()};
-            } else if (*written > 0) {
+            } else if (*written > 0 || makeNew) {
                 saved = book.save();
             }
         }
         if (!saved) {
             steps.finish();
-            return failed(project.projectPath(), saved.error());
+            return failed(project.projectPath(), projectWasAFile, saved.error());
         }
     }
     project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
@@ -541,7 +595,7 @@ Result<> ProjectFile::save(Project& project, const Watch& watch) {
         project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     }
     if (!saved) {
-        return failed(project.scriptPath(), saved.error());
+        return failed(project.scriptPath(), scriptWasAFile, saved.error());
     }
     return {};
 }
@@ -562,7 +616,9 @@ void ProjectFile::rememberFiles(Project& project) {
 }
 
 Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watch) {
-    const auto failed = [](const QString& why) { return Failure{tr("Khong ghi duoc file kich ban!") + u'\n' + why}; };
+    const auto failed = [](const QString& why) {
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+    };
     StepProgress steps(watch);
     Book script(project.scriptPath());
     const Result<> opened =
@@ -590,11 +646,14 @@ Result<> ProjectFile::saveCopy(const Project& project, const QString& projectPat
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
         return Failure{
-            tr("File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+            QCoreApplication::translate(
+                "ProjectFile",
+                "File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
                 .arg(shown(projectPath))};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return Failure{tr("Khong luu duoc du an vao file \"%1\".\n%2").arg(shown(path), why)};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                           .arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());

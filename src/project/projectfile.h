@@ -40,8 +40,8 @@ public:
     // The new project's first save: N, the display string and every cell's row.
     static Result<> writeNewProject(const Project& project);
 
-    // Saves the cells into the project workbook and the entries into the script workbook (made when it is
-    // missing). Only cells that do not already hold the project's value are written, and a workbook in which
+    // Saves the cells into the project workbook and the entries into the script workbook; either is made new
+    // when it is missing. Only cells that do not already hold the project's value are written, and a workbook in which
     // none was is not saved: its file stays byte for byte. A workbook in which a step failed is closed unsaved,
     // so the file keeps its last whole state; after a failed project workbook the script workbook is left
     // alone too. Each file written is remembered as the project's (Project::setFileIdentities).

@@ -28,10 +28,6 @@ namespace {
 const QString kInfoName = QStringLiteral("copy.json");
 const QString kReportedName = QStringLiteral("reported");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("RecoveryStore", text);
-}
-
 QString generationFolder(const QString& folder, int generation) {
     return folder + QStringLiteral("/g%1").arg(generation);
 }
@@ -103,7 +99,8 @@ void RecoveryStore::unlock(const QString& folder) {
 Result<> RecoveryStore::write(const Project& project) {
     if (folder_.isEmpty()) {
         if (!QDir().mkpath(root_)) {
-            return Failure{tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(root_))};
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                               .arg(QDir::toNativeSeparators(root_))};
         }
         const QString folder =
             root_ +
@@ -111,10 +108,12 @@ Result<> RecoveryStore::write(const Project& project) {
         // The lock comes before the folder: a folder seen without a held lock has no running writer.
         auto lock = lockFor(lockPathOf(folder));
         if (!lock) {
-            return Failure{tr("Khong khoa duoc \"%1\".").arg(QDir::toNativeSeparators(lockPathOf(folder)))};
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
+                               .arg(QDir::toNativeSeparators(lockPathOf(folder)))};
         }
         if (!QDir().mkpath(folder)) {
-            return Failure{tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(folder))};
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                               .arg(QDir::toNativeSeparators(folder))};
         }
         folder_ = folder;
         generation_ = 0;
@@ -124,15 +123,16 @@ Result<> RecoveryStore::write(const Project& project) {
         // An adopted copy read from a folder that could not be written: it is held before it is written to.
         auto lock = lockFor(lockPathOf(folder_));
         if (!lock) {
-            return Failure{tr("Khong khoa duoc \"%1\".").arg(QDir::toNativeSeparators(lockPathOf(folder_)))};
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
+                               .arg(QDir::toNativeSeparators(lockPathOf(folder_)))};
         }
         locks_[folder_] = std::move(lock);
     }
     const int next = generation_ + 1;
     QDir(generationFolder(folder_, next)).removeRecursively();
     if (!QDir().mkpath(generationFolder(folder_, next))) {
-        return Failure{
-            tr("Khong tao duoc thu muc \"%1\".").arg(QDir::toNativeSeparators(generationFolder(folder_, next)))};
+        return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                           .arg(QDir::toNativeSeparators(generationFolder(folder_, next)))};
     }
     const Result<> copied = ProjectFile::saveCopy(project, copyProjectPath(folder_, next));
     if (!copied) {
@@ -162,7 +162,8 @@ Result<> RecoveryStore::write(const Project& project) {
     }
     if (!written) {
         QDir(generationFolder(folder_, next)).removeRecursively();
-        return Failure{tr("Khong ghi duoc file \"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), why)};
+        return Failure{QCoreApplication::translate("RecoveryStore", "Khong ghi duoc file \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(file.fileName()), why)};
     }
     if (generation_ > 0) {
         QDir(generationFolder(folder_, generation_)).removeRecursively();
@@ -216,8 +217,8 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
         f.written = QLocale().toString(
             QDateTime::fromString(info.value(QStringLiteral("written")).toString(), Qt::ISODate), QLocale::ShortFormat);
         if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || f.generation < 1) {
-            f.contents =
-                Failure{tr("File \"%1\" hong hoac khong day du.").arg(QDir::toNativeSeparators(infoFile.fileName()))};
+            f.contents = Failure{QCoreApplication::translate("RecoveryStore", "File \"%1\" hong hoac khong day du.")
+                                     .arg(QDir::toNativeSeparators(infoFile.fileName()))};
         } else {
             f.contents = ProjectFile::read(copyProjectPath(folder, f.generation));
             if (f.contents) {

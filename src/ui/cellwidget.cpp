@@ -1,7 +1,7 @@
 #include "ui/cellwidget.h"
 
 #include "core/twips.h"
-#include "ui/colours.h"
+#include "render/colours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -67,17 +67,11 @@ CellWidget::CellWidget(int index, QWidget* parent) : QWidget(parent), index_(ind
     // Moves without a button must reach the cell: the surface tracks the mouse in move mode.
     setMouseTracking(true);
     QWidget::setVisible(false);
-    setGeometry(cellGeometry(cell_));
+    setGeometry(render::cellGeometry(cell_));
 }
 
 void CellWidget::display(const Cell& cell) {
-    if (cell.caption != cell_.caption || cell.fontSize != cell_.fontSize) {
-        layout_.invalidate();
-    }
-    const QRect geometry = cellGeometry(cell);
-    if (geometry.width() != width()) {
-        layout_.invalidate(); // the caption is fitted to the cell's width
-    }
+    const QRect geometry = render::cellGeometry(cell);
     const bool repaint =
         cell.caption != cell_.caption || cell.fontSize != cell_.fontSize || cell.colour != cell_.colour;
     const bool renamed = cell.caption != cell_.caption;
@@ -137,7 +131,7 @@ void CellWidget::setBackColour(std::int32_t colour) {
 
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawCell(painter, rect(), cell_, framed_, backColourOf(backColour_, palette()), layout_);
+    render::drawCell(painter, rect(), cell_, {render::backColourOf(backColour_, palette()), {}, framed_}, layout_);
 }
 
 // A click is a press and a release on the cell; the second press of a double click gives the double click

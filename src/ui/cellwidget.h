@@ -1,7 +1,8 @@
 #pragma once
 
 #include "project/cell.h"
-#include "ui/celldrawing.h"
+#include "render/celldrawing.h"
+#include "render/framestyle.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -31,14 +32,6 @@ public:
     std::int32_t backColour() const { return backColour_; }
     void setBackColour(std::int32_t colour);
 
-    // System colours as background values (the high bit marks a system colour number).
-    static constexpr std::int32_t kSystemWindow = static_cast<std::int32_t>(0x80000005u);
-    static constexpr std::int32_t kSystemButtonHighlight = static_cast<std::int32_t>(0x80000014u);
-    // The back colour each cell has on a new surface: element 99 was drawn apart from the others.
-    static constexpr std::int32_t designBackColour(int index) {
-        return index == 99 ? kSystemButtonHighlight : kSystemWindow;
-    }
-
 signals:
     void clicked(int index);
     void doubleClicked(int index);
@@ -57,7 +50,7 @@ private:
     Cell cell_;
     bool framed_ = false;
     bool selected_ = false;
-    std::int32_t backColour_ = kSystemWindow;
+    std::int32_t backColour_ = render::kSystemWindow;
     bool pressed_ = false;
-    CaptionLayout layout_;
+    render::CaptionLayout layout_;
 };

@@ -1,7 +1,6 @@
 #include "ui/checkcomdialog.h"
 
 #include "core/twips.h"
-#include "core/vni.h"
 #include "ui/msgbox.h"
 #include "ui/runningindicator.h"
 
@@ -13,8 +12,7 @@ CheckComDialog::CheckComDialog(const QString& portName, QWidget* parent)
     setWindowTitle(tr("Check COM"));
     setFixedSize(units::px(4680), units::px(1950));
 
-    statusLabel_ =
-        new QLabel(vni(u"\u00d1ang kie\u00e5m tra ke\u00e1t no\u00e1i v\u00f4\u00f9i thie\u00e1t b\u00f2"), this);
+    statusLabel_ = new QLabel(tr("Đang kiểm tra kết nối với thiết bị"), this);
     statusLabel_->setObjectName(QStringLiteral("Label1"));
     statusLabel_->setAlignment(Qt::AlignCenter);
     statusLabel_->setGeometry(units::rect(120, 240, 4440, 495));

@@ -3,7 +3,7 @@
 #include "core/twips.h"
 #include "project/cellselection.h"
 #include "project/project.h"
-#include "ui/celldrawing.h"
+#include "render/framestyle.h"
 #include "ui/cellwidget.h"
 
 #include <QMouseEvent>
@@ -15,12 +15,12 @@ DesignSurface::DesignSurface(Project& project, CellSelection& selection, QWidget
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, surfaceGround(p));
+    p.setColor(QPalette::Window, render::FrameStyle::surface(p).ground);
     setPalette(p);
     for (int i = 0; i < Project::kCells; ++i) {
         auto* cell = new CellWidget(i, this);
         cells_[static_cast<std::size_t>(i)] = cell;
-        cell->setBackColour(CellWidget::designBackColour(i));
+        cell->setBackColour(render::designBackColour(i));
         cell->display(project_.cell(i));
         connect(cell, &CellWidget::clicked, this, &DesignSurface::onCellClicked);
         connect(cell, &CellWidget::doubleClicked, this, [this] { toggleMove(); });

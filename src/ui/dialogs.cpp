@@ -1,9 +1,11 @@
 #include "ui/dialogs.h"
 
-#include "ui/colours.h"
+#include "render/colours.h"
+#include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <deque>
@@ -29,6 +31,33 @@ Request& last() {
     static Request request;
     return request;
 }
+
+// A save dialog that turns a refused name down with a message while it stays open, before it asks whether to
+// replace a file that exists: a file that may not be written is not offered for replacing.
+class CheckedSaveDialog : public QFileDialog {
+public:
+    CheckedSaveDialog(QWidget* parent, NameCheck refuse) : QFileDialog(parent), refuse_(std::move(refuse)) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (refuse_ && !chosen.isEmpty()) {
+            const QString why = refuse_(chosen.constFirst());
+            if (!why.isEmpty()) {
+                msgbox::show(why, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("dialogs", "Info"));
+                // Qt's own dialog stays open for another name; a platform's dialog (shown in place of this widget,
+                // which Qt keeps off the screen) has closed already, so the command ends with nothing written.
+                if (testAttribute(Qt::WA_DontShowOnScreen)) {
+                    reject();
+                }
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    NameCheck refuse_;
+};
 
 bool takeAnswer(Answer& answer) {
     if (queue().empty()) {
@@ -84,17 +113,25 @@ QString extensionOf(const QString& filter) {
     return pattern.match(filter).captured(1);
 }
 
-SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath) {
+SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath,
+                          const NameCheck& refuse) {
     last() = Request{QStringLiteral("save"), filters, filterIndex, true, 0, initialPath};
     Answer answer;
     if (takeAnswer(answer)) {
+        SaveChoice choice{{}, filterIndex};
         if (const auto* named = std::get_if<NamedFile>(&answer)) {
-            return {named->fileName, named->filterIndex};
+            choice = {named->fileName, named->filterIndex};
+        } else if (const QString* name = std::get_if<QString>(&answer)) {
+            choice.fileName = *name;
         }
-        const QString* name = std::get_if<QString>(&answer);
-        return {name ? *name : QString(), filterIndex};
+        const QString why = refuse && !choice.fileName.isEmpty() ? refuse(choice.fileName) : QString();
+        if (!why.isEmpty()) {
+            msgbox::show(why, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("dialogs", "Info"));
+            return {};
+        }
+        return choice;
     }
-    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    CheckedSaveDialog dialog(parent ? parent : QApplication::activeWindow(), refuse);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

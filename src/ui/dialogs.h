@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,9 +23,13 @@ struct SaveChoice {
     QString fileName;
     int filterIndex = 0;
 };
+// Why a chosen name may not be written: "" when it may, else the message for the user.
+using NameCheck = std::function<QString(const QString& fileName)>;
 // A name for a new file to write, starting at initialPath; a name typed without an extension gets the chosen
-// filter's. The dialog asks before it names a file that exists.
-SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath);
+// filter's. A name that refuse turns down is said so and asked for again, before anything else; the dialog then
+// asks before it names a file that exists. A queued name that refuse turns down is said so and counts as a cancel.
+SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filterIndex, const QString& initialPath,
+                          const NameCheck& refuse = {});
 
 // An existing file; "" when cancelled.
 QString openFileName(QWidget* parent, const QStringList& filters, int filterIndex);

@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
+#include "export/signexport.h"
+#include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/busywork.h"
 #include "ui/checkcomdialog.h"
@@ -10,10 +12,10 @@
 #include "ui/dialogs.h"
 #include "ui/filemessages.h"
 #include "ui/fonts.h"
+#include "ui/languagemenu.h"
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
-#include "ui/signexport.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -92,6 +94,11 @@ private:
 
 using filemessages::inform;
 using filemessages::namedFiles;
+
+// An export is not written over the project's own files; the dialog says so before it offers to replace them.
+dialogs::NameCheck exportTargetCheck(const Project& project) {
+    return [&project](const QString& fileName) { return exportTargetRefusal(project, fileName); };
+}
 
 // A child window of the frame around the widget, sized to the widget's designed client area.
 QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) {
@@ -185,7 +192,7 @@ void MainWindow::createActions() {
     connect(saveAsAction_, &QAction::triggered, this, [this] { saveProjectAs(); });
     action(closeProjectAction_, "mnucloseproject", tr("&Close Project"), {}, &MainWindow::closeProject);
     action(exportPictureAction_, "mnuexportpicture", tr("Export &Picture..."), {}, &MainWindow::exportPicture);
-    action(exportAnimationAction_, "mnuexportanimation", tr("Export &Animation..."), {}, &MainWindow::exportAnimation);
+    action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
@@ -247,6 +254,7 @@ void MainWindow::createMenus() {
     runMenu_->addActions({optionAction_, checkComAction_, downloadAction_});
     menu(helpMenu_, "mnuhelp", tr("&Help"));
     helpMenu_->addAction(userGuideAction_);
+    addLanguageMenu(helpMenu_);
 }
 
 void MainWindow::createToolBar() {
@@ -571,6 +579,12 @@ void MainWindow::closeProject() {
     }
 }
 
+// An export shows what the surface shows: its colours, and the cells' frames while Grid Display is on.
+render::FrameStyle MainWindow::surfaceLook() const {
+    return render::FrameStyle::surface(surface_ ? surface_->palette() : palette(),
+                                       gridAction_->isChecked() ? project_.cellCount() : 0);
+}
+
 // Where an export is offered first: beside the project, under its name.
 QString MainWindow::exportPathFor(const QString& extension) const {
     const QFileInfo project(project_.projectPath());
@@ -581,14 +595,14 @@ void MainWindow::exportPicture() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
-        this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1, exportPathFor(QStringLiteral("png")));
+    const dialogs::SaveChoice choice =
+        dialogs::saveFileChoice(this, {tr("PNG picture, 1x (*.png)"), tr("PNG picture, 2x (*.png)")}, 1,
+                                exportPathFor(QStringLiteral("png")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
     const int scale = choice.filterIndex == 2 ? 2 : 1;
-    const SignExport::Outcome outcome = SignExport::writePicture(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), scale, choice.fileName);
+    const SignExport::Outcome outcome = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
     if (!outcome.written) {
         inform(outcome.error);
     }
@@ -598,8 +612,8 @@ void MainWindow::exportAnimation() {
     if (!project_.isOpen()) {
         return;
     }
-    const dialogs::SaveChoice choice =
-        dialogs::saveFileChoice(this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")));
+    const dialogs::SaveChoice choice = dialogs::saveFileChoice(
+        this, {tr("GIF animation (*.gif)")}, 1, exportPathFor(QStringLiteral("gif")), exportTargetCheck(project_));
     if (choice.fileName.isEmpty()) {
         return;
     }
@@ -615,8 +629,8 @@ void MainWindow::exportAnimation() {
     progress.setAutoClose(false);
     QElapsedTimer sinceShown;
     sinceShown.start();
-    const SignExport::Outcome outcome = SignExport::writeAnimation(
-        project_, SignFrames::lookOf(surface_, gridAction_->isChecked()), choice.fileName, [&](int done, int total) {
+    const SignExport::Outcome outcome =
+        SignExport::writeAnimation(project_, surfaceLook(), choice.fileName, [&](int done, int total) {
             // Events every 20 ms or so keep the window live without slowing the frames.
             if (done == total || sinceShown.elapsed() >= 20) {
                 sinceShown.restart();

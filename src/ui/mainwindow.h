@@ -5,6 +5,7 @@
 #include "project/player.h"
 #include "project/project.h"
 #include "project/recoverystore.h"
+#include "render/framestyle.h"
 #include "ui/recoverycontroller.h"
 
 #include <QMainWindow>
@@ -96,6 +97,7 @@ private:
     // True when the project was written as the new pair.
     bool saveProjectAs();
     void closeProject();
+    render::FrameStyle surfaceLook() const;
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();

@@ -1,6 +1,7 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 

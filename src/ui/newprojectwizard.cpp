@@ -4,7 +4,7 @@
 #include "core/wholecharacters.h"
 #include "project/project.h"
 #include "project/projectfile.h"
-#include "ui/celldrawing.h"
+#include "render/celldrawing.h"
 #include "ui/dialogs.h"
 #include "ui/msgbox.h"
 
@@ -33,7 +33,7 @@ NewProjectWizard::NewProjectWizard(Creator creator, QWidget* parent) : QDialog(p
     // A fixed dialog: a close box, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(units::px(7875), units::px(3930));
-    setFont(pointFont(font(), 8.25));
+    setFont(render::pointFont(font(), 8.25));
 
     auto place = [](auto* widget, const char* name, double left, double top, double width, double height) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -41,17 +41,17 @@ NewProjectWizard::NewProjectWizard(Creator creator, QWidget* parent) : QDialog(p
         return widget;
     };
     titleLabel_ = place(new QLabel(tr("PROJECT WIZARD"), this), "Label2", 1560, 240, 4935, 855);
-    titleLabel_->setFont(pointFont(font(), 26.25));
+    titleLabel_->setFont(render::pointFont(font(), 26.25));
     // Wider than the 1335 twips of its design, up to the path box: in the fonts here the caption needs it.
     pathLabel_ = place(new QLabel(tr("Chọn đường dẫn"), this), "Label3", 480, 1440, 1500, 255);
     pathBox_ = place(new QLineEdit(this), "Text1", 2040, 1320, 3495, 375);
     browseButton_ = place(new QPushButton(QStringLiteral("..."), this), "Command3", 5640, 1320, 495, 375);
-    browseButton_->setFont(pointFont(font(), 12));
+    browseButton_->setFont(render::pointFont(font(), 12));
     browseButton_->setAutoDefault(false);
     // "..." says nothing to a screen reader: the button is named for what it does, as its row is.
     browseButton_->setAccessibleName(pathLabel_->text());
     textLabel_ = place(new QLabel(tr("Bạn hãy nhập chuỗi hiển thị vào ô text"), this), "Label1", 2040, 1920, 3855, 375);
-    textLabel_->setFont(pointFont(font(), 9.75));
+    textLabel_->setFont(render::pointFont(font(), 9.75));
     textBox_ = place(new QLineEdit(tr("Text1"), this), "txttext", 2040, 2400, 3735, 375);
     okButton_ = place(new QPushButton(tr("Đồng ý"), this), "Command1", 2040, 3120, 1575, 375);
     // OK is the default button: Enter in either box presses it.

@@ -1,30 +1,15 @@
 #include "ui/serialsettingsdialog.h"
 
 #include "core/twips.h"
-#include "core/vni.h"
 #include "device/seriallink.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// How the user knows a port: COMn on Windows, the device path elsewhere.
-QString shownName(const QSerialPortInfo& info) {
-#ifdef Q_OS_WIN
-    return info.portName();
-#else
-    return info.systemLocation();
-#endif
-}
-
-} // namespace
 
 SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -48,7 +33,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
 
     // The frame's place is given from the tab control's corner; the page starts below the tab strip.
     const int strip = tabs_->tabBar()->sizeHint().height();
-    portFrame_ = new QGroupBox(vni(u"Cho\u00efn co\u00e5ng COM"), setupPage);
+    portFrame_ = new QGroupBox(tr("Chọn cổng COM"), setupPage);
     portFrame_->setObjectName(QStringLiteral("Frame1"));
     portFrame_->setGeometry(units::px(360), units::px(600) - strip, units::px(2295), units::px(3135));
 
@@ -57,9 +42,7 @@ SerialSettingsDialog::SerialSettingsDialog(const QString& currentPort, QWidget* 
     portList_->setAccessibleName(portFrame_->title());
     portList_->setEditable(true);
     portList_->setInsertPolicy(QComboBox::NoInsert);
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        portList_->addItem(shownName(info));
-    }
+    portList_->addItems(SerialLink::availablePortNames());
     if (portList_->findText(currentPort_) < 0) {
         portList_->addItem(currentPort_);
     }

@@ -7,8 +7,8 @@
 #include "project/formatclipboard.h"
 #include "project/player.h"
 #include "project/project.h"
-#include "ui/celldrawing.h"
-#include "ui/colours.h"
+#include "render/celldrawing.h"
+#include "render/colours.h"
 #include "ui/dialogs.h"
 #include "ui/entrydelegate.h"
 
@@ -83,7 +83,7 @@ private:
 };
 
 QFont sized(const QWidget* w, double points, bool bold = false) {
-    QFont f = pointFont(w->font(), points);
+    QFont f = render::pointFont(w->font(), points);
     f.setBold(bold);
     return f;
 }
@@ -175,6 +175,10 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     auto fitCaption = [boxesLeft](QLabel* l, const QFont& font) {
         l->setFont(font);
         const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        if (l->x() < boxesLeft && l->x() + needed > boxesLeft) {
+            // A longer caption (another language's) grows to the left instead, still ending before its box.
+            l->move(std::max(units::px(120), boxesLeft - needed), l->y());
+        }
         const int room = l->x() < boxesLeft ? boxesLeft - l->x() : l->width();
         l->resize(std::min(std::max(l->width(), needed), room), std::max(l->height(), l->fontMetrics().height()));
     };
@@ -219,7 +223,7 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     }
 
     captionBox_ = textBox("txttext", rect(1680, 960, 1335, 375));
-    captionBox_->setFont(captionFont(8.25, false));
+    captionBox_->setFont(render::captionFont(8.25, false));
     heightBox_ = textBox("txtheight", rect(1680, 1440, 1335, 375));
     heightBar_ = spin("VSheight", Qt::Vertical, rect(3120, 1440, 375, 375));
     widthBox_ = textBox("txtwidth", rect(1680, 1920, 1335, 375));

@@ -3,6 +3,7 @@
 #include "core/runtimeerror.h"
 #include "workbook/spreadsheetdata.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ const QString kNewFileInfix = QStringLiteral(".bwsave-");
 const QString kBuildFolderInfix = QStringLiteral(".bwbuild-");
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+                            .arg(shownName(path), why));
 }
 
 QString errorText(int error) {
@@ -34,7 +36,7 @@ QString errorText(int error) {
 // What a file that is not a regular one is, for messages; "" for a regular file or a folder.
 QString kindOf(mode_t mode) {
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("workbook", "a named pipe");
     }
     if (S_ISSOCK(mode)) {
         return QStringLiteral("a socket");
@@ -42,7 +44,7 @@ QString kindOf(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return QStringLiteral("a device");
     }
-    return S_ISREG(mode) || S_ISDIR(mode) ? QString() : QStringLiteral("not a regular file");
+    return S_ISREG(mode) || S_ISDIR(mode) ? QString() : QCoreApplication::translate("workbook", "not a regular file");
 }
 
 QString randomSuffix() {
@@ -95,7 +97,8 @@ bool removeIfAbandoned(const QString& entry, bool folder, const timespec& before
 
 int openRegularFile(const QString& path) {
     const auto refused = [&](const QString& why) {
-        return RuntimeError(QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), why));
+        return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be opened: %2")
+                                .arg(shownName(path), why));
     };
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
@@ -103,7 +106,7 @@ int openRegularFile(const QString& path) {
         throw refused(errorText(errno));
     }
     if (const QString kind = kindOf(info.st_mode); !kind.isEmpty()) {
-        throw refused(QStringLiteral("it is %1, not a file.").arg(kind));
+        throw refused(QCoreApplication::translate("workbook", "it is %1, not a file.").arg(kind));
     }
     // Non-blocking, so that a pipe put in its place since cannot hold the open; checked again once open.
     const int fd =
@@ -113,7 +116,7 @@ int openRegularFile(const QString& path) {
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        throw refused(QStringLiteral("it is %1, not a file.").arg(kindOf(info.st_mode)));
+        throw refused(QCoreApplication::translate("workbook", "it is %1, not a file.").arg(kindOf(info.st_mode)));
     }
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) {
@@ -125,7 +128,7 @@ int openRegularFile(const QString& path) {
 FileSave::FileSave(const QString& path) : path_(path), file_(path) {
     clock_gettime(CLOCK_REALTIME, &started_);
     if (path.isEmpty()) {
-        throw saveError(path, QStringLiteral("no file was named."));
+        throw saveError(path, QCoreApplication::translate("workbook", "no file was named."));
     }
     // A link is followed to the file it names, which is replaced, so the link stays a link.
     const QFileInfo info(path);
@@ -138,10 +141,10 @@ FileSave::FileSave(const QString& path) : path_(path), file_(path) {
     struct stat existing {};
     if (stat(QFile::encodeName(file_).constData(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) {
-            throw saveError(path, QStringLiteral("it is a folder, not a file."));
+            throw saveError(path, QCoreApplication::translate("workbook", "it is a folder, not a file."));
         }
         if (const QString kind = kindOf(existing.st_mode); !kind.isEmpty()) {
-            throw saveError(path, QStringLiteral("it is %1, not a file.").arg(kind));
+            throw saveError(path, QCoreApplication::translate("workbook", "it is %1, not a file.").arg(kind));
         }
     }
     folder_ = QFileInfo(file_).absolutePath();
@@ -190,7 +193,8 @@ QString FileSave::buildFolder() {
                 continue;
             }
             throw saveError(
-                path_, QStringLiteral("no folder for its parts could be made beside it (%1).").arg(errorText(errno)));
+                path_, QCoreApplication::translate("workbook", "no folder for its parts could be made beside it (%1).")
+                           .arg(errorText(errno)));
         }
         buildFolder_ = candidate;
         buildLock_ = open(name.constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY | O_NOFOLLOW);
@@ -199,7 +203,7 @@ QString FileSave::buildFolder() {
         }
         return buildFolder_;
     }
-    throw saveError(path_, QStringLiteral("no folder for its parts could be made beside it."));
+    throw saveError(path_, QCoreApplication::translate("workbook", "no folder for its parts could be made beside it."));
 }
 
 void FileSave::removeBuildFolder() {
@@ -235,7 +239,9 @@ void FileSave::commit(const QByteArray& bytes) {
         }
     }
     if (fd < 0) {
-        throw saveError(path_, QStringLiteral("no new file could be made beside it (%1).").arg(errorText(errno)));
+        throw saveError(
+            path_,
+            QCoreApplication::translate("workbook", "no new file could be made beside it (%1).").arg(errorText(errno)));
     }
     // A second handle holds the lock from now until the rename, so that the leftover cleanup of a save that
     // runs meanwhile leaves this file alone.
@@ -299,10 +305,11 @@ void FileSave::commit(const QByteArray& bytes) {
         }
     }
     if (faults.beforeReplace && !faults.beforeReplace(path_)) {
-        throw fail(QStringLiteral("the new file could not take the place of the old one."));
+        throw fail(QCoreApplication::translate("workbook", "the new file could not take the place of the old one."));
     }
     if (rename(newName.constData(), QFile::encodeName(file_).constData()) != 0) {
-        throw fail(QStringLiteral("the new file could not take the place of the old one (%1).").arg(errorText(errno)));
+        throw fail(QCoreApplication::translate("workbook", "the new file could not take the place of the old one (%1).")
+                       .arg(errorText(errno)));
     }
     if (lock >= 0) {
         close(lock);

@@ -1,6 +1,7 @@
 #include "workbook/spreadsheet.h"
 
 #include "core/runtimeerror.h"
+#include "core/samefile.h"
 #include "workbook/filesave.h"
 #include "workbook/spreadsheetdata.h"
 #include "workbook/textworkbook.h"
@@ -8,6 +9,7 @@
 #include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <charconv>
@@ -26,9 +28,10 @@ RuntimeError componentError(const QString& description) {
 
 // What reading a formula saved without its value says, the cell named by where.
 RuntimeError uncomputed(const QString& where, const QString& formula) {
-    return componentError(QStringLiteral("%1 holds the formula =%2 with no computed value. Open the file in a "
-                                         "spreadsheet program and save it there: that computes the value.")
-                              .arg(where, formula));
+    return componentError(
+        QCoreApplication::translate("workbook", "%1 holds the formula =%2 with no computed value. Open the file in a "
+                                                "spreadsheet program and save it there: that computes the value.")
+            .arg(where, formula));
 }
 
 detail::BookData emptyBook(const QString& path) {
@@ -53,30 +56,39 @@ bool isFlatOpenDocument(const QByteArray& bytes) {
 // Reads the file into book: its cells, and what Save needs of the file to keep what it does not write.
 void loadBook(const QString& path, detail::BookState& book) {
     const QFileInfo info(path);
+    if (samefile::isSymlinkLoop(path)) {
+        throw componentError(QStringLiteral("\"%1\" is a symbolic link that leads back to itself (a loop of links), "
+                                            "so it names no file.")
+                                 .arg(shownName(path)));
+    }
     if (path.isEmpty() || !info.exists()) {
-        throw componentError(QStringLiteral("The workbook \"%1\" could not be found.").arg(shownName(path)));
+        throw componentError(
+            QCoreApplication::translate("workbook", "The workbook \"%1\" could not be found.").arg(shownName(path)));
     }
     if (info.isDir()) {
         throw componentError(QStringLiteral("\"%1\" is a folder, not a workbook.").arg(shownName(path)));
     }
     if (info.size() > detail::kMaxFileBytes) {
-        throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool (%2 MB).")
-                                 .arg(shownName(path))
-                                 .arg(info.size() >> 20));
+        throw componentError(
+            QCoreApplication::translate("workbook", "\"%1\" is too large to be a workbook of this tool (%2 MB).")
+                .arg(shownName(path))
+                .arg(info.size() >> 20));
     }
     QFile in;
     if (!in.open(detail::openRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        throw componentError(
-            QStringLiteral("The workbook \"%1\" could not be opened: %2").arg(shownName(path), in.errorString()));
+        throw componentError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be opened: %2")
+                                 .arg(shownName(path), in.errorString()));
     }
     // Bounded again while reading, in case the file grew since it was looked at.
     QByteArray bytes;
     if (!detail::readBounded(in, detail::kMaxFileBytes, bytes)) {
-        throw componentError(
-            QStringLiteral("The workbook \"%1\" could not be read: %2").arg(shownName(path), in.errorString()));
+        throw componentError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be read: %2")
+                                 .arg(shownName(path), in.errorString()));
     }
     if (bytes.size() > detail::kMaxFileBytes) {
-        throw componentError(QStringLiteral("\"%1\" is too large to be a workbook of this tool.").arg(shownName(path)));
+        throw componentError(
+            QCoreApplication::translate("workbook", "\"%1\" is too large to be a workbook of this tool.")
+                .arg(shownName(path)));
     }
     if (bytes.isEmpty()) {
         book.data = emptyBook(path);
@@ -89,8 +101,9 @@ void loadBook(const QString& path, detail::BookState& book) {
     } else if (isFlatOpenDocument(bytes)) {
         throw detail::openDocumentError(path);
     } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
-        throw componentError(QStringLiteral("\"%1\" is a workbook in the old binary format (.xls), which this tool "
-                                            "cannot read. Save it as .xlsx in a spreadsheet program first.")
+        throw componentError(QCoreApplication::translate(
+                                 "workbook", "\"%1\" is a workbook in the old binary format (.xls), which this tool "
+                                             "cannot read. Save it as .xlsx in a spreadsheet program first.")
                                  .arg(shownName(path)));
     } else {
         auto source = std::make_shared<detail::TextSource>();
@@ -118,8 +131,9 @@ void saveBook(const detail::BookState& book, const QString& path) {
 
 void checkAddress(int row, int column, const QString& path) {
     if (row < 1 || row > detail::kMaxRow || column < 1 || column > detail::kMaxColumn) {
-        throw componentError(QStringLiteral("Row %1, column %2 is outside the worksheet of \"%3\": rows run from 1 to "
-                                            "%4 and columns from 1 to %5.")
+        throw componentError(QCoreApplication::translate(
+                                 "workbook", "Row %1, column %2 is outside the worksheet of \"%3\": rows run from 1 to "
+                                             "%4 and columns from 1 to %5.")
                                  .arg(row)
                                  .arg(column)
                                  .arg(shownName(path))
@@ -156,7 +170,7 @@ CellValue::CellValue(std::int32_t number) : type_(Type::Number), number_(number)
 
 CellValue::CellValue(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
     }
     // The shortest decimal that reads back as the same Single, held as the double nearest to it.
     char buffer[32];
@@ -175,7 +189,7 @@ CellValue::CellValue(const QString& text) {
 
 CellValue CellValue::fromDouble(double number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(QStringLiteral("Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
     }
     CellValue value;
     value.type_ = Type::Number;
@@ -215,7 +229,7 @@ QString CellValue::toString() const {
     case Type::Text:
         return text_;
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), text_);
+        throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -229,7 +243,7 @@ float CellValue::toSingle() const {
     case Type::Text:
         return detail::toSingleRounded(numbers::parseNumber(text_));
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), text_);
+        throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -243,7 +257,7 @@ std::int32_t CellValue::toLong() const {
     case Type::Text:
         return numbers::toInt32(text_);
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), text_);
+        throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -257,7 +271,7 @@ std::int16_t CellValue::toInteger() const {
     case Type::Text:
         return numbers::toInt16(text_);
     case Type::Formula:
-        throw uncomputed(QStringLiteral("The cell"), text_);
+        throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
         break;
     }
@@ -268,11 +282,12 @@ std::int16_t CellValue::toInteger() const {
 
 detail::BookState& Sheet::openBook() const {
     if (!book_) {
-        throw componentError(QStringLiteral("No worksheet is open."));
+        throw componentError(QCoreApplication::translate("workbook", "No worksheet is open."));
     }
     if (!book_->open) {
-        throw componentError(QStringLiteral("The workbook \"%1\" is not open, so its worksheet cannot be used.")
-                                 .arg(shownName(book_->path)));
+        throw componentError(
+            QCoreApplication::translate("workbook", "The workbook \"%1\" is not open, so its worksheet cannot be used.")
+                .arg(shownName(book_->path)));
     }
     return *book_;
 }
@@ -287,9 +302,9 @@ CellValue Sheet::cell(int row, int column) const {
 CellValue Sheet::computedCell(int row, int column) const {
     CellValue value = cell(row, column);
     if (value.isUncomputedFormula()) {
-        throw uncomputed(
-            QStringLiteral("The cell %1 of \"%2\"").arg(detail::cellName(row, column), shownName(openBook().path)),
-            value.formula());
+        throw uncomputed(QCoreApplication::translate("workbook", "The cell %1 of \"%2\"")
+                             .arg(detail::cellName(row, column), shownName(openBook().path)),
+                         value.formula());
     }
     return value;
 }
@@ -298,16 +313,18 @@ void Sheet::setCell(int row, int column, const CellValue& value) {
     detail::BookState& book = openBook();
     checkAddress(row, column, book.path);
     if (value.type() == CellValue::Type::Text && value.text().size() > detail::kMaxTextLength) {
-        throw componentError(QStringLiteral("A cell of \"%1\" holds at most %2 characters; the text given has %3.")
+        throw componentError(QCoreApplication::translate(
+                                 "workbook", "A cell of \"%1\" holds at most %2 characters; the text given has %3.")
                                  .arg(shownName(book.path))
                                  .arg(detail::kMaxTextLength)
                                  .arg(value.text().size()));
     }
     detail::CellMap& cells = book.data.sheets[static_cast<size_t>(index_)].cells;
     if (!value.isEmpty() && book.data.cellCount() >= detail::kMaxCells && !cells.find(row, column)) {
-        throw componentError(QStringLiteral("The workbook \"%1\" cannot hold more than %2 cells.")
-                                 .arg(shownName(book.path))
-                                 .arg(detail::kMaxCells));
+        throw componentError(
+            QCoreApplication::translate("workbook", "The workbook \"%1\" cannot hold more than %2 cells.")
+                .arg(shownName(book.path))
+                .arg(detail::kMaxCells));
     }
     cells.set(row, column, value);
     book.edits[static_cast<size_t>(index_)].written.insert(row, column);
@@ -331,7 +348,8 @@ namespace {
 
 detail::BookState& openState(const std::shared_ptr<detail::BookState>& book) {
     if (!book->open) {
-        throw componentError(QStringLiteral("The workbook \"%1\" is not open.").arg(shownName(book->path)));
+        throw componentError(
+            QCoreApplication::translate("workbook", "The workbook \"%1\" is not open.").arg(shownName(book->path)));
     }
     return *book;
 }
@@ -372,8 +390,9 @@ std::unique_ptr<Workbook> Workbook::create(const QString& path) {
 Sheet& Workbook::sheet(int index) {
     const detail::BookState& book = openState(book_);
     if (index < 1 || index > static_cast<int>(sheets_.size())) {
-        throw componentError(
-            QStringLiteral("The workbook \"%1\" has no sheet %2.").arg(shownName(book.path)).arg(index));
+        throw componentError(QCoreApplication::translate("workbook", "The workbook \"%1\" has no sheet %2.")
+                                 .arg(shownName(book.path))
+                                 .arg(index));
     }
     return sheets_[static_cast<size_t>(index - 1)];
 }

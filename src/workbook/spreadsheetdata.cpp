@@ -2,6 +2,7 @@
 
 #include "core/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <charconv>
@@ -135,7 +136,7 @@ bool readBounded(QIODevice& device, std::int64_t limit, QByteArray& bytes) {
 float toSingleRounded(double value) {
     const auto single = static_cast<float>(value);
     if (!std::isfinite(single)) {
-        throw RuntimeError(QStringLiteral("Overflow: %1 does not fit in Single").arg(value));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: %1 does not fit in Single").arg(value));
     }
     return single;
 }

@@ -2,6 +2,7 @@
 
 #include "core/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -48,7 +49,8 @@ bool toWindows1252(const QString& text, QByteArray& bytes) {
 }
 
 RuntimeError textError(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("The text workbook \"%1\" cannot be read: %2").arg(shownName(path), why));
+    return RuntimeError(QCoreApplication::translate("workbook", "The text workbook \"%1\" cannot be read: %2")
+                            .arg(shownName(path), why));
 }
 
 QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {
@@ -67,7 +69,7 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
         text = decoder(QByteArrayView(bytes).sliced(2));
     } else {
         if (bytes.contains('\0')) {
-            throw textError(path, QStringLiteral("it is neither a workbook nor a text file."));
+            throw textError(path, QCoreApplication::translate("workbook", "it is neither a workbook nor a text file."));
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = decoder(bytes);
@@ -78,7 +80,7 @@ QString decode(const QByteArray& bytes, const QString& path, TextEncoding& encod
         }
     }
     if (text.contains(QChar(0))) {
-        throw textError(path, QStringLiteral("it is neither a workbook nor a text file."));
+        throw textError(path, QCoreApplication::translate("workbook", "it is neither a workbook nor a text file."));
     }
     return text;
 }
@@ -133,17 +135,21 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSour
     const qsizetype n = text.size();
     const auto endField = [&] {
         if (column > kMaxColumn) {
-            throw textError(path, QStringLiteral("row %1 has more than %2 columns.").arg(row).arg(kMaxColumn));
+            throw textError(
+                path,
+                QCoreApplication::translate("workbook", "row %1 has more than %2 columns.").arg(row).arg(kMaxColumn));
         }
         if (field.size() > kMaxTextLength) {
-            throw textError(path, QStringLiteral("the field in row %1, column %2 is longer than %3 characters.")
+            throw textError(path, QCoreApplication::translate(
+                                      "workbook", "the field in row %1, column %2 is longer than %3 characters.")
                                       .arg(row)
                                       .arg(column)
                                       .arg(kMaxTextLength));
         }
         if (!field.isEmpty()) {
             if (static_cast<std::int64_t>(cells.size()) >= kMaxCells) {
-                throw textError(path, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
+                throw textError(path,
+                                QCoreApplication::translate("workbook", "it holds more than %1 cells.").arg(kMaxCells));
             }
             double number = 0;
             cells.push_back(
@@ -190,7 +196,8 @@ BookData readTextWorkbook(const QByteArray& bytes, const QString& path, TextSour
             rowBegin = i + 1;
             if (i + 1 < n) {
                 if (++row > kMaxRow) {
-                    throw textError(path, QStringLiteral("it has more than %1 lines.").arg(kMaxRow));
+                    throw textError(path,
+                                    QCoreApplication::translate("workbook", "it has more than %1 lines.").arg(kMaxRow));
                 }
             }
             column = 1;

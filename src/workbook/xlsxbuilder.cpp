@@ -5,6 +5,7 @@
 #include "workbook/xlsxreader.h"
 #include "workbook/xlsxwriterlibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -18,7 +19,8 @@ namespace workbook::detail {
 namespace {
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+                            .arg(shownName(path), why));
 }
 
 // libxlsxwriter formats numbers with printf, which follows the locale; a workbook needs a decimal point.
@@ -50,8 +52,8 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     if (buildFolder.isEmpty()) {
         ownFolder.emplace();
         if (!ownFolder->isValid()) {
-            throw saveError(path,
-                            QStringLiteral("no temporary folder could be made (%1).").arg(ownFolder->errorString()));
+            throw saveError(path, QCoreApplication::translate("workbook", "no temporary folder could be made (%1).")
+                                      .arg(ownFolder->errorString()));
         }
     }
     const QString folder = buildFolder.isEmpty() ? ownFolder->path() : buildFolder;
@@ -74,7 +76,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
         options.tmpdir = tmpdir.data();
         lxw_workbook* workbook = lxw->workbookNewOpt(fileName.constData(), &options);
         if (!workbook) {
-            throw saveError(path, QStringLiteral("the spreadsheet writer could not start."));
+            throw saveError(path, QCoreApplication::translate("workbook", "the spreadsheet writer could not start."));
         }
         for (const SheetData& sheet : book.sheets) {
             const QByteArray name = sheet.name.toUtf8();
@@ -120,17 +122,18 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
         }
     }
     if (!badSheet.isNull()) {
-        throw saveError(path, QStringLiteral("its sheet \"%1\" cannot be written under that name (%2).")
-                                  .arg(badSheet, QString::fromUtf8(lxw->errorText(failure))));
+        throw saveError(
+            path, QCoreApplication::translate("workbook", "its sheet \"%1\" cannot be written under that name (%2).")
+                      .arg(badSheet, QString::fromUtf8(lxw->errorText(failure))));
     }
     if (failure != LXW_NO_ERROR) {
         // The writer's own text for a failed file call ("Zip generic error ZIP_ERRNO...") hides its reason.
         const bool fileCall = failure == LXW_ERROR_CREATING_XLSX_FILE || failure == LXW_ERROR_CREATING_TMPFILE ||
                               failure == LXW_ERROR_ZIP_FILE_OPERATION || failure == LXW_ERROR_ZIP_CLOSE;
-        throw saveError(path,
-                        fileCall && closeErrno != 0
-                            ? QStringLiteral("its parts could not be written (%1).").arg(qt_error_string(closeErrno))
-                            : QString::fromUtf8(lxw->errorText(failure)));
+        throw saveError(path, fileCall && closeErrno != 0
+                                  ? QCoreApplication::translate("workbook", "its parts could not be written (%1).")
+                                        .arg(qt_error_string(closeErrno))
+                                  : QString::fromUtf8(lxw->errorText(failure)));
     }
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly)) {
@@ -147,7 +150,8 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
         cellsPerSheet.push_back(sheet.cells.size());
     }
     if (!isCompleteXlsx(bytes, cellsPerSheet)) {
-        throw saveError(path, QStringLiteral("writing it was cut short (the disk may be full)."));
+        throw saveError(path,
+                        QCoreApplication::translate("workbook", "writing it was cut short (the disk may be full)."));
     }
     return bytes;
 }

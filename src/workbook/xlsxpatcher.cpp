@@ -6,6 +6,7 @@
 #include "workbook/xlsxsheetscanner.h"
 #include "workbook/xlsxzip.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -19,7 +20,8 @@ using markup::Walker;
 using Kind = markup::Tag::Kind;
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("The workbook \"%1\" could not be saved: %2").arg(shownName(path), why));
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+                            .arg(shownName(path), why));
 }
 
 std::string attributeValue(const Tag& tag, std::string_view name) {
@@ -320,7 +322,7 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
                 return i;
             }
         }
-        throw saveError(path, QStringLiteral("its part %1 is missing.").arg(part));
+        throw saveError(path, QCoreApplication::translate("workbook", "its part %1 is missing.").arg(part));
     };
 
     // Texts go into the shared strings where the workbook has them, inline where it has none.
@@ -347,18 +349,22 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
             return s.part.compare(part, Qt::CaseInsensitive) == 0;
         });
         if (sharing > 1) {
-            throw saveError(path, QStringLiteral("two of its sheets are kept in the one part %1.").arg(part));
+            throw saveError(
+                path,
+                QCoreApplication::translate("workbook", "two of its sheets are kept in the one part %1.").arg(part));
         }
         QByteArray xml = zip.read(zip.entries()[entry]);
         SheetPatch patch;
         if (!toUtf8(xml) || !patchSheet(xml, book.sheets[i].cells, edits[i], strings ? &*strings : nullptr, patch)) {
             throw saveError(
-                path, QStringLiteral("the XML of its sheet \"%1\" could not be followed.").arg(book.sheets[i].name));
+                path, QCoreApplication::translate("workbook", "the XML of its sheet \"%1\" could not be followed.")
+                          .arg(book.sheets[i].name));
         }
         if (patch.xml.size() > kMaxPartBytes) {
-            throw saveError(path, QStringLiteral("its sheet \"%1\" would hold more than %2 MB.")
-                                      .arg(book.sheets[i].name)
-                                      .arg(kMaxPartBytes >> 20));
+            throw saveError(path,
+                            QCoreApplication::translate("workbook", "its sheet \"%1\" would hold more than %2 MB.")
+                                .arg(book.sheets[i].name)
+                                .arg(kMaxPartBytes >> 20));
         }
         // The sheet as written must read back as exactly the cells it is to hold.
         bool same = false;
@@ -375,7 +381,8 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         }
         if (!same) {
             throw saveError(path,
-                            QStringLiteral("its sheet \"%1\" did not read back as written.").arg(book.sheets[i].name));
+                            QCoreApplication::translate("workbook", "its sheet \"%1\" did not read back as written.")
+                                .arg(book.sheets[i].name));
         }
         replaced.insert(entry, patch.xml);
         for (const auto& [row, column] : patch.lostFormulas) {
@@ -387,7 +394,7 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         const QByteArray xml = withStrings(stringsXml, static_cast<qsizetype>(source.sharedStrings.size()),
                                            strings->added(), strings->uses());
         if (xml.isEmpty()) {
-            throw saveError(path, QStringLiteral("its shared strings could not be added to."));
+            throw saveError(path, QCoreApplication::translate("workbook", "its shared strings could not be added to."));
         }
         replaced.insert(*stringsEntry, xml);
     }
@@ -430,8 +437,9 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
         } else {
             if ((entry.info.flag & 1) ||
                 (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED)) {
-                throw saveError(path, QStringLiteral("its part %1 is encrypted or compressed in a way this tool "
-                                                     "cannot copy.")
+                throw saveError(path, QCoreApplication::translate(
+                                          "workbook", "its part %1 is encrypted or compressed in a way this tool "
+                                                      "cannot copy.")
                                           .arg(QString::fromUtf8(entry.name)));
             }
             QByteArray localExtra;
@@ -439,22 +447,25 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
             ok = builder.addRaw(entry, raw, localExtra);
         }
         if (!ok) {
-            throw saveError(path,
-                            QStringLiteral("its part %1 could not be written.").arg(QString::fromUtf8(entry.name)));
+            throw saveError(path, QCoreApplication::translate("workbook", "its part %1 could not be written.")
+                                      .arg(QString::fromUtf8(entry.name)));
         }
         written.push_back(i);
     }
     const QByteArray bytes = builder.finish(zip.globalComment());
     if (bytes.isEmpty()) {
-        throw saveError(path, QStringLiteral("the new file could not be put together."));
+        throw saveError(path, QCoreApplication::translate("workbook", "the new file could not be put together."));
     }
     if (bytes.size() > kMaxFileBytes) {
-        throw saveError(path, QStringLiteral("it would be larger than %1 MB, more than this tool can open again.")
+        throw saveError(path, QCoreApplication::translate(
+                                  "workbook", "it would be larger than %1 MB, more than this tool can open again.")
                                   .arg(kMaxFileBytes >> 20));
     }
 
     // Read back: the same entries in the same order, copied ones stored exactly as before, new ones whole.
-    const auto mismatch = [&] { return saveError(path, QStringLiteral("the new file did not read back as written.")); };
+    const auto mismatch = [&] {
+        return saveError(path, QCoreApplication::translate("workbook", "the new file did not read back as written."));
+    };
     try {
         ZipArchive check(bytes, path);
         if (check.entries().size() != written.size()) {
@@ -481,7 +492,8 @@ QByteArray patchXlsx(const BookData& book, const XlsxSource& source, const std::
             }
         }
     } catch (const RuntimeError& e) {
-        if (e.description().startsWith(QStringLiteral("The workbook \"%1\" could not be saved").arg(shownName(path)))) {
+        if (e.description().startsWith(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved")
+                                           .arg(shownName(path)))) {
             throw;
         }
         throw mismatch();

@@ -4,6 +4,7 @@
 #include "workbook/xlsxsheetscanner.h"
 #include "workbook/xlsxzip.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -33,7 +34,9 @@ public:
     TokenType next() {
         const TokenType token = readNext();
         if (token == DTD) {
-            throw damaged(path_, QStringLiteral("the part %1 holds a document type declaration.").arg(part_));
+            throw damaged(
+                path_,
+                QCoreApplication::translate("workbook", "the part %1 holds a document type declaration.").arg(part_));
         }
         if (token == Invalid) {
             fail();
@@ -41,10 +44,11 @@ public:
         return token;
     }
     [[noreturn]] void fail() const {
-        throw damaged(path_, QStringLiteral("the part %1 is not well-formed XML (line %2: %3).")
-                                 .arg(part_)
-                                 .arg(lineNumber())
-                                 .arg(errorString()));
+        throw damaged(path_,
+                      QCoreApplication::translate("workbook", "the part %1 is not well-formed XML (line %2: %3).")
+                          .arg(part_)
+                          .arg(lineNumber())
+                          .arg(errorString()));
     }
     // The text of the current element, its children's text included.
     QString elementText() {
@@ -177,7 +181,9 @@ QString findByType(const QHash<QString, Relationship>& relationships, QLatin1Str
 
 void checkTextLength(const QString& path, const QString& text, const QString& where) {
     if (text.size() > kMaxTextLength) {
-        throw tooLarge(path, QStringLiteral("%1 is longer than %2 characters.").arg(where).arg(kMaxTextLength));
+        throw tooLarge(
+            path,
+            QCoreApplication::translate("workbook", "%1 is longer than %2 characters.").arg(where).arg(kMaxTextLength));
     }
 }
 
@@ -253,7 +259,8 @@ private:
                 bool ok = true;
                 const int number = r.isEmpty() ? row + 1 : r.toInt(&ok);
                 if (!ok || number < 1 || number > kMaxRow) {
-                    throw damaged(path_, QStringLiteral("%1 has a row numbered \"%2\", outside the sheet.")
+                    throw damaged(path_, QCoreApplication::translate("workbook",
+                                                                     "%1 has a row numbered \"%2\", outside the sheet.")
                                              .arg(part, r.isEmpty() ? QString::number(number) : r.toString()));
                 }
                 row = number;
@@ -272,10 +279,14 @@ private:
             row = std::max(row, 1);
             ++column;
             if (column > kMaxColumn) {
-                throw damaged(path_, QStringLiteral("%1 has a row with more than %2 cells.").arg(part).arg(kMaxColumn));
+                throw damaged(path_, QCoreApplication::translate("workbook", "%1 has a row with more than %2 cells.")
+                                         .arg(part)
+                                         .arg(kMaxColumn));
             }
         } else if (!parseCellReference(QStringView(ref), row, column)) {
-            throw damaged(path_, QStringLiteral("%1 has the cell reference \"%2\", outside the sheet.").arg(part, ref));
+            throw damaged(
+                path_, QCoreApplication::translate("workbook", "%1 has the cell reference \"%2\", outside the sheet.")
+                           .arg(part, ref));
         }
 
         QString v;
@@ -306,8 +317,8 @@ private:
             }
         }
 
-        const QString where =
-            QStringLiteral("the cell %1 of %2").arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
+        const QString where = QCoreApplication::translate("workbook", "the cell %1 of %2")
+                                  .arg(ref.isEmpty() ? QStringLiteral("#%1").arg(column) : ref, part);
         CellValue value;
         // A formula saved without its value, as scripts write them (<c><f>SUM(C2:C9)</f><v></v></c>), or with
         // an empty text for one in a workbook whose values are all to be computed when it is opened.
@@ -320,8 +331,9 @@ private:
             bool ok = false;
             const qulonglong index = QStringView(v).trimmed().toULongLong(&ok);
             if (!ok || index >= shared_.size()) {
-                throw damaged(path_,
-                              QStringLiteral("%1 names the shared text %2, which does not exist.").arg(where, v));
+                throw damaged(
+                    path_, QCoreApplication::translate("workbook", "%1 names the shared text %2, which does not exist.")
+                               .arg(where, v));
             }
             value = CellValue(shared_[index]);
         } else if (type == u"inlineStr") {
@@ -334,7 +346,8 @@ private:
         } else if (hasV) {
             double number = 0;
             if (!parseDecimal(QStringView(v).trimmed(), number)) {
-                throw damaged(path_, QStringLiteral("%1 holds \"%2\", which is not a number.").arg(where, v.left(40)));
+                throw damaged(path_, QCoreApplication::translate("workbook", "%1 holds \"%2\", which is not a number.")
+                                         .arg(where, v.left(40)));
             }
             value = CellValue::fromDouble(number);
         } else if (hasInline) {
@@ -345,7 +358,8 @@ private:
         }
         checkTextLength(path_, value.isUncomputedFormula() ? value.formula() : value.text(), where);
         if (++cellCount_ > kMaxCells) {
-            throw tooLarge(path_, QStringLiteral("it holds more than %1 cells.").arg(kMaxCells));
+            throw tooLarge(path_,
+                           QCoreApplication::translate("workbook", "it holds more than %1 cells.").arg(kMaxCells));
         }
         cells.push_back({row, column, std::move(value)});
     }
@@ -371,7 +385,7 @@ public:
             if (isOpenDocument()) {
                 throw openDocumentError(path_);
             }
-            throw damaged(path_, QStringLiteral("it is a zip file with no workbook in it."));
+            throw damaged(path_, QCoreApplication::translate("workbook", "it is a zip file with no workbook in it."));
         }
         const auto relationships = readRelationships(zip_, workbookPart, path_);
 
@@ -392,7 +406,9 @@ public:
                     sheets_.formulasUncomputed = full == u"1" || full == u"true";
                 } else if (xml.name() == u"sheet") {
                     if (static_cast<int>(listed.size()) >= kMaxSheets) {
-                        throw tooLarge(path_, QStringLiteral("it has more than %1 sheets.").arg(kMaxSheets));
+                        throw tooLarge(
+                            path_,
+                            QCoreApplication::translate("workbook", "it has more than %1 sheets.").arg(kMaxSheets));
                     }
                     listed.push_back(
                         {xml.attribute("name").toString(), xml.relationshipId(), xml.attribute("sheetId").toString()});
@@ -410,7 +426,8 @@ public:
         for (const auto& entry : listed) {
             const auto r = relationships.constFind(entry.id);
             if (r == relationships.constEnd()) {
-                throw damaged(path_, QStringLiteral("the sheet \"%1\" has no part.").arg(entry.name));
+                throw damaged(path_,
+                              QCoreApplication::translate("workbook", "the sheet \"%1\" has no part.").arg(entry.name));
             }
             if (!r->type.endsWith(QLatin1String("/worksheet"))) {
                 continue; // a chart sheet or another kind of sheet holds no cells
@@ -421,7 +438,7 @@ public:
             }
         }
         if (book.sheets.empty()) {
-            throw damaged(path_, QStringLiteral("it holds no worksheet."));
+            throw damaged(path_, QCoreApplication::translate("workbook", "it holds no worksheet."));
         }
         if (source) {
             source->workbookPart = workbookPart;
@@ -448,10 +465,11 @@ private:
         while (!xml.atEnd()) {
             if (xml.next() == QXmlStreamReader::StartElement && xml.name() == u"si") {
                 if (static_cast<std::int64_t>(shared_.size()) >= kMaxCells) {
-                    throw tooLarge(path_, QStringLiteral("it holds more than %1 texts.").arg(kMaxCells));
+                    throw tooLarge(
+                        path_, QCoreApplication::translate("workbook", "it holds more than %1 texts.").arg(kMaxCells));
                 }
                 QString text = richText(xml);
-                checkTextLength(path_, text, QStringLiteral("a shared text"));
+                checkTextLength(path_, text, QCoreApplication::translate("workbook", "a shared text"));
                 shared_.push_back(std::move(text));
             }
         }
@@ -469,8 +487,9 @@ private:
 } // namespace
 
 RuntimeError openDocumentError(const QString& path) {
-    return RuntimeError(QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
-                                       "as .xlsx in a spreadsheet program first.")
+    return RuntimeError(QCoreApplication::translate(
+                            "workbook", "\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
+                                        "as .xlsx in a spreadsheet program first.")
                             .arg(shownName(path)));
 }
 

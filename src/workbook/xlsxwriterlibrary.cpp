@@ -1,5 +1,6 @@
 #include "workbook/xlsxwriterlibrary.h"
 
+#include <QCoreApplication>
 #include <dlfcn.h>
 
 namespace workbook::detail {
@@ -16,7 +17,8 @@ template <typename Function> bool resolve(void* handle, const char* name, Functi
     // A symbol's address comes as a data pointer; the library's own declaration gives its type.
     function = reinterpret_cast<Function>(dlsym(handle, name));
     if (!function) {
-        why = QStringLiteral("the spreadsheet writer library lacks %1.").arg(QString::fromLatin1(name));
+        why = QCoreApplication::translate("workbook", "the spreadsheet writer library lacks %1.")
+                  .arg(QString::fromLatin1(name));
     }
     return function != nullptr;
 }
@@ -26,7 +28,7 @@ Loaded load() {
     void* handle = dlopen(BRIGHTWAVE_XLSXWRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
-        loaded.why = QStringLiteral("the spreadsheet writer library could not be loaded (%1).")
+        loaded.why = QCoreApplication::translate("workbook", "the spreadsheet writer library could not be loaded (%1).")
                          .arg(QString::fromLocal8Bit(error ? error : BRIGHTWAVE_XLSXWRITER_LIBRARY));
         return loaded;
     }

@@ -1,19 +1,21 @@
 #include "workbook/xlsxzip.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cstring>
 
 namespace workbook::detail {
 
 RuntimeError damagedWorkbook(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("The workbook \"%1\" is damaged or not a workbook of a "
-                                       "spreadsheet program: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" is damaged or not a workbook of a "
+                                                                "spreadsheet program: %2")
                             .arg(shownName(path), why));
 }
 
 RuntimeError workbookTooLarge(const QString& path, const QString& why) {
     return RuntimeError(
-        QStringLiteral("The workbook \"%1\" is larger than this tool can open: %2").arg(shownName(path), why));
+        QCoreApplication::translate("workbook", "The workbook \"%1\" is larger than this tool can open: %2")
+            .arg(shownName(path), why));
 }
 
 namespace {
@@ -154,16 +156,20 @@ ZipArchive::ZipArchive(const QByteArray& bytes, const QString& path) : path_(pat
     zlib_filefunc64_def io = memoryFunctions(stream_);
     zip_ = unzOpen2_64("workbook", &io);
     if (!zip_) {
-        throw damagedWorkbook(path, QStringLiteral("its zip archive is incomplete or broken."));
+        throw damagedWorkbook(path,
+                              QCoreApplication::translate("workbook", "its zip archive is incomplete or broken."));
     }
     try {
-        const auto broken = [&] { return damagedWorkbook(path, QStringLiteral("the list of its parts is broken.")); };
+        const auto broken = [&] {
+            return damagedWorkbook(path, QCoreApplication::translate("workbook", "the list of its parts is broken."));
+        };
         for (int rc = unzGoToFirstFile(zip_); rc != UNZ_END_OF_LIST_OF_FILE; rc = unzGoToNextFile(zip_)) {
             if (rc != UNZ_OK) {
                 throw broken();
             }
             if (entries_.size() >= size_t(kMaxZipEntries)) {
-                throw workbookTooLarge(path, QStringLiteral("it has more than %1 parts.").arg(kMaxZipEntries));
+                throw workbookTooLarge(
+                    path, QCoreApplication::translate("workbook", "it has more than %1 parts.").arg(kMaxZipEntries));
             }
             Entry entry;
             if (unzGetCurrentFileInfo64(zip_, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
@@ -210,14 +216,16 @@ void ZipArchive::openEntry(const Entry& entry, bool raw) {
     int level = 0;
     if (unzGoToFilePos64(zip_, &position) != UNZ_OK ||
         unzOpenCurrentFile2(zip_, &method, &level, raw ? 1 : 0) != UNZ_OK) {
-        throw damagedWorkbook(path_, QStringLiteral("the part %1 cannot be read.").arg(QString::fromUtf8(entry.name)));
+        throw damagedWorkbook(
+            path_,
+            QCoreApplication::translate("workbook", "the part %1 cannot be read.").arg(QString::fromUtf8(entry.name)));
     }
 }
 
 QByteArray ZipArchive::read(const QString& part) {
     const auto it = byName_.constFind(part.toLower());
     if (it == byName_.constEnd()) {
-        throw damagedWorkbook(path_, QStringLiteral("the part %1 is missing.").arg(part));
+        throw damagedWorkbook(path_, QCoreApplication::translate("workbook", "the part %1 is missing.").arg(part));
     }
     return read(entries_[it.value()]);
 }
@@ -225,14 +233,17 @@ QByteArray ZipArchive::read(const QString& part) {
 QByteArray ZipArchive::read(const Entry& entry) {
     const QString part = QString::fromUtf8(entry.name);
     if (entry.info.flag & 1) {
-        throw damagedWorkbook(path_, QStringLiteral("the part %1 is encrypted.").arg(part));
+        throw damagedWorkbook(path_, QCoreApplication::translate("workbook", "the part %1 is encrypted.").arg(part));
     }
     if (entry.info.compression_method != 0 && entry.info.compression_method != Z_DEFLATED) {
-        throw damagedWorkbook(path_, QStringLiteral("the part %1 uses a compression this tool cannot read.").arg(part));
+        throw damagedWorkbook(
+            path_,
+            QCoreApplication::translate("workbook", "the part %1 uses a compression this tool cannot read.").arg(part));
     }
     const auto tooLarge = [&] {
-        return workbookTooLarge(
-            path_, QStringLiteral("the part %1 holds more than %2 MB.").arg(part).arg(kMaxPartBytes >> 20));
+        return workbookTooLarge(path_, QCoreApplication::translate("workbook", "the part %1 holds more than %2 MB.")
+                                           .arg(part)
+                                           .arg(kMaxPartBytes >> 20));
     };
     const auto declared =
         static_cast<std::int64_t>(std::min<ZPOS64_T>(entry.info.uncompressed_size, kMaxPartBytes + 1));
@@ -254,7 +265,8 @@ QByteArray ZipArchive::read(const Entry& entry) {
     }
     const int closed = unzCloseCurrentFile(zip_);
     if (rc < 0 || closed != UNZ_OK) {
-        throw damagedWorkbook(path_, QStringLiteral("the part %1 is truncated or corrupt.").arg(part));
+        throw damagedWorkbook(
+            path_, QCoreApplication::translate("workbook", "the part %1 is truncated or corrupt.").arg(part));
     }
     totalRead_ += data.size();
     return data;
@@ -278,8 +290,8 @@ QByteArray ZipArchive::readRaw(const Entry& entry, QByteArray& localExtra) {
     }
     unzCloseCurrentFile(zip_);
     if (rc < 0 || static_cast<ZPOS64_T>(data.size()) != entry.info.compressed_size) {
-        throw damagedWorkbook(
-            path_, QStringLiteral("the part %1 is truncated or corrupt.").arg(QString::fromUtf8(entry.name)));
+        throw damagedWorkbook(path_, QCoreApplication::translate("workbook", "the part %1 is truncated or corrupt.")
+                                         .arg(QString::fromUtf8(entry.name)));
     }
     return data;
 }

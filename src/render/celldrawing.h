@@ -2,15 +2,14 @@
 
 #include "project/cell.h"
 
+#include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QRect>
 #include <QStaticText>
 
-#include <cstdint>
-
 class QPainter;
-class QPalette;
-class Project;
+
+namespace render {
 
 // Text in a font of the given point size, scaled so that a point is 4/3 of a layout pixel on every screen,
 // as twips are: text then keeps its size relative to the controls around it.
@@ -19,17 +18,20 @@ QFont pointFont(QFont font, double points);
 // The captions' typeface: bold, narrow enough for the 375-twip pitch, with every Vietnamese letter.
 QFont captionFont(double points, bool bold = true);
 
-// A cell's caption laid out once for its font size and width: playback repaints cells ten times a second with
-// a new colour only, and laying the text out again each time would cost more than all else.
+// A cell's caption laid out once for its caption, font size and width, and again only when one of them changed:
+// playback repaints cells ten times a second with a new colour only, and laying the text out again each time
+// would cost more than all else.
 class CaptionLayout {
 public:
-    void invalidate() { laidOut_ = false; }
     const QStaticText& text(const Cell& cell, int widthPx);
     const QFont& font() const { return font_; }
 
 private:
     QStaticText text_;
     QFont font_;
+    QString caption_;
+    float fontSize_ = 0;
+    int widthPx_ = 0;
     bool laidOut_ = false;
 };
 
@@ -37,16 +39,17 @@ private:
 // only what a widget can take is kept.
 QRect cellGeometry(const Cell& cell);
 
-// A back colour value as a colour: a system colour (high bit set) from the palette, any other as it is.
-QColor backColourOf(std::int32_t value, const QPalette& palette);
-
-// The design surface's ground: the title-bar text colour.
-QColor surfaceGround(const QPalette& palette);
+// How one cell is drawn besides its own values.
+struct CellLook {
+    QColor background;
+    // The caption colour of a cell that is off; invalid to draw it in its own colour (the off grey).
+    QColor offCaption;
+    // A one-pixel black frame around the cell.
+    bool framed = false;
+};
 
 // Draws one cell into rect: its background, its caption in its colour (a glyph wider than the cell narrowed to
 // it, as a sign's segment would show it, rather than cut off) and, when framed, a one-pixel black frame.
-void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, bool framed, const QColor& background,
-              CaptionLayout& layout);
+void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, const CellLook& look, CaptionLayout& layout);
 
-// The project's shown cells at their places (15 twips to a pixel) on a white picture of the given size.
-QImage paintProject(const Project& project, QSize size);
+} // namespace render

@@ -1,16 +1,16 @@
-#include "ui/celldrawing.h"
+#include "render/celldrawing.h"
 
 #include "core/twips.h"
-#include "project/project.h"
-#include "ui/colours.h"
+#include "render/colours.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+
+namespace render {
 
 QFont pointFont(QFont font, double points) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -27,7 +27,7 @@ QFont captionFont(double points, bool bold) {
 }
 
 const QStaticText& CaptionLayout::text(const Cell& cell, int widthPx) {
-    if (!laidOut_) {
+    if (!laidOut_ || widthPx != widthPx_ || cell.fontSize != fontSize_ || cell.caption != caption_) {
         text_.setText(cell.caption);
         text_.setTextFormat(Qt::PlainText);
         text_.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -38,6 +38,9 @@ const QStaticText& CaptionLayout::text(const Cell& cell, int widthPx) {
             font_.setStretch(std::max(1, static_cast<int>(100.0 * widthPx / advance)));
         }
         text_.prepare(QTransform(), font_);
+        caption_ = cell.caption;
+        fontSize_ = cell.fontSize;
+        widthPx_ = widthPx;
         laidOut_ = true;
     }
     return text_;
@@ -56,46 +59,18 @@ QRect cellGeometry(const Cell& cell) {
     return QRect(screenPx(cell.left), screenPx(cell.top), screenPx(cell.width), screenPx(cell.height));
 }
 
-QColor backColourOf(std::int32_t value, const QPalette& palette) {
-    if (!(static_cast<std::uint32_t>(value) & 0x80000000u)) {
-        return units::color(value);
-    }
-    return (value & 0xFF) == 20 ? palette.color(QPalette::Light) : palette.color(QPalette::Base);
-}
-
-QColor surfaceGround(const QPalette& palette) {
-    return palette.color(QPalette::HighlightedText);
-}
-
-void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, bool framed, const QColor& background,
-              CaptionLayout& layout) {
-    painter.fillRect(rect, background);
+void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, const CellLook& look, CaptionLayout& layout) {
+    painter.fillRect(rect, look.background);
     const QStaticText& text = layout.text(cell, rect.width());
     painter.setFont(layout.font());
-    painter.setPen(units::color(cell.colour));
+    painter.setPen(cell.colour == kOffColour && look.offCaption.isValid() ? look.offCaption
+                                                                          : units::color(cell.colour));
     painter.drawStaticText(rect.topLeft(), text);
-    if (framed) {
+    if (look.framed) {
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
 
-QImage paintProject(const Project& project, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (int i = 0; i < Project::kCells; ++i) {
-        const Cell& cell = project.cell(i);
-        if (!cell.visible) {
-            continue;
-        }
-        const QRect rect(units::px(cell.left), units::px(cell.top), units::px(cell.width), units::px(cell.height));
-        CaptionLayout layout;
-        painter.save();
-        painter.setClipRect(rect);
-        drawCell(painter, rect, cell, false, Qt::white, layout);
-        painter.restore();
-    }
-    return image;
-}
+} // namespace render

@@ -1,0 +1,6 @@
+#pragma once
+
+// What the windows module offers the executable: one C function, found by this name, that runs the tool with its
+// windows on the command line it is given and returns the process's exit code.
+using RunWindows = int (*)(int argc, char* argv[]);
+inline constexpr char kRunWindowsSymbol[] = "brightwaveRunWindows";
