@@ -63,6 +63,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgress</name>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Exporting the animation...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Export Animation</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -408,18 +423,6 @@ Cancel: do not save.</translation>
     <message>
         <source>GIF animation (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Exporting the animation...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Export Animation</source>
-        <translation>Export Animation</translation>
     </message>
     <message>
         <source>On</source>

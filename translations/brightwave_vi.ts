@@ -63,6 +63,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgress</name>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Đang xuất ảnh động...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Xuất ảnh động</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -408,18 +423,6 @@ Hủy: không lưu.</translation>
     <message>
         <source>GIF animation (*.gif)</source>
         <translation>Ảnh động GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Đang xuất ảnh động...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Export Animation</source>
-        <translation>Xuất ảnh động</translation>
     </message>
     <message>
         <source>On</source>

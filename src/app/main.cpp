@@ -33,10 +33,10 @@ int exportFromCommandLine(const QString& output, bool asPicture, int scale, cons
     Project project;
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
     const render::FrameStyle look = render::FrameStyle::surface(QGuiApplication::palette());
-    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
-                                                  : SignExport::writeAnimation(project, look, output);
-    if (!outcome.written) {
-        printError(outcome.error);
+    const QString error = asPicture ? SignExport::writePicture(project, look, scale, output).error()
+                                    : SignExport::writeAnimation(project, look, output).error();
+    if (!error.isEmpty()) {
+        printError(error);
         return 1;
     }
     return 0;

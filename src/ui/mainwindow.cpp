@@ -10,6 +10,7 @@
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
+#include "ui/exportprogress.h"
 #include "ui/filemessages.h"
 #include "ui/fonts.h"
 #include "ui/languagemenu.h"
@@ -602,9 +603,9 @@ void MainWindow::exportPicture() {
         return;
     }
     const int scale = choice.filterIndex == 2 ? 2 : 1;
-    const SignExport::Outcome outcome = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
-    if (!outcome.written) {
-        inform(outcome.error);
+    const Result<> written = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
+    if (!written) {
+        inform(written.error());
     }
 }
 
@@ -617,31 +618,12 @@ void MainWindow::exportAnimation() {
     if (choice.fileName.isEmpty()) {
         return;
     }
-    // The window stays responsive: the dialog handles events between frames, and its Cancel drops the file.
-    QProgressDialog progress(tr("Exporting the animation..."), tr("Cancel"), 0,
-                             std::max<int>(1, static_cast<int>(project_.entries().size())), this);
-    progress.setObjectName(QStringLiteral("exportprogress"));
-    progress.setWindowTitle(tr("Export Animation"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    progress.setMinimumWidth(360); // room for the title
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const SignExport::Outcome outcome =
-        SignExport::writeAnimation(project_, surfaceLook(), choice.fileName, [&](int done, int total) {
-            // Events every 20 ms or so keep the window live without slowing the frames.
-            if (done == total || sinceShown.elapsed() >= 20) {
-                sinceShown.restart();
-                progress.setValue(done);
-                QCoreApplication::processEvents();
-            }
-            return !progress.wasCanceled();
-        });
-    progress.close();
-    if (!outcome.written && !outcome.cancelled) {
-        inform(outcome.error);
+    Result<std::unique_ptr<render::ScriptFrames>> frames =
+        SignExport::animationFrames(project_, surfaceLook(), choice.fileName);
+    const Result<SignExport::Animation> written =
+        frames ? ExportProgress::writeAnimation(this, **frames, choice.fileName) : Failure{frames.error()};
+    if (!written) {
+        inform(written.error());
     }
 }
 
