@@ -4,6 +4,7 @@
 #include "core/runtimeerror.h"
 #include "python.h"
 #include "testfiles.h"
+#include "workbook/formulashift.h"
 #include "workbook/spreadsheet.h"
 #include "workbook/xlsxpatcher.h"
 #include "workbook/xlsxreader.h"
