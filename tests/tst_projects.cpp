@@ -536,8 +536,8 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(message), qPrintable(messages.last().text));
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
-    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY(focusInStringBox);
     // Nothing was opened, set or written.
     QCOMPARE(forms.project().cellCount(), int(0));
@@ -556,7 +556,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     forms.project().setHeight(0, 20000);
     const QString before = snapshot(forms);
     // The tall cell is an unsaved change: New asks first, and goes on without saving it.
-    messages.answers << msgbox::Discard << msgbox::Ok << msgbox::Discard;
+    messages.answers << QMessageBox::Discard << QMessageBox::Ok << QMessageBox::Discard;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         typeText(w.path, path(QStringLiteral("next.led")));
         typeText(w.text, QStringLiteral("0123456789"));
@@ -687,23 +687,23 @@ void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
     QTest::newRow("chosen, project file only") << "chosen"
                                                << "project" << 0 << false << true;
     QTest::newRow("chosen, both, Yes") << "chosen"
-                                       << "both" << int(msgbox::Yes) << true << true;
+                                       << "both" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("chosen, both, No") << "chosen"
-                                      << "both" << int(msgbox::No) << true << false;
+                                      << "both" << int(QMessageBox::No) << true << false;
     QTest::newRow("chosen, script file only, No") << "chosen"
-                                                  << "script" << int(msgbox::No) << true << false;
+                                                  << "script" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, both, Yes") << "typed"
-                                      << "both" << int(msgbox::Yes) << true << true;
+                                      << "both" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("typed, both, No") << "typed"
-                                     << "both" << int(msgbox::No) << true << false;
+                                     << "both" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, project file only, No") << "typed"
-                                                  << "project" << int(msgbox::No) << true << false;
+                                                  << "project" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, script file only, Yes") << "typed"
-                                                  << "script" << int(msgbox::Yes) << true << true;
+                                                  << "script" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("typed, script file only, No") << "typed"
-                                                 << "script" << int(msgbox::No) << true << false;
+                                                 << "script" << int(QMessageBox::No) << true << false;
     QTest::newRow("chosen, then edited to another") << "edited"
-                                                    << "both" << int(msgbox::No) << true << false;
+                                                    << "both" << int(QMessageBox::No) << true << false;
 }
 
 void TestProjects::wizardAsksBeforeEmptyingAFile() {
@@ -727,7 +727,7 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
 
     MsgBoxRecorder messages;
     if (answer) {
-        messages.answers << answer;
+        messages.answers << static_cast<msgbox::Button>(answer);
     }
     MainWindow forms;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
@@ -749,8 +749,8 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
         QCOMPARE(text.contains(QDir::toNativeSeparators(existing)), projectThere);
         QCOMPARE(text.contains(QDir::toNativeSeparators(existingScript)), scriptThere);
         QVERIFY(!text.contains(QDir::toNativeSeparators(sibling)));
-        QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
-        QCOMPARE(messages.last().icon(), int(msgbox::Exclamation));
+        QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(messages.last().icon, QMessageBox::Warning);
         QCOMPARE(messages.last().title, kInfo);
     }
     QCOMPARE(run.stillOpen, !replaced);
@@ -947,7 +947,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     }
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
     // The failed file is there as it was, and the message says so; a folder in its place is no such file.
     QCOMPARE(messages.last().text.contains(QStringLiteral("file nay van giu nhu truoc khi luu")),
@@ -1098,7 +1098,7 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(createProject(forms, path(QStringLiteral("seven.led")), QStringLiteral("SEVENXX")));
     forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1111111")});
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 1); // the question about the entry added, answered Don't Save
     messages.calls.clear();
@@ -1133,7 +1133,7 @@ void TestProjects::openCancelledOrNeverSaved() {
     forms.project().setEntries(forms.project().entries() + QStringList{"1010", "0101"});
     const QString before = snapshot(forms);
     // Don't Save, then the dialog cancelled: the project stays open with its changes, still unsaved.
-    messages.answers << msgbox::Discard << msgbox::Discard;
+    messages.answers << QMessageBox::Discard << QMessageBox::Discard;
     dialogs::queueCancel();
     triggerAction(&forms, QStringLiteral("mnuopen"));
     const dialogs::Request& dialog = dialogs::lastRequest();
@@ -1244,13 +1244,13 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     forms.player().showEntry(1);
     const QString before = snapshot(forms);
 
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(openThroughDialog(forms, fault == QLatin1String("crp chosen") ? badScript : bad));
     QCOMPARE(messages.count(), 2); // Don't Save, then why the file is not a project
     QVERIFY(forms.project().isModified());
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
-    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(named))), qPrintable(messages.last().text));
     QCOMPARE(snapshot(forms), before);
     // Open never writes.
@@ -1490,7 +1490,7 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
         BusyWatcher watcher(p.window);
         // The emptied list is dropped unsaved when Open asks.
         MsgBoxRecorder messages;
-        messages.answers << msgbox::Discard;
+        messages.answers << QMessageBox::Discard;
         dialogs::queueFileName(p.project().projectPath());
         QVERIFY(triggerAction(&p.window, QStringLiteral("mnuopen")));
         watcher.stop();
@@ -1556,7 +1556,8 @@ void TestProjects::pathGivenAtStartOpens() {
         QCOMPARE(messages.count(), 2);
         QCOMPARE(messages.last().text, openMessage.text);
         QCOMPARE(messages.last().title, openMessage.title);
-        QCOMPARE(messages.last().style, openMessage.style);
+        QCOMPARE(messages.last().buttons, openMessage.buttons);
+        QCOMPARE(messages.last().icon, openMessage.icon);
         QVERIFY(forms.mdiArea()->subWindowList().isEmpty());
         QVERIFY(!findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
         QVERIFY(forms.project().projectPath().isEmpty());

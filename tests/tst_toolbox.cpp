@@ -726,7 +726,7 @@ void TestToolbox::formatKeptAcrossCloseProject() {
     click(p.find<QPushButton>(QStringLiteral("Command1")));
     click(p.cell(0));
     MsgBoxRecorder messages;
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     QCOMPARE(messages.count(), 1);
 
@@ -760,7 +760,7 @@ void TestToolbox::closeProjectResetsTheControls() {
     }
 
     MsgBoxRecorder messages;
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     QCOMPARE(messages.count(), 1);
     QVERIFY(!p.toolBox());

@@ -337,10 +337,13 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     QVERIFY(chosen && chosen->isChecked());
 
     // Qt's standard buttons and the tool's own, through the real message box.
-    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), msgbox::YesNo); }), want.yesNo);
+    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No); }),
+             want.yesNo);
     QStringList saveButtons = want.saveDiscardCancel;
     saveButtons.sort();
-    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), msgbox::SaveDiscardCancel); }),
+    QCOMPARE(buttonsOfNextMessageBox([] {
+                 msgbox::show(QStringLiteral("?"), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+             }),
              saveButtons);
 
     // A refused file: the tool's sentence and the workbook layer's reason in the one language.

@@ -16,7 +16,7 @@ QString namedFiles(const QStringList& paths) {
 }
 
 void inform(const QString& text) {
-    msgbox::show(text, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("MainWindow", "Info"));
+    msgbox::show(text, QMessageBox::Ok, QMessageBox::Information, QCoreApplication::translate("MainWindow", "Info"));
 }
 
 } // namespace filemessages

@@ -350,10 +350,11 @@ bool MainWindow::mayDropProject(Drop why) {
         text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi mo du an khac?");
         break;
     }
-    switch (msgbox::show(text.arg(name), msgbox::SaveDiscardCancel | msgbox::Question, tr("Info"))) {
-    case msgbox::Save:
+    switch (msgbox::show(text.arg(name), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                         QMessageBox::Question, tr("Info"))) {
+    case QMessageBox::Save:
         return saveProject();
-    case msgbox::Discard:
+    case QMessageBox::Discard:
         return true;
     default:
         return false;
@@ -508,8 +509,8 @@ bool MainWindow::saveProject() {
                 : tr("The files %1 were changed by another program or window since this project was opened or last "
                      "saved. Saving writes over those changes.\n\nOverwrite: save this project over them.\nSave "
                      "As: save this project as new files and keep those.\nCancel: do not save.");
-        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::OverwriteSaveAsCancel | msgbox::Exclamation,
-                             tr("Info"))) {
+        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::Overwrite | msgbox::SaveAs | QMessageBox::Cancel,
+                             QMessageBox::Warning, tr("Info"))) {
         case msgbox::Overwrite:
             break;
         case msgbox::SaveAs:
@@ -554,10 +555,11 @@ bool MainWindow::saveProjectAs() {
     }
     for (const QString& file : {path, scriptPath}) {
         if (QFileInfo(file).isFile() && file != project_.projectPath() && file != project_.scriptPath()) {
-            const int answer = msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
-                                                .arg(QDir::toNativeSeparators(file)),
-                                            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-            if (answer != msgbox::Yes) {
+            const msgbox::Button answer =
+                msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
+                                 .arg(QDir::toNativeSeparators(file)),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+            if (answer != QMessageBox::Yes) {
                 return false;
             }
         }
@@ -671,12 +673,12 @@ void MainWindow::deleteEntry() {
     }
     // Delete writes the script file at once: a script someone else changed since is not written over unasked.
     if (ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
-        const int answer = msgbox::show(
+        const msgbox::Button answer = msgbox::show(
             tr("The file \"%1\" was changed by another program or window since this project was opened or last "
                "saved. Deleting the line writes this project's script over that change. Delete the line anyway?")
                 .arg(QDir::toNativeSeparators(project_.scriptPath())),
-            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-        if (answer != msgbox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+        if (answer != QMessageBox::Yes) {
             return;
         }
     }
@@ -738,5 +740,5 @@ void MainWindow::checkCom() {
 void MainWindow::downloadFirmware() {}
 
 void MainWindow::userGuide() {
-    msgbox::show(tr("Chua co file huong dan"), msgbox::Information);
+    msgbox::show(tr("Chua co file huong dan"), QMessageBox::Ok, QMessageBox::Information);
 }

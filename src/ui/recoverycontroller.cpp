@@ -86,7 +86,8 @@ bool RecoveryController::offerLeftCopies() {
                                                       "the files; Save asks before it writes over them."))
                                 .arg(namedFiles(changed));
         }
-        switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
+        switch (msgbox::show(text, msgbox::Restore | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Question,
+                             tr("Info"))) {
         case msgbox::Restore:
             project_.open(found.projectPath, found.scriptPath, *found.contents);
             store_.adopt(found);
@@ -94,7 +95,7 @@ bool RecoveryController::offerLeftCopies() {
             project_.setModified(true);
             restored = true;
             break;
-        case msgbox::Discard: {
+        case QMessageBox::Discard: {
             // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
             const Result<> removed = store_.remove(found);
             if (!removed) {

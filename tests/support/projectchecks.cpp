@@ -65,7 +65,7 @@ QString checkOpen(MainWindow& window, const QString& folder, const QByteArray& i
     QStringList messages;
     const msgbox::ScopedHandler recorder([&](const msgbox::Call& call) {
         messages << call.text;
-        return int(msgbox::Ok);
+        return QMessageBox::Ok;
     });
     const QString start = folder + QStringLiteral("/start.led");
     if (!writeFile(start, kStartProject) || !writeFile(projectlayout::scriptPath(start), kStartScript) ||
