@@ -60,6 +60,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnugo", "&Go", QKeySequence(Qt::CTRL | Qt::Key_F5), true},
          {"mnustop", "&Stop", {}, false},
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+         {"mnusignseparator", "", {}, true},
+         {"mnushowonsign", "Show on Sig&n...", {}, false},
+         {"mnustopshowing", "Stop Sho&wing", {}, false},
          {"mnulightingseparator", "", {}, true},
          {"mnulightingoutput", "&Lighting Output...", {}, false},
          {"mnustartlighting", "St&art Lighting", {}, false},
@@ -76,9 +79,11 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {
-    "mnusave", "mnusaveas",     "mnucloseproject", "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
-    "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip",   "mnulightingoutput",  "mnustartlighting"};
+const QStringList projectCommands = {"mnusave",          "mnusaveas",          "mnucloseproject",
+                                     "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
+                                     "mnuoff",           "mnucopyformat",      "mnuaddscrip",
+                                     "mnudeletescrip",   "mnushowonsign",      "mnulightingoutput",
+                                     "mnustartlighting"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {

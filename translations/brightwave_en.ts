@@ -460,6 +460,14 @@ Cancel: do not save.</translation>
         <source>Export Ani&amp;mation...</source>
         <translation>Export Ani&amp;mation...</translation>
     </message>
+    <message>
+        <source>Show on Sig&amp;n...</source>
+        <translation>Show on Sig&amp;n...</translation>
+    </message>
+    <message>
+        <source>Stop Sho&amp;wing</source>
+        <translation>Stop Sho&amp;wing</translation>
+    </message>
 </context>
 <context>
     <name>NewProjectWizard</name>
@@ -599,6 +607,13 @@ Cancel: do not save.</translation>
     <message>
         <source>the PNG encoder failed.</source>
         <translation>the PNG encoder failed.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Brightwave sign</source>
+        <translation>Brightwave sign</translation>
     </message>
 </context>
 <context>
@@ -801,6 +816,61 @@ The copy is still there and will be offered again at the next start.</translatio
     </message>
 </context>
 <context>
+    <name>ShowOnSignDialog</name>
+    <message>
+        <source>Show on Sign</source>
+        <translation>Show on Sign</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Keep the proportions, centred</source>
+        <translation>Keep the proportions, centred</translation>
+    </message>
+    <message>
+        <source>Stretch to fill</source>
+        <translation>Stretch to fill</translation>
+    </message>
+    <message>
+        <source>&amp;Screen:</source>
+        <translation>&amp;Screen:</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation>&amp;Rotation:</translation>
+    </message>
+    <message>
+        <source>&amp;Fit:</source>
+        <translation>&amp;Fit:</translation>
+    </message>
+    <message>
+        <source>X and Y are the sign&apos;s top-left corner, in physical pixels of the screen, as its sending card is set.</source>
+        <translation>X and Y are the sign&apos;s top-left corner, in physical pixels of the screen, as its sending card is set.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+</context>
+<context>
     <name>SignExport</name>
     <message>
         <source>the design is %1 x %2 pixels; a picture is at most %3 pixels each way.</source>
@@ -813,6 +883,29 @@ The copy is still there and will be offered again at the next start.</translatio
     <message>
         <source>The animation &quot;%1&quot; could not be written: %2</source>
         <translation>The animation &quot;%1&quot; could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlacement</name>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 session, or in this one with X11 (XWayland) available.</source>
+        <translation>the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 session, or in this one with X11 (XWayland) available.</translation>
+    </message>
+    <message>
+        <source>there is no screen %1 (screens: 0 to %2).</source>
+        <translation>there is no screen %1 (screens: 0 to %2).</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is empty (%1 × %2).</source>
+        <translation>the sign&apos;s rectangle is empty (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.</source>
+        <translation>the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1139,46 @@ The copy is still there and will be offered again at the next start.</translatio
     <message>
         <source>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</source>
         <translation>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</translation>
+    </message>
+    <message>
+        <source>Shows the project on a sign without the main window: a frameless window on the rectangle X,Y,WxH (physical pixels of the screen, as the sign&apos;s sending card is set) plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C.</source>
+        <translation>Shows the project on a sign without the main window: a frameless window on the rectangle X,Y,WxH (physical pixels of the screen, as the sign&apos;s sending card is set) plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: the screen, from 0 (0 unless given).</source>
+        <translation>With --show-on-screen: the screen, from 0 (0 unless given).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: turns the picture clockwise by 0, 90, 180 or 270 degrees (0 unless given).</source>
+        <translation>With --show-on-screen: turns the picture clockwise by 0, 90, 180 or 270 degrees (0 unless given).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: stretches the design to fill the rectangle instead of keeping its proportions, centred.</source>
+        <translation>With --show-on-screen: stretches the design to fill the rectangle instead of keeping its proportions, centred.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the sign on (DISPLAY is not set).</source>
+        <translation>there is no display to show the sign on (DISPLAY is not set).</translation>
+    </message>
+    <message>
+        <source>--show-on-screen does not go with --%1.</source>
+        <translation>--show-on-screen does not go with --%1.</translation>
+    </message>
+    <message>
+        <source>name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led</source>
+        <translation>name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not &quot;%1&quot;.</source>
+        <translation>the sign&apos;s rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the screen is a number from 0, not &quot;%1&quot;.</source>
+        <translation>the screen is a number from 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,13 @@
 #include "ui/mainwindow.h"
 
+#include "output/signplayer.h"
+#include "ui/showonsigndialog.h"
+
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
 #include "export/signexport.h"
+#include "output/signplayer.h"
 #include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/busywork.h"
@@ -17,6 +21,7 @@
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/showonsigndialog.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -35,6 +40,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -148,6 +154,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::closed, this, [this] {
+        // The sign shows the project: it goes with it.
+        signPlayer_.reset();
         closeProjectWindows();
         if (wizard_) {
             wizard_->deleteLater();
@@ -216,6 +224,8 @@ void MainWindow::createActions() {
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(showOnSignAction_, "mnushowonsign", tr("Show on Sig&n..."), {}, &MainWindow::showOnSign);
+    action(stopShowingAction_, "mnustopshowing", tr("Stop Sho&wing"), {}, &MainWindow::stopShowing);
     action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
     action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
     connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
@@ -249,6 +259,8 @@ void MainWindow::createMenus() {
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
     menu(runMenu_, "mnurun", tr("&Run"));
     runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnusignseparator");
+    runMenu_->addActions({showOnSignAction_, stopShowingAction_});
     separator(runMenu_, "mnulightingseparator");
     runMenu_->addActions({lightingOutputAction_, startLightingAction_, stopLightingAction_});
     separator(runMenu_, "mnu4");
@@ -293,6 +305,8 @@ void MainWindow::updateActions() {
                        gridAction_, offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
+    showOnSignAction_->setEnabled(open);
+    stopShowingAction_->setEnabled(signPlayer_ != nullptr);
     goAction_->setEnabled(!playing);
     lightingOutputAction_->setEnabled(open);
     startLightingAction_->setEnabled(open && !lighting_.isRunning());
@@ -702,6 +716,35 @@ void MainWindow::stop() {
 
 void MainWindow::pause() {
     player_.pause();
+}
+
+void MainWindow::showOnSign() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    QSettings settings(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
+    ShowOnSignDialog dialog(SignPlacement::load(settings), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const SignPlacement placement = dialog.placement();
+    placement.save(settings);
+    signPlayer_.reset();
+    auto player = std::make_unique<SignPlayer>(project_, placement);
+    if (!player->start()) {
+        inform(player->problem());
+        updateActions();
+        return;
+    }
+    // Esc in the player: ended from the event loop, not from inside the window's own key handler.
+    connect(player.get(), &SignPlayer::escapePressed, this, &MainWindow::stopShowing, Qt::QueuedConnection);
+    signPlayer_ = std::move(player);
+    updateActions();
+}
+
+void MainWindow::stopShowing() {
+    signPlayer_.reset();
+    updateActions();
 }
 
 void MainWindow::lightingOutput() {

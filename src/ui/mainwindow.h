@@ -21,6 +21,7 @@
 #include "ui/designsurface.h"
 class QAction;
 class QMdiArea;
+class SignPlayer;
 
 class QLabel;
 class QMenu;
@@ -42,6 +43,8 @@ public:
     Project& project() { return project_; }
     CellSelection& cellSelection() { return selection_; }
     Player& player() { return player_; }
+    // The player on the sign's screen, while Show on Sign shows it; null otherwise.
+    SignPlayer* signPlayer() const { return signPlayer_.get(); }
     FormatClipboard& formatClipboard() { return clipboard_; }
     LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
@@ -110,6 +113,8 @@ private:
     void go();
     void stop();
     void pause();
+    void showOnSign();
+    void stopShowing();
     void lightingOutput();
     void showLightingState();
     void serialSettings();
@@ -125,6 +130,7 @@ private:
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
     RecoveryController recovery_;
+    std::unique_ptr<SignPlayer> signPlayer_;
 
     QMdiArea* area_ = nullptr;
     QPointer<DesignSurface> surface_;
@@ -155,6 +161,8 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* showOnSignAction_ = nullptr;
+    QAction* stopShowingAction_ = nullptr;
     QAction* lightingOutputAction_ = nullptr;
     QAction* startLightingAction_ = nullptr;
     QAction* stopLightingAction_ = nullptr;
