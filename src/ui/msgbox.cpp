@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace msgbox {
 
@@ -14,7 +15,12 @@ Button showMessageBox(const Call& call) {
     box.setText(call.text);
     box.setWindowTitle(call.title);
     box.setIcon(call.icon);
-    box.setStandardButtons(call.buttons);
+    // Overwrite writes over someone else's change: it stands apart as a destructive choice, as Don't Save does.
+    box.setStandardButtons(call.buttons & ~Buttons(Overwrite));
+    QPushButton* overwrite = nullptr;
+    if (call.buttons.testFlag(Overwrite)) {
+        overwrite = box.addButton(QCoreApplication::translate("msgbox", "&Overwrite"), QMessageBox::DestructiveRole);
+    }
     // The tool's own captions, so that the answer is plain without reading the question twice.
     const auto caption = [&box](Button which, const char* text) {
         if (QAbstractButton* button = box.button(which)) {
@@ -33,8 +39,7 @@ Button showMessageBox(const Call& call) {
         caption(QMessageBox::Cancel, QT_TRANSLATE_NOOP("msgbox", "&Later"));
         box.setDefaultButton(Restore);
     }
-    if (call.buttons.testFlag(Overwrite)) {
-        caption(Overwrite, QT_TRANSLATE_NOOP("msgbox", "&Overwrite"));
+    if (overwrite) {
         caption(SaveAs, QT_TRANSLATE_NOOP("msgbox", "Save &As..."));
         caption(QMessageBox::Cancel, QT_TRANSLATE_NOOP("msgbox", "Cancel"));
         box.setDefaultButton(SaveAs);
@@ -42,7 +47,11 @@ Button showMessageBox(const Call& call) {
     if (call.buttons.testFlag(QMessageBox::Cancel)) {
         box.setEscapeButton(QMessageBox::Cancel);
     }
-    return static_cast<Button>(box.exec());
+    const int pressed = box.exec();
+    if (overwrite && box.clickedButton() == overwrite) {
+        return Overwrite;
+    }
+    return static_cast<Button>(pressed);
 }
 
 Handler& currentHandler() {
