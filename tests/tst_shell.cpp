@@ -51,6 +51,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnurefresh", "Refresh", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
          {"mnugriddisplay", "Grid Display", {}, false}},
         {{"mnuedit", "&Edit", {}, true},
+         {"mnuundo", "Undo", QKeySequence(Qt::ALT | Qt::Key_Backspace), false},
+         {"mnuredo", "Redo\tCtrl+Shift+Z, Ctrl+Y", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+         {"mnuundoseparator", "", {}, true},
          {"mnuoff", "Off", QKeySequence(Qt::Key_F1), false},
          {"mnucopyformat", "Copy Format", QKeySequence(Qt::Key_F2), false},
          {"mnug3", "", {}, true},
@@ -405,6 +408,9 @@ void TestShell::shortcutsWinOverTextBoxes() {
         const char* target;
     };
     const Case cases[] = {{Qt::CTRL | Qt::Key_Z, "mnurefresh"},
+                          {Qt::ALT | Qt::Key_Backspace, "mnuundo"},
+                          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "mnuredo"},
+                          {Qt::CTRL | Qt::Key_Y, "mnuredo"},
                           {QKeyCombination(Qt::Key_F1), "mnuoff"},
                           {QKeyCombination(Qt::Key_F2), "mnucopyformat"},
                           {Qt::CTRL | Qt::Key_P, "mnupause"}};

@@ -63,6 +63,57 @@
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation>Switch Off</translation>
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation>Switch On</translation>
+    </message>
+    <message>
+        <source>Paste Format</source>
+        <translation>Paste Format</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Delete Entry</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+</context>
+<context>
     <name>ExportProgress</name>
     <message>
         <source>Exporting the animation...</source>
@@ -467,6 +518,26 @@ Cancel: do not save.</translation>
     <message>
         <source>Stop Sho&amp;wing</source>
         <translation>Stop Sho&amp;wing</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</source>
+        <translation>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,57 @@
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Caption</source>
+        <translation>Chữ</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Chiều cao</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Chiều rộng</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Kích thước chữ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Màu</translation>
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation>Tắt ô</translation>
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation>Bật ô</translation>
+    </message>
+    <message>
+        <source>Paste Format</source>
+        <translation>Dán định dạng</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Di chuyển</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Thêm dòng kịch bản</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Xóa dòng kịch bản</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Gán điểm ảnh</translation>
+    </message>
+</context>
+<context>
     <name>ExportProgress</name>
     <message>
         <source>Exporting the animation...</source>
@@ -467,6 +518,26 @@ Hủy: không lưu.</translation>
     <message>
         <source>Stop Sho&amp;wing</source>
         <translation>Ngừng hiển thị t&amp;rên biển</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Hoàn tác %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Làm lại %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</source>
+        <translation>File &quot;%1&quot; đã bị một chương trình hoặc cửa sổ khác thay đổi từ khi dự án này được mở hoặc lưu lần cuối. %2 sẽ ghi kịch bản của dự án này đè lên thay đổi đó. Vẫn tiếp tục?</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,30 @@ Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watc
     return {};
 }
 
+Result<> ProjectFile::writeScript(Project& project, const Watch& watch) {
+    const auto failed = [](const QString& why) {
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+    };
+    StepProgress steps(watch);
+    Book script(project.scriptPath());
+    const Result<> written = steps.whileTelling(
+        0, StepProgress::kTotal, [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
+            Result<> opened = openScript(script, path);
+            if (!opened) {
+                return opened;
+            }
+            steps.report(400);
+            return writeEntries(script, entries, steps, 400, 600);
+        });
+    steps.finish();
+    if (!written) {
+        return failed(written.error());
+    }
+    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
+    project.setScriptSaved();
+    return {};
+}
+
 Result<> ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {

@@ -11,6 +11,7 @@
 #include "project/exporttarget.h"
 #include "project/projectfile.h"
 #include "ui/busywork.h"
+#include "ui/cellwidget.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
@@ -86,9 +87,11 @@ protected:
         }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
-            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-                event->ignore();
-                return true;
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                    event->ignore();
+                    return true;
+                }
             }
         }
         return false;
@@ -164,6 +167,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::opened, this, &MainWindow::updateTitle);
+    connect(&recovery_, &RecoveryController::copyRestored, this, [this] { history_.forgetSavedState(); });
     connect(&project_, &Project::closed, this, &MainWindow::updateTitle);
     connect(&project_, &Project::modifiedChanged, this, &QWidget::setWindowModified);
 
@@ -204,6 +208,22 @@ void MainWindow::createActions() {
     action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
+    // Ctrl+Z has long been Refresh: Undo takes Alt+Backspace, and Redo both keys other programs give it.
+    action(undoAction_, "mnuundo", tr("Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace), &MainWindow::undo);
+    action(redoAction_, "mnuredo", tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(&history_, &EditHistory::changed, this, &MainWindow::updateHistoryActions);
+    connect(&history_, &EditHistory::cellShown, this, &MainWindow::showChangedCell);
+    connect(&selection_, &CellSelection::movingChanged, this, &MainWindow::updateHistoryActions);
+    history_.writeScript = [this] {
+        std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
+        const Result<> written = ProjectFile::writeScript(project_, busy->watch());
+        busy.reset();
+        if (!written) {
+            inform(written.error());
+        }
+        return written.ok();
+    };
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
     action(gridAction_, "mnugriddisplay", tr("Grid Display"), {}, nullptr);
     gridAction_->setCheckable(true);
@@ -254,6 +274,8 @@ void MainWindow::createMenus() {
     menu(viewMenu_, "mnuview", tr("&View"));
     viewMenu_->addActions({refreshAction_, gridAction_});
     menu(editMenu_, "mnuedit", tr("&Edit"));
+    editMenu_->addActions({undoAction_, redoAction_});
+    separator(editMenu_, "mnuundoseparator");
     editMenu_->addActions({offAction_, copyFormatAction_});
     separator(editMenu_, "mnug3");
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
@@ -315,6 +337,23 @@ void MainWindow::updateActions() {
     pauseAction_->setEnabled(playing);
     // The menu's Download Firmware is always there; the toolbar's button only with a project.
     downloadButton_->setEnabled(open);
+    updateHistoryActions();
+}
+
+// Each names the step it takes back or makes again. Playback changes which cells are lit at every tick, and a
+// moving cell is not yet a step: during either, neither is offered.
+void MainWindow::updateHistoryActions() {
+    const bool free = project_.isOpen() && !player_.isPlaying() && !selection_.isMoving();
+    undoAction_->setEnabled(free && history_.canUndo());
+    redoAction_->setEnabled(free && history_.canRedo());
+    undoAction_->setText(history_.canUndo() ? tr("Undo %1").arg(history_.undoText()) : tr("Undo"));
+    // A menu shows one key of an item by itself: both of Redo's are named.
+    QStringList keys;
+    for (const QKeySequence& key : redoAction_->shortcuts()) {
+        keys << key.toString(QKeySequence::NativeText);
+    }
+    redoAction_->setText((history_.canRedo() ? tr("Redo %1").arg(history_.redoText()) : tr("Redo")) + u'\t' +
+                         keys.join(QStringLiteral(", ")));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -407,7 +446,7 @@ void MainWindow::showProjectWindows() {
 
     if (!toolBox_) {
         toolBox_ = new ToolBox(
-            project_, selection_, player_, clipboard_,
+            project_, selection_, player_, clipboard_, history_,
             {offAction_, copyFormatAction_, goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
         // A fixed tool window: no close, minimise or maximise button.
         toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -537,10 +576,16 @@ bool MainWindow::saveProject() {
     const Result<> saved = ProjectFile::save(project_, busy->watch());
     busy.reset();
     if (!saved) {
+        // One workbook may have been written before the other failed: no state of the history is known to be the
+        // one in the files any more, so undoing cannot clear the mark.
+        if (project_.isModified()) {
+            history_.forgetSavedState();
+        }
         inform(saved.error());
         return false;
     }
     project_.setModified(false);
+    history_.markSaved();
     // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
     if (!project_.entries().isEmpty()) {
         project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
@@ -586,6 +631,7 @@ bool MainWindow::saveProjectAs() {
     project_.setPaths(path, scriptPath);
     ProjectFile::rememberFiles(project_);
     project_.setModified(false);
+    history_.markSaved();
     updateTitle();
     return true;
 }
@@ -653,6 +699,43 @@ void MainWindow::toggleGrid() {
     }
 }
 
+void MainWindow::undo() {
+    if (!undoAction_->isEnabled() || (history_.undoWritesScript() && !mayWriteScriptOver(undoAction_->text()))) {
+        return;
+    }
+    history_.undo();
+}
+
+void MainWindow::redo() {
+    if (!redoAction_->isEnabled() ||
+        (history_.redoWritesScript() && !mayWriteScriptOver(redoAction_->text().section(u'\t', 0, 0)))) {
+        return;
+    }
+    history_.redo();
+}
+
+void MainWindow::showChangedCell(int index) {
+    if (!surface_) {
+        return;
+    }
+    surface_->selectCell(index);
+    if (auto* scroller = qobject_cast<QScrollArea*>(surfaceFrame_->widget())) {
+        scroller->ensureWidgetVisible(surface_->cellWidget(index));
+    }
+}
+
+bool MainWindow::mayWriteScriptOver(const QString& what) {
+    if (!ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
+        return true;
+    }
+    const msgbox::Button answer = msgbox::show(
+        tr("The file \"%1\" was changed by another program or window since this project was opened or last "
+           "saved. %2 writes this project's script over that change. Go on anyway?")
+            .arg(QDir::toNativeSeparators(project_.scriptPath()), what),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+    return answer == QMessageBox::Yes;
+}
+
 void MainWindow::refresh() {
     // With no project there is no surface to refresh.
     if (!surface_) {
@@ -663,7 +746,8 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::switchSelectedCell() {
-    selection_.switchSelectedCell();
+    history_.editCell(EditHistory::CellEdit::Switch, selection_.selectedCell(),
+                      [this] { selection_.switchSelectedCell(); });
 }
 
 // A copy reads what the tool box's panel shows, so the tool box does the work.
@@ -675,7 +759,7 @@ void MainWindow::copyFormat() {
 
 void MainWindow::addEntry() {
     if (project_.isOpen()) {
-        player_.showEntry(project_.addEntry());
+        player_.showEntry(history_.addEntry());
     }
 }
 
@@ -697,7 +781,7 @@ void MainWindow::deleteEntry() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-    const Result<> deleted = ProjectFile::deleteEntry(project_, index, busy->watch());
+    const Result<> deleted = history_.deleteEntry(index, busy->watch());
     busy.reset();
     if (!deleted) {
         inform(deleted.error());
@@ -752,7 +836,7 @@ void MainWindow::lightingOutput() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    project_.setPatch(dialog.patch());
+    history_.setPatch(dialog.patch());
     lighting_.setSettings(dialog.settings());
     showLightingState();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/edithistory.h"
 #include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
@@ -42,6 +43,7 @@ public:
 
     Project& project() { return project_; }
     CellSelection& cellSelection() { return selection_; }
+    EditHistory& history() { return history_; }
     Player& player() { return player_; }
     // The player on the sign's screen, while Show on Sign shows it; null otherwise.
     SignPlayer* signPlayer() const { return signPlayer_.get(); }
@@ -104,6 +106,14 @@ private:
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();
+    void undo();
+    void redo();
+    // Shows the cell an undo or redo changed: selected in the tool box, in view on the surface.
+    void showChangedCell(int index);
+    // Asks before the script file that someone else changed since is written over (by what, which is named);
+    // true to go on.
+    bool mayWriteScriptOver(const QString& what);
+    void updateHistoryActions();
     void refresh();
     void toggleGrid();
     void switchSelectedCell();
@@ -124,6 +134,7 @@ private:
 
     Project project_;
     CellSelection selection_{project_};
+    EditHistory history_{project_, selection_};
     Player player_;
     FormatClipboard clipboard_;
     // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
@@ -152,6 +163,8 @@ private:
     QAction* exportPictureAction_ = nullptr;
     QAction* exportAnimationAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
     QAction* gridAction_ = nullptr;
     QAction* offAction_ = nullptr;

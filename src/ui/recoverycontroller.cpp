@@ -91,8 +91,9 @@ bool RecoveryController::offerLeftCopies() {
         case msgbox::Restore:
             project_.open(found.projectPath, found.scriptPath, *found.contents);
             store_.adopt(found);
-            // Unsaved until Save writes the project's own files.
+            // Unsaved until Save writes the project's own files, whatever is undone.
             project_.setModified(true);
+            emit copyRestored();
             restored = true;
             break;
         case QMessageBox::Discard: {

@@ -24,6 +24,10 @@ public:
     // The run ends with the question about unsaved changes answered: the copy goes.
     void discard();
 
+signals:
+    // A copy was opened as the project, its changes unsaved.
+    void copyRestored();
+
 private:
     void writeCopy();
 
