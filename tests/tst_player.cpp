@@ -38,7 +38,7 @@ constexpr std::int32_t kBlue = 0xFF0000;
 const QRect kSign(100, 50, 360, 120);
 
 QRgb rgbOf(std::int32_t colour) {
-    return units::color(colour).rgb() & 0xFFFFFF;
+    return units::toQColor(colour).rgb() & 0xFFFFFF;
 }
 
 // The colour among the candidates that the pixel is a shade of on black (an edge of a caption), or 0 for black;

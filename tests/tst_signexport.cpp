@@ -38,7 +38,7 @@ constexpr std::int32_t kYellow = 0x00FFFF;
 const QRgb kGrey = qRgb(192, 192, 192);
 
 QRgb rgbOf(std::int32_t colour) {
-    return units::color(colour).rgb();
+    return units::toQColor(colour).rgb();
 }
 
 QImage grabSurface(const ProjectOnScreen& p) {

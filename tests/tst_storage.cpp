@@ -255,9 +255,9 @@ void TestStorage::valueConversions() {
     QFETCH(QString, longValue);
     QFETCH(QString, single);
     QCOMPARE(value.toString(), text);
-    QCOMPARE(outcome([&] { return value.toInteger(); }), integer);
-    QCOMPARE(outcome([&] { return value.toLong(); }), longValue);
-    QCOMPARE(outcome([&] { return value.toSingle(); }), single);
+    QCOMPARE(outcome([&] { return value.toInt16(); }), integer);
+    QCOMPARE(outcome([&] { return value.toInt32(); }), longValue);
+    QCOMPARE(outcome([&] { return value.toFloat(); }), single);
 }
 
 void TestStorage::roundTrip_data() {
@@ -304,13 +304,13 @@ void TestStorage::roundTrip() {
         QCOMPARE(got.toString(), s.value.toString());
         if (s.value.type() == workbook::CellValue::Type::Number) {
             QCOMPARE(got.number(), s.value.number());
-            QCOMPARE(got.toSingle(), s.value.toSingle());
+            QCOMPARE(got.toFloat(), s.value.toFloat());
         }
         ++count;
     }
     QVERIFY(count > 20);
     QVERIFY(step.ws->cell(30, 5).isEmpty());
-    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(-32768));
+    QCOMPARE(step.ws->computedCell(1, 1).toInt16(), std::int16_t(-32768));
     step.close();
 }
 
@@ -383,12 +383,12 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     Step step(file);
     QCOMPARE(step.ws->name(), QStringLiteral("Dự án"));
     QCOMPARE(step.wb->sheetCount(), 2);
-    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(3));
+    QCOMPARE(step.ws->computedCell(1, 1).toInt16(), std::int16_t(3));
     QCOMPARE(step.ws->computedCell(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
     QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("A"));
-    QCOMPARE(step.ws->computedCell(2, 2).toSingle(), 375.25f);
-    QCOMPARE(step.ws->computedCell(2, 4).toLong(), 12632256);
-    QCOMPARE(step.ws->computedCell(2, 7).toSingle(), 0.1f);
+    QCOMPARE(step.ws->computedCell(2, 2).toFloat(), 375.25f);
+    QCOMPARE(step.ws->computedCell(2, 4).toInt32(), 12632256);
+    QCOMPARE(step.ws->computedCell(2, 7).toFloat(), 0.1f);
     QCOMPARE(step.ws->cell(5, 1).type(), workbook::CellValue::Type::Text);
     QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("0"));
     QCOMPARE(step.ws->computedCell(5, 3).toString(), QStringLiteral("1"));
@@ -436,14 +436,14 @@ next</x:t></x:si>
     QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("plain"));
     QCOMPARE(step.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
     QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("inline ư"));
-    QCOMPARE(step.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(step.ws->computedCell(2, 3).toInt16(), std::int16_t(2));
     QCOMPARE(step.ws->computedCell(2, 4).toString(), QStringLiteral("ab"));
-    QCOMPARE(step.ws->computedCell(2, 5).toInteger(), std::int16_t(1));
+    QCOMPARE(step.ws->computedCell(2, 5).toInt16(), std::int16_t(1));
     QCOMPARE(step.ws->computedCell(2, 6).toString(), QStringLiteral("#DIV/0!"));
     QVERIFY(step.ws->cell(2, 7).isEmpty());
-    QCOMPARE(step.ws->computedCell(2, 8).toSingle(), 1500.0f);
-    QCOMPARE(step.ws->computedCell(3, 1).toInteger(), std::int16_t(7));
-    QCOMPARE(step.ws->computedCell(3, 2).toInteger(), std::int16_t(8));
+    QCOMPARE(step.ws->computedCell(2, 8).toFloat(), 1500.0f);
+    QCOMPARE(step.ws->computedCell(3, 1).toInt16(), std::int16_t(7));
+    QCOMPARE(step.ws->computedCell(3, 2).toInt16(), std::int16_t(8));
     QCOMPARE(step.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QVERIFY(step.ws->cell(1, 1).isEmpty());
     QVERIFY(step.ws->cell(4, 1).isEmpty());
@@ -454,7 +454,7 @@ next</x:t></x:si>
     Step again(file);
     QCOMPARE(again.ws->name(), QStringLiteral("Bảng 1"));
     QCOMPARE(again.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
-    QCOMPARE(again.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(again.ws->computedCell(2, 3).toInt16(), std::int16_t(2));
     QCOMPARE(again.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QCOMPARE(again.ws->computedCell(9, 9).toString(), QStringLiteral("added"));
     again.close();
@@ -512,7 +512,7 @@ void TestStorage::zeroLengthAndTextFiles() {
     }
     if (name == QLatin1String("t.led") && content.startsWith("a\t12")) {
         QCOMPARE(step.ws->cell(1, 2).type(), workbook::CellValue::Type::Number);
-        QCOMPARE(step.ws->computedCell(3, 1).toSingle(), 3.5f);
+        QCOMPARE(step.ws->computedCell(3, 1).toFloat(), 3.5f);
         step.ws->setCell(3, 1, QString());
     }
     step.ws->setCell(3, 1, written);

@@ -594,8 +594,8 @@ void TestToolbox::colourSwatch() {
         QCOMPARE(dialogs::lastRequest().initialColour, pick.initial);
         QCOMPARE(p.project().cell(pick.cell).colour, pick.expected);
         QCOMPARE(swatch->colour(), pick.expected);
-        QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
-        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::color(pick.expected));
+        QCOMPARE(swatch->palette().color(QPalette::Window), units::toQColor(pick.expected));
+        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::toQColor(pick.expected));
     }
     QCOMPARE(p.project().cell(1).colour, kOffColour); // another cell's pick left it alone
     QCOMPARE(p.selection().lastLitColour(), 0x123456);

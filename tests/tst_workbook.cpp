@@ -592,9 +592,9 @@ wb.save(sys.argv[1])
     {
         const auto book = workbook::Workbook::open(file);
         workbook::Sheet* sheet = &book->firstSheet();
-        QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(3));
+        QCOMPARE(sheet->computedCell(1, 1).toInt16(), std::int16_t(3));
         QCOMPARE(sheet->computedCell(1, 2).toString(), QStringLiteral("ABC"));
-        QCOMPARE(sheet->computedCell(3, 3).toLong(), 1125);
+        QCOMPARE(sheet->computedCell(3, 3).toInt32(), 1125);
         QVERIFY(sheet->cell(1, 10).isUncomputedFormula());
         QVERIFY(!sheet->cell(1, 10).isEmpty());
         // Read as a number or a text, the cell says what it holds, where, and how to get its value.
@@ -604,14 +604,14 @@ wb.save(sys.argv[1])
                                                "value. Open the file in a spreadsheet program and save it there: "
                                                "that computes the value.")
                                     .arg(QDir::toNativeSeparators(file)));
-        QCOMPARE(errorOf([&] { sheet->computedCell(2, 4).toSingle(); }).second,
+        QCOMPARE(errorOf([&] { sheet->computedCell(2, 4).toFloat(); }).second,
                  QStringLiteral("The cell D2 of \"%1\" holds the formula =C2*2 with no computed value. Open the file "
                                 "in a spreadsheet program and save it there: that computes the value.")
                      .arg(QDir::toNativeSeparators(file)));
         for (const auto& convert : std::vector<std::function<void(const workbook::CellValue&)>>{
-                 [](const workbook::CellValue& v) { v.toString(); }, [](const workbook::CellValue& v) { v.toLong(); },
-                 [](const workbook::CellValue& v) { v.toInteger(); },
-                 [](const workbook::CellValue& v) { v.toSingle(); }}) {
+                 [](const workbook::CellValue& v) { v.toString(); }, [](const workbook::CellValue& v) { v.toInt32(); },
+                 [](const workbook::CellValue& v) { v.toInt16(); },
+                 [](const workbook::CellValue& v) { v.toFloat(); }}) {
             const auto error = errorOf([&] { convert(sheet->cell(1, 10)); });
             QVERIFY(error.first);
             QVERIFY2(error.second.contains(QStringLiteral("=SUM(C2:C9) with no computed value")),
@@ -635,7 +635,7 @@ print(json.dumps([ws["A1"].value, ws["J1"].value, ws["D2"].value, ws["C3"].value
     const auto book = workbook::Workbook::open(file);
     const workbook::Sheet* sheet = &book->firstSheet();
     QCOMPARE(sheet->cell(1, 10), workbook::CellValue::uncomputedFormula(QStringLiteral("SUM(C2:C9)")));
-    QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(4));
+    QCOMPARE(sheet->computedCell(1, 1).toInt16(), std::int16_t(4));
     book->close();
 }
 

@@ -100,11 +100,11 @@ public:
     }
     void single(int row, int column, float value) {
         write(row, column, workbook::CellValue(value),
-              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toSingle() == value; });
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toFloat() == value; });
     }
     void whole(int row, int column, std::int32_t value) {
         write(row, column, workbook::CellValue(value),
-              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toLong() == value; });
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toInt32() == value; });
     }
     // The lit colour, which Open takes from column 8 only when it holds a colour as a number.
     void litColour(int row, std::int32_t value) {
@@ -145,11 +145,11 @@ Result<int> writeCells(workbook::Sheet& sheet, const Project& project) {
         writer.whole(kCountRow, kCountColumn, project.cellCount());
         for (int i = 0; i < project.cellCount(); ++i) {
             const Cell& cell = project.cell(i);
-            const int row = objectRow(i);
+            const int row = cellRow(i);
             writer.text(row, kCaptionColumn, cell.caption);
             writer.single(row, kHeightColumn, cell.height);
             writer.single(row, kWidthColumn, cell.width);
-            writer.whole(row, kForeColorColumn, cell.colour);
+            writer.whole(row, kColourColumn, cell.colour);
             writer.single(row, kFontSizeColumn, cell.fontSize);
             writer.single(row, kTopColumn, cell.top);
             writer.single(row, kLeftColumn, cell.left);
@@ -249,12 +249,12 @@ int readCount(workbook::Sheet& sheet) {
         } catch (const RuntimeError&) {
         }
     }
-    if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
+    if (!(n >= 0 && n <= Project::kCells && n == std::floor(n))) {
         throw RuntimeError{
             QCoreApplication::translate(
                 "ProjectFile", "%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
                 .arg(cellName(kCountRow, kCountColumn))
-                .arg(kMaxObjects)
+                .arg(Project::kCells)
                 .arg(value.toString())};
     }
     return static_cast<int>(n);
@@ -323,11 +323,11 @@ std::optional<std::int32_t> litColourIn(workbook::Sheet& sheet, int row) {
 // Columns 9 and 10: each, when present, a whole number within the patch's bounds; an empty one keeps the
 // default of one pixel per cell.
 PixelRange readPixels(workbook::Sheet& sheet, int index) {
-    const int row = objectRow(index);
+    const int row = cellRow(index);
     PixelRange pixels = PixelRange::forCell(index);
-    // A pixel is counted, so 2.5 is no pixel number, where toLong alone would round it.
+    // A pixel is counted, so 2.5 is no pixel number, where toInt32 alone would round it.
     const auto whole = [](const workbook::CellValue& v) {
-        const std::int32_t n = v.toLong();
+        const std::int32_t n = v.toInt32();
         if (v.type() == workbook::CellValue::Type::Number && v.number() != n) {
             throw RuntimeError(QStringLiteral("Type mismatch: %1 is not a whole number").arg(v.number()));
         }
@@ -345,7 +345,7 @@ PixelRange readPixels(workbook::Sheet& sheet, int index) {
 }
 
 StoredCell readCell(workbook::Sheet& sheet, int index) {
-    const int row = objectRow(index);
+    const int row = cellRow(index);
     bool any = false;
     for (int c = 1; c <= kPropertyColumns && !any; ++c) {
         any = !sheet.cell(row, c).isEmpty();
@@ -358,14 +358,14 @@ StoredCell readCell(workbook::Sheet& sheet, int index) {
     constexpr double kSingleMax = 3.4028234663852886e38;
     // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
     constexpr double kWhite = 0xFFFFFF;
-    const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
-    const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
+    const auto single = [](const workbook::CellValue& v) { return v.toFloat(); };
+    const auto whole = [](const workbook::CellValue& v) { return v.toInt32(); };
     StoredCell stored;
     Cell& c = stored.cell;
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
+    c.colour = readNumber<std::int32_t>(sheet, row, kColourColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);

@@ -165,11 +165,11 @@ std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) 
         }
         return std::nullopt;
     }
-    const QColor chosen = QColorDialog::getColor(units::color(initial), parent ? parent : QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(units::toQColor(initial), parent ? parent : QApplication::activeWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
     }
-    return units::colorValue(chosen);
+    return units::fromQColor(chosen);
 }
 
 void queueFileName(const QString& fileName) {

@@ -236,12 +236,12 @@ QString CellValue::toString() const {
     return QString();
 }
 
-float CellValue::toSingle() const {
+float CellValue::toFloat() const {
     switch (type_) {
     case Type::Number:
-        return detail::toSingleRounded(number_);
+        return detail::toFloatRounded(number_);
     case Type::Text:
-        return detail::toSingleRounded(numbers::parseNumber(text_));
+        return detail::toFloatRounded(numbers::parseNumber(text_));
     case Type::Formula:
         throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
@@ -250,7 +250,7 @@ float CellValue::toSingle() const {
     return 0;
 }
 
-std::int32_t CellValue::toLong() const {
+std::int32_t CellValue::toInt32() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt32(number_);
@@ -264,7 +264,7 @@ std::int32_t CellValue::toLong() const {
     return 0;
 }
 
-std::int16_t CellValue::toInteger() const {
+std::int16_t CellValue::toInt16() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt16(number_);

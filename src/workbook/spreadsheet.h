@@ -12,7 +12,7 @@
 //     std::unique_ptr<workbook::Workbook> book = workbook::Workbook::open(path);
 //     workbook::Sheet& sheet = book->firstSheet();
 //     sheet.setCell(1, 1, std::int16_t(3));                   // an Integer, Long, Single or String
-//     std::int16_t n = sheet.computedCell(1, 1).toInteger();  // read, converted to the type wanted
+//     std::int16_t n = sheet.computedCell(1, 1).toInt16();  // read, converted to the type wanted
 //     book->save();                                           // or skip it to leave the file as it was
 //     book->close();                                          // or let the workbook go
 //
@@ -55,9 +55,9 @@ public:
     const QString& formula() const; // "" unless type() is Formula
 
     QString toString() const; // "", the number's shortest text (375, 9.75), or the text
-    float toSingle() const;
-    std::int32_t toLong() const;
-    std::int16_t toInteger() const;
+    float toFloat() const;
+    std::int32_t toInt32() const;
+    std::int16_t toInt16() const;
 
     bool operator==(const CellValue& other) const = default;
 

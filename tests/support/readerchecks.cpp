@@ -126,15 +126,15 @@ QString checkBook(const BookData& book) {
                 // error of that conversion and nothing else.
                 try {
                     (void)cell.value.toString();
-                    (void)cell.value.toSingle();
+                    (void)cell.value.toFloat();
                 } catch (const RuntimeError&) {
                 }
                 try {
-                    (void)cell.value.toLong();
+                    (void)cell.value.toInt32();
                 } catch (const RuntimeError&) {
                 }
                 try {
-                    (void)cell.value.toInteger();
+                    (void)cell.value.toInt16();
                 } catch (const RuntimeError&) {
                 }
             }

@@ -78,7 +78,7 @@ bool writeWorkbook(const QString& path, const QList<SheetCell>& cells) {
 struct Object {
     QString caption;
     float height, width;
-    int color;
+    int colour;
     float fontSize, top, left;
 };
 
@@ -87,10 +87,10 @@ QList<SheetCell> projectCells(const QList<Object>& objects) {
                            {1, 2, workbook::CellValue(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
-        const int row = objectRow(i);
+        const int row = cellRow(i);
         cells << SheetCell{row, 1, workbook::CellValue(o.caption)} << SheetCell{row, 2, workbook::CellValue(o.height)}
               << SheetCell{row, 3, workbook::CellValue(o.width)}
-              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.color))}
+              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.colour))}
               << SheetCell{row, 5, workbook::CellValue(o.fontSize)} << SheetCell{row, 6, workbook::CellValue(o.top)}
               << SheetCell{row, 7, workbook::CellValue(o.left)};
     }
@@ -309,7 +309,7 @@ QRect frameGeometry(QMdiSubWindow* frame) {
 
 } // namespace
 
-class TestProjects : public QObject {
+class TestFileCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -359,14 +359,14 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestProjects::init() {
+void TestFileCommands::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
 // --- The wizard ---------------------------------------------------------------------------------------------
 
-void TestProjects::wizardLaysOutHello() {
+void TestFileCommands::wizardLaysOutHello() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("hello.led"));
@@ -445,7 +445,7 @@ void TestProjects::wizardLaysOutHello() {
     QCOMPARE(shownAgain, led + QStringLiteral("|HELLO"));
 }
 
-void TestProjects::wizardLayout_data() {
+void TestFileCommands::wizardLayout_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("one full row") << "0123456789" << QString("0123456789").split(QString(), Qt::SkipEmptyParts);
@@ -467,7 +467,7 @@ void TestProjects::wizardLayout_data() {
                                           "!", QString::fromUtf8("\xf0\x9f\x87\xbb\xf0\x9f\x87\xb3")};
 }
 
-void TestProjects::wizardLayout() {
+void TestFileCommands::wizardLayout() {
     QFETCH(QString, text);
     QFETCH(QStringList, captions);
     MsgBoxRecorder messages;
@@ -501,7 +501,7 @@ void TestProjects::wizardLayout() {
     QCOMPARE(cells.size(), 2 + 10 * n);
 }
 
-void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
+void TestFileCommands::wizardRefusesWhatItCannotLayOut_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -517,7 +517,7 @@ void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
         << "long.led" << QString::fromUtf8("a\xcc\x81").repeated(101) << "101 ky tu";
 }
 
-void TestProjects::wizardRefusesWhatItCannotLayOut() {
+void TestFileCommands::wizardRefusesWhatItCannotLayOut() {
     QFETCH(QString, path);
     QFETCH(QString, text);
     QFETCH(QString, message);
@@ -549,7 +549,7 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
 
 // Row tops are 16-bit: with a tall first cell kept from the open project, ten characters need a second row top
 // of 40000 twips.
-void TestProjects::wizardRefusesRowsBeyondTheSurface() {
+void TestFileCommands::wizardRefusesRowsBeyondTheSurface() {
     MsgBoxRecorder messages;
     MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
@@ -578,7 +578,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     QCOMPARE(forms.project().cell(8).top, 20000.0f);
 }
 
-void TestProjects::wizardPairsThePathItIsGiven_data() {
+void TestFileCommands::wizardPairsThePathItIsGiven_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("projectName");
@@ -594,7 +594,7 @@ void TestProjects::wizardPairsThePathItIsGiven_data() {
                                                 << "SALE 50%.crp";
 }
 
-void TestProjects::wizardPairsThePathItIsGiven() {
+void TestFileCommands::wizardPairsThePathItIsGiven() {
     QFETCH(QString, given);
     QFETCH(bool, typed);
     QFETCH(QString, projectName);
@@ -629,7 +629,7 @@ void TestProjects::wizardPairsThePathItIsGiven() {
     QVERIFY(cellsOf(path(scriptName)).isEmpty());
 }
 
-void TestProjects::wizardCancelAndExitChangeNothing() {
+void TestFileCommands::wizardCancelAndExitChangeNothing() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString first = path(QStringLiteral("first.led"));
@@ -677,7 +677,7 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
+void TestFileCommands::wizardAsksBeforeEmptyingAFile_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("present"); // which files of the pair exist: "both", "project" or "script"
     QTest::addColumn<int>("answer");
@@ -706,7 +706,7 @@ void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
                                                     << "both" << int(QMessageBox::No) << true << false;
 }
 
-void TestProjects::wizardAsksBeforeEmptyingAFile() {
+void TestFileCommands::wizardAsksBeforeEmptyingAFile() {
     QFETCH(QString, how);
     QFETCH(QString, present);
     QFETCH(int, answer);
@@ -769,7 +769,7 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
     QCOMPARE(readBytes(projectThere ? existing : sibling) == before, !replaced || !projectThere);
 }
 
-void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
+void TestFileCommands::wizardKeepsOpenWhenThePathCannotBeMade_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("named");
     QTest::newRow("folder that does not exist") << "nowhere/shop.led"
@@ -784,7 +784,7 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
         << QString(300, QLatin1Char('n')) + ".led" << QString(300, QLatin1Char('n')) + ".led";
 }
 
-void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
+void TestFileCommands::wizardKeepsOpenWhenThePathCannotBeMade() {
     QFETCH(QString, name);
     QFETCH(QString, named);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.led")));
@@ -811,7 +811,7 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
 
 // --- Save ---------------------------------------------------------------------------------------------------
 
-void TestProjects::saveWritesEveryCellAndEntry() {
+void TestFileCommands::saveWritesEveryCellAndEntry() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("save.led"));
@@ -871,13 +871,13 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     QCOMPARE(cellsOf(crp), crpCells);
 }
 
-void TestProjects::saveLeavesNoStaleScriptRows_data() {
+void TestFileCommands::saveLeavesNoStaleScriptRows_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("fewer and shorter entries") << QStringList{"10", "0"};
     QTest::newRow("no entries") << QStringList{};
 }
 
-void TestProjects::saveLeavesNoStaleScriptRows() {
+void TestFileCommands::saveLeavesNoStaleScriptRows() {
     QFETCH(QStringList, entries);
     MsgBoxRecorder messages;
     MainWindow forms;
@@ -901,7 +901,7 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
     QCOMPARE(listEntries(forms), entries);
 }
 
-void TestProjects::saveReportsFailureAndKeepsFiles_data() {
+void TestFileCommands::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failed");
     QTest::newRow("no room on the disk") << "no room"
@@ -913,7 +913,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles_data() {
                                              << "fail.crp";
 }
 
-void TestProjects::saveReportsFailureAndKeepsFiles() {
+void TestFileCommands::saveReportsFailureAndKeepsFiles() {
     QFETCH(QString, fault);
     QFETCH(QString, failed);
     MsgBoxRecorder messages;
@@ -1000,7 +1000,7 @@ QString projectView(MainWindow& forms) {
 
 // Save writes only the cells whose value the file does not hold: a caption with formatting inside it keeps its
 // runs, a number keeps its own spelling, and a workbook in which nothing differs is left byte for byte.
-void TestProjects::saveWritesOnlyWhatChanged() {
+void TestFileCommands::saveWritesOnlyWhatChanged() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     MsgBoxRecorder messages;
     const QString led = path(QStringLiteral("rich.led"));
@@ -1077,7 +1077,7 @@ print(json.dumps(found))
                  {QStringLiteral("A3"), QJsonArray{QJsonArray{"O", QJsonArray{"i"}}, QJsonArray{"N", QJsonArray()}}}}));
 }
 
-void TestProjects::savedProjectOpensAsItWas() {
+void TestFileCommands::savedProjectOpensAsItWas() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("round.led"));
@@ -1126,7 +1126,7 @@ void TestProjects::savedProjectOpensAsItWas() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::openCancelledOrNeverSaved() {
+void TestFileCommands::openCancelledOrNeverSaved() {
     MsgBoxRecorder messages;
     MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("kept.led")), QStringLiteral("KEPT")));
@@ -1155,7 +1155,7 @@ void TestProjects::openCancelledOrNeverSaved() {
     QVERIFY(findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
 }
 
-void TestProjects::openRefusesWhatIsNotAProject_data() {
+void TestFileCommands::openRefusesWhatIsNotAProject_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("named");
     QTest::newRow("missing file") << "missing"
@@ -1190,7 +1190,7 @@ void TestProjects::openRefusesWhatIsNotAProject_data() {
                                             << "bad.crp";
 }
 
-void TestProjects::openRefusesWhatIsNotAProject() {
+void TestFileCommands::openRefusesWhatIsNotAProject() {
     QFETCH(QString, fault);
     QFETCH(QString, named);
     const QString bad = path(QStringLiteral("bad.led"));
@@ -1258,7 +1258,7 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     QCOMPARE(readBytes(badScript), badScriptBytes);
 }
 
-void TestProjects::openReadsScriptRowsAsStored() {
+void TestFileCommands::openReadsScriptRowsAsStored() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("rows.led"));
@@ -1292,7 +1292,7 @@ void TestProjects::openReadsScriptRowsAsStored() {
     QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 }
 
-void TestProjects::openCountBounds() {
+void TestFileCommands::openCountBounds() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString none = path(QStringLiteral("none.led"));
@@ -1321,7 +1321,7 @@ void TestProjects::openCountBounds() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::openpyxlWorkbookOpensAsProject() {
+void TestFileCommands::openpyxlWorkbookOpensAsProject() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("other.led"));
     const QString crp = path(QStringLiteral("other.crp"));
@@ -1370,7 +1370,7 @@ save(wb, sys.argv[2])
     QCOMPARE(listEntries(forms), (QStringList{"101", "011"}));
 }
 
-void TestProjects::saveKeepsWhatTheProjectDoesNotUse() {
+void TestFileCommands::saveKeepsWhatTheProjectDoesNotUse() {
     // A project kept in workbooks that a sign maker also uses for notes, prices and plans.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("notes.led"));
@@ -1436,7 +1436,7 @@ save(wb, sys.argv[2])
     QCOMPARE(QJsonDocument::fromJson(after.out).object(), expected);
 }
 
-void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
+void TestFileCommands::missingScriptFileOpensEmptyAndSaveMakesIt() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("alone.led"));
@@ -1454,7 +1454,7 @@ void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     QCOMPARE(cellsOf(crp), (QStringList{"1,1=1", "1,2=0"}));
 }
 
-void TestProjects::longSaveAndOpenShowTheyAreBusy() {
+void TestFileCommands::longSaveAndOpenShowTheyAreBusy() {
     // The largest script a person reported waiting for: 19,801 entries of a 100-cell project.
     ProjectOnScreen p{QString(100, u'W')};
     QStringList entries;
@@ -1515,7 +1515,7 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
 
 // --- Start-up -----------------------------------------------------------------------------------------------
 
-void TestProjects::pathGivenAtStartOpens() {
+void TestFileCommands::pathGivenAtStartOpens() {
     MsgBoxRecorder messages;
     const QString led = path(QStringLiteral("start.led"));
     QString saved;
@@ -1571,5 +1571,5 @@ void TestProjects::pathGivenAtStartOpens() {
     QVERIFY(!findAction(&plain, QStringLiteral("mnusave"))->isEnabled());
 }
 
-QTEST_MAIN(TestProjects)
-#include "tst_projects.moc"
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

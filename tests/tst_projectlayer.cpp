@@ -56,7 +56,7 @@ bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, workboo
 
 } // namespace
 
-class TestProject : public QObject {
+class TestProjectLayer : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestProject::init() {
+void TestProjectLayer::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
@@ -97,7 +97,7 @@ void TestProject::init() {
 // --- Text file class ----------------------------------------------------------------------------------------
 
 // Opened for reading a file cannot be written, and the other way round; the reason is left for the caller.
-void TestProject::textFileModes() {
+void TestProjectLayer::textFileModes() {
     const QString name = path(QStringLiteral("modes.txt"));
     QVERIFY(writeBytes(name, "kept"));
     TextFile reading(name, TextFile::Mode::Read);
@@ -114,7 +114,7 @@ void TestProject::textFileModes() {
     QVERIFY(!read.error().isEmpty());
 }
 
-void TestProject::textFileWriteAndRead_data() {
+void TestProjectLayer::textFileWriteAndRead_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("appended");
     QTest::newRow("two lines") << QByteArray("ab\r\nc") << "ab\r\nc\r\n";
@@ -126,7 +126,7 @@ void TestProject::textFileWriteAndRead_data() {
     QTest::newRow("UTF-8") << QByteArray("Vi\xE1\xBB\x87t") << "Việt\r\n";
 }
 
-void TestProject::textFileWriteAndRead() {
+void TestProjectLayer::textFileWriteAndRead() {
     QFETCH(QByteArray, content);
     QFETCH(QString, appended);
     const QString name = path(QStringLiteral("text.txt"));
@@ -148,7 +148,7 @@ void TestProject::textFileWriteAndRead() {
     QVERIFY(!in.readAll()); // closed: nothing is read
 }
 
-void TestProject::textFileFailures() {
+void TestProjectLayer::textFileFailures() {
     // A missing file in read mode.
     TextFile missing(path(QStringLiteral("missing.txt")), TextFile::Mode::Read);
     const Result<> opened = missing.open();
@@ -192,7 +192,7 @@ void TestProject::textFileFailures() {
 
 // The largest project: 101 cells and 1,000 entries of 101 characters, saved, read back by openpyxl and by
 // Open, and Open changes nothing on disk.
-void TestProject::largestProjectSavesAndReads() {
+void TestProjectLayer::largestProjectSavesAndReads() {
     const QString led = path(QStringLiteral("shop.led"));
     const QString crp = ProjectFile::scriptPathFor(led);
     QVERIFY(writeBytes(led, "an old project that is emptied"));
@@ -200,7 +200,7 @@ void TestProject::largestProjectSavesAndReads() {
     QCOMPARE(QFileInfo(led).size(), 0);
     QCOMPARE(QFileInfo(crp).size(), 0);
 
-    const int n = projectlayout::kMaxObjects;
+    const int n = Project::kCells;
     QList<std::int32_t> colours;
     for (int i = 0; i < n; ++i) {
         colours << (i % 2 ? kOffColour : 255);
@@ -267,7 +267,7 @@ void TestProject::largestProjectSavesAndReads() {
 
 // Each failure is one message naming the file and the reason; nothing is made where the folder is missing,
 // and a script workbook that cannot be opened keeps the entry Delete was asked to remove.
-void TestProject::failuresNameTheFileAndMakeNothing() {
+void TestProjectLayer::failuresNameTheFileAndMakeNothing() {
     Project project;
     const QString nowhere = path(QStringLiteral("gone/never.led"));
     project.open(nowhere, ProjectFile::scriptPathFor(nowhere), contentsOf({255, 255}, {"10", "01"}));
@@ -297,7 +297,7 @@ void TestProject::failuresNameTheFileAndMakeNothing() {
     QVERIFY(script.error().contains(QStringLiteral("la file kich ban")));
 }
 
-void TestProject::litColourColumn_data() {
+void TestProjectLayer::litColourColumn_data() {
     QTest::addColumn<workbook::CellValue>("column8");
     QTest::addColumn<int>("remembered");
     // Column 4 holds the grey of a cell that is off.
@@ -310,7 +310,7 @@ void TestProject::litColourColumn_data() {
     QTest::newRow("negative") << workbook::CellValue(std::int32_t(-1)) << kOffColour;
 }
 
-void TestProject::litColourColumn() {
+void TestProjectLayer::litColourColumn() {
     QFETCH(workbook::CellValue, column8);
     QFETCH(int, remembered);
     const QString led = path(QStringLiteral("eight.led"));
@@ -329,7 +329,7 @@ void TestProject::litColourColumn() {
     QCOMPARE(read->cells[0].rememberedColour, remembered);
 }
 
-void TestProject::valuesACellTakes_data() {
+void TestProjectLayer::valuesACellTakes_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<workbook::CellValue>("value");
     QTest::addColumn<QString>("refusal"); // what the message says after the row and column; "" when taken
@@ -359,7 +359,7 @@ void TestProject::valuesACellTakes_data() {
 }
 
 // A stored value is taken as the cell takes it, or refused naming its row, column and the values it may have.
-void TestProject::valuesACellTakes() {
+void TestProjectLayer::valuesACellTakes() {
     QFETCH(int, column);
     QFETCH(workbook::CellValue, value);
     QFETCH(QString, refusal);
@@ -378,7 +378,7 @@ void TestProject::valuesACellTakes() {
     if (refusal.isEmpty()) {
         QVERIFY2(read.ok(), qPrintable(read.error()));
         if (column == 4) {
-            QCOMPARE(read->cells[1].cell.colour, value.toLong());
+            QCOMPARE(read->cells[1].cell.colour, value.toInt32());
         }
         return;
     }
@@ -393,7 +393,7 @@ void TestProject::valuesACellTakes() {
 // empty first cell, and on another sheet. Save and Delete clear only the old script that is not written
 // again, and Open reads exactly the entries. A note that an entry grows to touch would be read as script, so
 // it goes.
-void TestProject::scriptNotesSurviveSaveAndDelete() {
+void TestProjectLayer::scriptNotesSurviveSaveAndDelete() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("kept.led"));
     const QString crp = ProjectFile::scriptPathFor(led);
@@ -472,7 +472,7 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
 // --- The model ----------------------------------------------------------------------------------------------
 
 // Ten to a row at element 0's pitch; the element after the last is placed, not shown; 16-bit row tops.
-void TestProject::wizardLayout() {
+void TestProjectLayer::wizardLayout() {
     Project project;
     QSignalSpy opened(&project, &Project::opened);
     project.create(QStringLiteral("/x/a.led"), QStringLiteral("/x/a.crp"),
@@ -495,7 +495,7 @@ void TestProject::wizardLayout() {
 }
 
 // The tick loops through the entries; the slider puts the knob one step before the user's position.
-void TestProject::tickAndSliderRule() {
+void TestProjectLayer::tickAndSliderRule() {
     Project project;
     Player player(project);
     project.open(QStringLiteral("/x/p.led"), QStringLiteral("/x/p.crp"),
@@ -533,7 +533,7 @@ void TestProject::tickAndSliderRule() {
     QVERIFY(!player.isPlaying());
 }
 
-void TestProject::formatClipboard() {
+void TestProjectLayer::formatClipboard() {
     Project project;
     CellSelection selection(project);
     FormatClipboard clipboard;
@@ -559,7 +559,7 @@ void TestProject::formatClipboard() {
 
 // Selecting puts the cell's sizes on the spin bars: a size whose whole number a bar had to move to becomes that
 // number, and that is no edit. A spin is one; after Close Project the bars stand at their lowest again.
-void TestProject::selectingPutsSizesOnTheBars() {
+void TestProjectLayer::selectingPutsSizesOnTheBars() {
     Project project;
     CellSelection selection(project);
     ProjectContents contents = contentsOf({255, 255});
@@ -588,7 +588,7 @@ void TestProject::selectingPutsSizesOnTheBars() {
 
 // A move tells where its cell went once the cell stops following the pointer (the move ends, or another cell
 // becomes the moving one), not at every pointer step; a move that ends where it began tells nothing.
-void TestProject::finishedMoves() {
+void TestProjectLayer::finishedMoves() {
     Project project;
     CellSelection selection(project);
     project.open(QStringLiteral("/x/m.led"), QStringLiteral("/x/m.crp"), contentsOf({255, 255, 255}));
@@ -636,7 +636,7 @@ void TestProject::finishedMoves() {
 }
 
 // Changes mark the project modified; opening, making and saving it clear the mark.
-void TestProject::modifiedFlag() {
+void TestProjectLayer::modifiedFlag() {
     Project project;
     QSignalSpy spy(&project, &Project::modifiedChanged);
     project.open(QStringLiteral("/x/m.led"), QStringLiteral("/x/m.crp"), contentsOf({255}));
@@ -650,5 +650,5 @@ void TestProject::modifiedFlag() {
     QVERIFY(!project.isModified());
 }
 
-QTEST_GUILESS_MAIN(TestProject)
-#include "tst_project.moc"
+QTEST_GUILESS_MAIN(TestProjectLayer)
+#include "tst_projectlayer.moc"
