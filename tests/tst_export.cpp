@@ -306,6 +306,9 @@ void TestExport::unfinishedAnimationsLeaveTheTarget() {
     QFETCH(bool, wrongSize);
     QFETCH(int, colours);
     QFETCH(int, room);
+    if (room > 0) {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
+    }
     QFETCH(QString, message);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sign.gif"));
@@ -371,6 +374,7 @@ void TestExport::pictureIsThePixelsItWasGiven() {
     QVERIFY(!empty);
     QVERIFY2(empty.error().contains(QStringLiteral("no picture")), qPrintable(empty.error()));
     QString error;
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     {
         const FileSizeLimit limit(static_cast<rlim_t>(saved.size() / 2));
         const Result<> cut = PictureWriter::savePng(picture, path);

@@ -37,10 +37,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 #include <tuple>
 
 namespace {
@@ -914,6 +917,7 @@ void TestFileCommands::saveReportsFailureAndKeepsFiles_data() {
 }
 
 void TestFileCommands::saveReportsFailureAndKeepsFiles() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     QFETCH(QString, fault);
     QFETCH(QString, failed);
     MsgBoxRecorder messages;

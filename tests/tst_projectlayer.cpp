@@ -149,6 +149,7 @@ void TestProjectLayer::textFileWriteAndRead() {
 }
 
 void TestProjectLayer::textFileFailures() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     // A missing file in read mode.
     TextFile missing(path(QStringLiteral("missing.txt")), TextFile::Mode::Read);
     const Result<> opened = missing.open();

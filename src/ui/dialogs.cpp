@@ -165,7 +165,8 @@ std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) 
         }
         return std::nullopt;
     }
-    const QColor chosen = QColorDialog::getColor(units::toQColor(initial), parent ? parent : QApplication::activeWindow());
+    const QColor chosen =
+        QColorDialog::getColor(units::toQColor(initial), parent ? parent : QApplication::activeWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
     }
