@@ -231,6 +231,20 @@ Result<> writeEntries(Book& book, const QStringList& entries, StepProgress& step
     return target.isEmpty() ? book.save() : book.saveAs(target);
 }
 
+// The script workbook opened (made when missing) and written as the project's entries stand, the steps from
+// `from` to the end: the whole of it aside, on a copy of the entries.
+Result<> writeWholeScript(Book& script, const Project& project, StepProgress& steps, int from) {
+    return steps.whileTelling(from, StepProgress::kTotal,
+                              [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
+                                  Result<> opened = openScript(script, path);
+                                  if (!opened) {
+                                      return opened;
+                                  }
+                                  steps.report(400);
+                                  return writeEntries(script, entries, steps, 400, 600);
+                              });
+}
+
 // --- Reading ------------------------------------------------------------------------------------------------
 
 // The checks below fail with a RuntimeError that says what a value is; read() names the file.
@@ -580,15 +594,7 @@ Result<> ProjectFile::save(Project& project, const Watch& watch) {
     // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
     const bool scriptExisted = QFileInfo::exists(project.scriptPath());
-    const Result<> saved = steps.whileTelling(
-        50, StepProgress::kTotal, [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
-            Result<> opened = openScript(script, path);
-            if (!opened) {
-                return opened;
-            }
-            steps.report(400);
-            return writeEntries(script, entries, steps, 400, 600);
-        });
+    const Result<> saved = writeWholeScript(script, project, steps, 50);
     steps.finish();
     // A script file made here is this project's own even when writing its entries failed.
     if (saved || !scriptExisted) {
@@ -648,15 +654,7 @@ Result<> ProjectFile::writeScript(Project& project, const Watch& watch) {
     };
     StepProgress steps(watch);
     Book script(project.scriptPath());
-    const Result<> written = steps.whileTelling(
-        0, StepProgress::kTotal, [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
-            Result<> opened = openScript(script, path);
-            if (!opened) {
-                return opened;
-            }
-            steps.report(400);
-            return writeEntries(script, entries, steps, 400, 600);
-        });
+    const Result<> written = writeWholeScript(script, project, steps, 0);
     steps.finish();
     if (!written) {
         return failed(written.error());
