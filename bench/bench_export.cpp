@@ -84,12 +84,12 @@ Findings findings;
 void BM_ExportThousandEntries(benchmark::State& state) {
     const QString path = folder().filePath(QStringLiteral("ours.gif"));
     for (auto _ : state) {
-        const SignExport::Outcome outcome = SignExport::writeAnimation(project(), look(), path);
-        if (!outcome.written) {
-            state.SkipWithError(qPrintable(outcome.error));
+        const Result<SignExport::Animation> written = SignExport::writeAnimation(project(), look(), path);
+        if (!written) {
+            state.SkipWithError(qPrintable(written.error()));
             return;
         }
-        findings = {QFileInfo(path).size(), outcome.mostColoursInAFrame, outcome.reducedFrames};
+        findings = {QFileInfo(path).size(), written->mostColoursInAFrame, written->reducedFrames};
     }
 }
 BENCHMARK(BM_ExportThousandEntries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -3,6 +3,7 @@
 // component, one application per storage step as Save and Open take them, and the same through openpyxl
 // in the same run. Also times a script workbook of 10,000 entries of 101 characters, and the save of the
 // project into a workbook that holds 50 other sheets of 1,000 cells each, against openpyxl's same save.
+#include "project/project.h"
 #include "project/projectlayout.h"
 #include "workbook/spreadsheet.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 namespace layout = projectlayout;
 
-constexpr int kObjects = layout::kMaxObjects;
+constexpr int kObjects = Project::kCells;
 constexpr int kEntries = 1000;
 
 QTemporaryDir& folder() {
@@ -81,11 +82,11 @@ void saveProject(const QString& led, const QString& crp) {
     step(led, true, [](workbook::Sheet& ws) {
         ws.setCell(layout::kCountRow, layout::kCountColumn, std::int16_t(kObjects));
         for (int i = 0; i < kObjects; ++i) {
-            const int row = layout::objectRow(i);
+            const int row = layout::cellRow(i);
             ws.setCell(row, layout::kCaptionColumn, QString(QChar(u'A' + i % 26)));
             ws.setCell(row, layout::kHeightColumn, float(375));
             ws.setCell(row, layout::kWidthColumn, float(9.75f + static_cast<float>(i)));
-            ws.setCell(row, layout::kForeColorColumn, std::int32_t(i % 2 ? 12632256 : 255));
+            ws.setCell(row, layout::kColourColumn, std::int32_t(i % 2 ? 12632256 : 255));
             ws.setCell(row, layout::kFontSizeColumn, float(8.25f));
             ws.setCell(row, layout::kTopColumn, float(1215.5f));
             ws.setCell(row, layout::kLeftColumn, float(100.0f * static_cast<float>(i)));
@@ -96,16 +97,16 @@ void saveProject(const QString& led, const QString& crp) {
 
 void reopenProject(const QString& led, const QString& crp) {
     step(led, false, [](workbook::Sheet& ws) {
-        const int n = ws.computedCell(layout::kCountRow, layout::kCountColumn).toInteger();
+        const int n = ws.computedCell(layout::kCountRow, layout::kCountColumn).toInt16();
         for (int i = 0; i < n; ++i) {
-            const int row = layout::objectRow(i);
+            const int row = layout::cellRow(i);
             benchmark::DoNotOptimize(ws.computedCell(row, layout::kCaptionColumn).toString());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kHeightColumn).toSingle());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kWidthColumn).toSingle());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kForeColorColumn).toLong());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kFontSizeColumn).toSingle());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kTopColumn).toSingle());
-            benchmark::DoNotOptimize(ws.computedCell(row, layout::kLeftColumn).toSingle());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kHeightColumn).toFloat());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kWidthColumn).toFloat());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kColourColumn).toInt32());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kFontSizeColumn).toFloat());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kTopColumn).toFloat());
+            benchmark::DoNotOptimize(ws.computedCell(row, layout::kLeftColumn).toFloat());
         }
     });
     if (reopenScripts(crp) != kEntries) {
@@ -187,11 +188,11 @@ void BM_SaveBesideFiftySheets(benchmark::State& state) {
         step(led, true, [](workbook::Sheet& ws) {
             ws.setCell(layout::kCountRow, layout::kCountColumn, std::int16_t(kObjects));
             for (int i = 0; i < kObjects; ++i) {
-                const int row = layout::objectRow(i);
+                const int row = layout::cellRow(i);
                 ws.setCell(row, layout::kCaptionColumn, QString(QChar(u'A' + i % 26)));
                 ws.setCell(row, layout::kHeightColumn, 375.0f);
                 ws.setCell(row, layout::kWidthColumn, 9.75f + static_cast<float>(i));
-                ws.setCell(row, layout::kForeColorColumn, std::int32_t(i % 2 ? 12632256 : 255));
+                ws.setCell(row, layout::kColourColumn, std::int32_t(i % 2 ? 12632256 : 255));
                 ws.setCell(row, layout::kFontSizeColumn, 8.25f);
                 ws.setCell(row, layout::kTopColumn, 1215.5f);
                 ws.setCell(row, layout::kLeftColumn, 100.0f * static_cast<float>(i));

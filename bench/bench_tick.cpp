@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kCells = 101;
+constexpr int kCells = Project::kCells;
 constexpr double kIntervalSeconds = 0.1;
 
 MainWindow* g_window = nullptr;

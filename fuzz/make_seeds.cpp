@@ -18,7 +18,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 // One storage step on the file at path, which starts with the given bytes: fill, save, close.
 void write(const QString& path, const QByteArray& start, const std::function<void(workbook::Sheet&)>& fill) {
     if (!writeFile(path, start)) {
-        throw RuntimeError(RuntimeError::Component, QStringLiteral("cannot write ") + path);
+        throw RuntimeError(QStringLiteral("cannot write ") + path);
     }
     auto wb = workbook::Workbook::open(path);
     fill(wb->firstSheet());

@@ -40,23 +40,25 @@ void TestCommon::wholeNumbers() {
 
 void TestCommon::conversionErrors_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("code");
-    QTest::newRow("empty") << "" << int(RuntimeError::TypeMismatch);
-    QTest::newRow("letters") << "abc" << int(RuntimeError::TypeMismatch);
-    QTest::newRow("trailing junk") << "12px" << int(RuntimeError::TypeMismatch);
-    QTest::newRow("comma") << "1,5" << int(RuntimeError::TypeMismatch);
-    QTest::newRow("Integer overflow") << "32767.5" << int(RuntimeError::Overflow);
-    QTest::newRow("negative overflow") << "-40000" << int(RuntimeError::Overflow);
+    QTest::addColumn<QString>("kind");
+    const QString mismatch = QStringLiteral("Type mismatch:");
+    const QString overflow = QStringLiteral("Overflow:");
+    QTest::newRow("empty") << "" << mismatch;
+    QTest::newRow("letters") << "abc" << mismatch;
+    QTest::newRow("trailing junk") << "12px" << mismatch;
+    QTest::newRow("comma") << "1,5" << mismatch;
+    QTest::newRow("Integer overflow") << "32767.5" << overflow;
+    QTest::newRow("negative overflow") << "-40000" << overflow;
 }
 
 void TestCommon::conversionErrors() {
     QFETCH(QString, text);
-    QFETCH(int, code);
+    QFETCH(QString, kind);
     try {
         numbers::toInt16(text);
         QFAIL("no error");
     } catch (const RuntimeError& e) {
-        QCOMPARE(int(e.code()), code);
+        QVERIFY2(e.description().startsWith(kind), qPrintable(e.description()));
     }
     QCOMPARE(numbers::toInt16(QStringLiteral(" 12 ")), 12);
     QCOMPARE(numbers::toFloat(QStringLiteral("9.75")), 9.75f);

@@ -222,8 +222,8 @@ void TestDevice::answeringControllerThenSilentOne() {
     QCOMPARE(found.messages.size(), 1);
     QCOMPARE(found.messages[0].text, kFound);
     QCOMPARE(found.messages[0].title, QStringLiteral("Info"));
-    QCOMPARE(found.messages[0].icon(), int(msgbox::Information));
-    QCOMPARE(found.messages[0].buttons(), int(msgbox::OkOnly));
+    QCOMPARE(found.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(found.messages[0].buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY(found.portOpenWhileShown);
     QVERIFY(found.lineHeldWhileShown);
     QVERIFY(!found.windowUpWhileShown);
@@ -257,7 +257,8 @@ void TestDevice::silentControllerAndAnimation() {
     QCOMPARE(scan.messages.size(), 1);
     QCOMPARE(scan.messages[0].text, kNotFound);
     QCOMPARE(scan.messages[0].title, QStringLiteral("Info"));
-    QCOMPARE(scan.messages[0].style, int(msgbox::Information | msgbox::OkOnly));
+    QCOMPARE(scan.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(scan.messages[0].buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY(scan.portOpenWhileShown);
     QVERIFY(!line.slaveOpen());
     QVERIFY(!scan.windowLeftUp);
@@ -299,7 +300,8 @@ void TestDevice::unopenablePort() {
     QCOMPARE(scan.messages.size(), 1);
     // The not-found message, then the port and why it did not open, each on its own line.
     QCOMPARE(scan.messages[0].text, kNotFound + QStringLiteral("\nKhong mo duoc cong %1: %2").arg(port, reason));
-    QCOMPARE(scan.messages[0].style, int(msgbox::Information | msgbox::OkOnly));
+    QCOMPARE(scan.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(scan.messages[0].buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY(!scan.portOpenWhileShown);
     QVERIFY(line.received.isEmpty());
     QCOMPARE(holder.isOpen(), kind == QLatin1String("busy"));

@@ -272,7 +272,9 @@ void TestExport::unwritableTargets() {
         QVERIFY(!written);
         error = writer.errorString();
     } else {
-        QVERIFY(!PictureWriter::savePng(frame, path, &error));
+        const Result<> written = PictureWriter::savePng(frame, path);
+        QVERIFY(!written);
+        error = written.error();
     }
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY2(!error.endsWith(QStringLiteral(": ")), qPrintable(error)); // a reason is given
@@ -356,8 +358,8 @@ void TestExport::pictureIsThePixelsItWasGiven() {
     const QImage picture = drawSign(randomEntry(random, 25), false);
     const QString path = dir_.filePath(QStringLiteral("sign.png"));
     QVERIFY(writeBytes(path, "an older picture"));
-    QString error;
-    QVERIFY2(PictureWriter::savePng(picture, path, &error), qPrintable(error));
+    const Result<> written = PictureWriter::savePng(picture, path);
+    QVERIFY2(written, qPrintable(written.error()));
     const ReadBack back = readWithPillow(path);
     QCOMPARE(back.format, QStringLiteral("PNG"));
     QCOMPARE(back.size, picture.size());
@@ -368,12 +370,16 @@ void TestExport::pictureIsThePixelsItWasGiven() {
     // Refused pictures leave the saved one as it was, and nothing beside it.
     const QByteArray saved = readBytes(path);
     const QStringList entries = folderEntries(dir_.path());
-    QVERIFY(!PictureWriter::savePng(QImage(), path, &error));
-    QVERIFY2(error.contains(QStringLiteral("no picture")), qPrintable(error));
+    const Result<> empty = PictureWriter::savePng(QImage(), path);
+    QVERIFY(!empty);
+    QVERIFY2(empty.error().contains(QStringLiteral("no picture")), qPrintable(empty.error()));
+    QString error;
     SKIP_WITHOUT_FILE_SIZE_LIMIT();
     {
         const FileSizeLimit limit(static_cast<rlim_t>(saved.size() / 2));
-        QVERIFY(!PictureWriter::savePng(picture, path, &error));
+        const Result<> cut = PictureWriter::savePng(picture, path);
+        QVERIFY(!cut);
+        error = cut.error();
     }
     QVERIFY2(error.contains(QStringLiteral("too large")), qPrintable(error));
     QCOMPARE(readBytes(path), saved);

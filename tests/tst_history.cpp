@@ -371,14 +371,14 @@ void TestHistory::deleteWritesTheScriptBothWays() {
 
     // Someone else wrote the script file since: asked first; No does nothing, Yes writes over it.
     QVERIFY(openpyxl::writeCells(crp, QJsonArray{QJsonArray{1, 1, QStringLiteral("9")}}));
-    messages.answers << msgbox::No;
+    messages.answers << QMessageBox::No;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuundo")));
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text.contains(QDir::toNativeSeparators(crp)));
     QVERIFY(messages.last().text.contains(QStringLiteral("Undo Delete Entry")));
     QCOMPARE(p.lines(), (QStringList{"10", "11"}));
     QCOMPARE(scriptRows(crp), QStringLiteral("9"));
-    messages.answers << msgbox::Yes;
+    messages.answers << QMessageBox::Yes;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuundo")));
     QCOMPARE(messages.count(), 2);
     QCOMPARE(scriptRows(crp), QStringLiteral("10|01|11"));
@@ -430,7 +430,7 @@ void TestHistory::theMarkAndTheRecoveryCopyFollowTheHistory() {
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnuundo")));
     QVERIFY(p.window.isWindowModified());
 
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     QVERIFY(!undoItem(p)->isEnabled());
     QVERIFY(!redoItem(p)->isEnabled());
@@ -474,7 +474,7 @@ void TestHistory::aRestoredProjectStaysUnsaved() {
     {
         // Left behind as by a run that was killed: written, never discarded.
         RecoveryStore left(root.path());
-        QVERIFY(left.write(p.project()).isEmpty());
+        QVERIFY(left.write(p.project()));
     }
     MainWindow w(nullptr, root.path());
     w.show();

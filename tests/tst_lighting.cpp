@@ -239,8 +239,8 @@ void TestLighting::writeFixture(const QString& led) {
     project.rememberColours();
     QVERIFY(project.setPatch(kPatch));
     project.setEntries(kEntries);
-    const FileResult saved = ProjectFile::save(project);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    const Result<> saved = ProjectFile::save(project);
+    QVERIFY2(saved.ok(), qPrintable(saved.error()));
 }
 
 void TestLighting::useSettings(const QString& order, int brightness) {
@@ -705,9 +705,9 @@ void TestLighting::patchColumnsSaveAndOpen() {
     }
     QCOMPARE(patchCells, (QJsonArray{QJsonArray{2, 9, 0}, QJsonArray{2, 10, 2}, QJsonArray{3, 9, 168},
                                      QJsonArray{3, 10, 4}, QJsonArray{4, 9, 600}, QJsonArray{4, 10, 2}}));
-    const ReadResult read = ProjectFile::read(fixture_);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->patch, kPatch);
+    const Result<ProjectContents> read = ProjectFile::read(fixture_);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->patch, kPatch);
 
     // A file without them (as older files are) opens with one pixel per cell.
     const QString old = dir_.filePath(QStringLiteral("old.led"));
@@ -738,9 +738,9 @@ void TestLighting::badPatchValuesAreRefused() {
     QVERIFY(openpyxl::writeCells(led, {QJsonArray{1, 1, 1}, QJsonArray{2, 1, "A"}, QJsonArray{2, 2, 1215},
                                        QJsonArray{2, 3, 375}, QJsonArray{2, 4, 255}, QJsonArray{2, 5, 36},
                                        QJsonArray{2, 6, 0}, QJsonArray{2, 7, 0}, QJsonArray{2, column, value}}));
-    const ReadResult read = ProjectFile::read(led);
-    QVERIFY(!read.contents);
-    QVERIFY2(read.error.contains(QStringLiteral("row 2, column %1").arg(column)), qPrintable(read.error));
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error().contains(QStringLiteral("row 2, column %1").arg(column)), qPrintable(read.error()));
 }
 
 void TestLighting::dialogEditsPatchAndOutput() {

@@ -77,7 +77,7 @@ const QList<bool> kPlaying{false, true, true, false, false, false, true, true};
 
 // How many pixels of the cell's area are drawn in exactly this colour.
 int pixelsOf(const QImage& image, const CellWidget* cell, std::int32_t colour) {
-    const QRgb wanted = units::color(colour).rgb();
+    const QRgb wanted = units::toQColor(colour).rgb();
     const QRect area = cell->geometry().intersected(image.rect());
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {

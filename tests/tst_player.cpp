@@ -39,7 +39,7 @@ constexpr std::int32_t kBlue = 0xFF0000;
 const QRect kSign(100, 50, 360, 120);
 
 QRgb rgbOf(std::int32_t colour) {
-    return units::color(colour).rgb() & 0xFFFFFF;
+    return units::toQColor(colour).rgb() & 0xFFFFFF;
 }
 
 // The colour among the candidates that the pixel is a shade of on black (an edge of a caption), or 0 for black;
@@ -574,8 +574,8 @@ void TestPlayer::commandLineRefusals() {
     const QList<std::pair<QString, QString>> noDisplay = {{QStringLiteral("DISPLAY"), QString()},
                                                           {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
     const QList<Case> cases = {
-        {{show, rect, missing}, ProjectFile::read(missing).error, 1},
-        {{show, rect, damaged}, ProjectFile::read(damaged).error, 1},
+        {{show, rect, missing}, ProjectFile::read(missing).error(), 1},
+        {{show, rect, damaged}, ProjectFile::read(damaged).error(), 1},
         {{show, QStringLiteral("500,50,360x120"), led}, QStringLiteral("not on screen 0"), 1},
         {{show, QStringLiteral("-1,0,10x10"), led}, QStringLiteral("not on screen 0"), 1},
         {{show, QStringLiteral("100,50,0x120"), led}, QStringLiteral("empty"), 1},

@@ -282,11 +282,12 @@ void TestRecovery::readOnlyFolderIsOfferedAllTheSame() {
 
     {
         MsgBoxRecorder messages;
-        messages.answers << msgbox::Discard;
+        messages.answers << QMessageBox::Discard;
         MainWindow w(nullptr, root);
         QVERIFY(!w.offerRecovery());
         QCOMPARE(messages.count(), 2);
-        QCOMPARE(messages.calls[0].buttons(), int(msgbox::RestoreDiscardCancel));
+        QCOMPARE(messages.calls[0].buttons,
+                 msgbox::Buttons(msgbox::Restore | QMessageBox::Discard | QMessageBox::Cancel));
         QVERIFY2(messages.calls[0].text.contains(QDir::toNativeSeparators(led)), qPrintable(messages.calls[0].text));
         QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(copy)) &&
                      messages.last().text.contains(QStringLiteral("Read-only file system")),

@@ -89,10 +89,10 @@ private slots:
 };
 
 void TestRender::coloursHaveRedInTheLowByte() {
-    QCOMPARE(units::color(255), QColor(255, 0, 0));
-    QCOMPARE(units::color(0x123456), QColor(0x56, 0x34, 0x12));
-    QCOMPARE(units::colorValue(QColor(192, 192, 192)), kOffColour);
-    QCOMPARE(units::colorValue(units::color(0x00ABCDEF)), 0x00ABCDEF);
+    QCOMPARE(units::toQColor(255), QColor(255, 0, 0));
+    QCOMPARE(units::toQColor(0x123456), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(units::fromQColor(QColor(192, 192, 192)), kOffColour);
+    QCOMPARE(units::fromQColor(units::toQColor(0x00ABCDEF)), 0x00ABCDEF);
 }
 
 // Off cells are black as an unlit LED is, lit ones their colour; nothing of the surface's grey or white remains,

@@ -233,8 +233,8 @@ void TestScriptList::deleteWithNothingSelected() {
     for (const msgbox::Call& call : messages.calls) {
         QCOMPARE(call.text, QStringLiteral("Ban chua chon muc de xoa!"));
         QCOMPARE(call.title, QStringLiteral("Info"));
-        QCOMPARE(call.icon(), int(msgbox::Information));
-        QCOMPARE(call.buttons(), int(msgbox::OkOnly));
+        QCOMPARE(call.icon, QMessageBox::Information);
+        QCOMPARE(call.buttons, msgbox::Buttons(QMessageBox::Ok));
     }
     QCOMPARE(p.lines(), (QStringList{"10", "01"}));
     QCOMPARE(readBytes(scriptPath(p)), before);

@@ -335,7 +335,7 @@ void TestShell::captionsFollowTheModel() {
     }
     // Close Project keeps the held format; the next project's On/Off starts at On.
     MsgBoxRecorder messages;
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(off->text(), QStringLiteral("Off"));
@@ -370,8 +370,8 @@ void TestShell::userGuideMessage() {
     QVERIFY(triggerAction(&w, QStringLiteral("mnuhuongdan")));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("Chua co file huong dan"));
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
-    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Ok));
     QCOMPARE(messages.last().title, msgbox::applicationTitle());
 }
 

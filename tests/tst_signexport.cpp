@@ -42,7 +42,7 @@ constexpr std::int32_t kYellow = 0x00FFFF;
 const QRgb kGrey = qRgb(192, 192, 192);
 
 QRgb rgbOf(std::int32_t colour) {
-    return units::color(colour).rgb();
+    return units::toQColor(colour).rgb();
 }
 
 QImage grabSurface(const ProjectOnScreen& p) {
@@ -595,8 +595,8 @@ void TestSignExport::commandLineRefusals() {
         int exitCode;
     };
     const QList<Case> cases = {
-        {{QStringLiteral("--export-animation"), out, damaged}, ProjectFile::read(damaged).error, 1},
-        {{QStringLiteral("--export-picture"), out, missing}, ProjectFile::read(missing).error, 1},
+        {{QStringLiteral("--export-animation"), out, damaged}, ProjectFile::read(damaged).error(), 1},
+        {{QStringLiteral("--export-picture"), out, missing}, ProjectFile::read(missing).error(), 1},
         {{QStringLiteral("--export-picture"), unwritable, good}, QDir::toNativeSeparators(unwritable), 1},
         {{QStringLiteral("--export-picture"), out, QStringLiteral("--scale"), QStringLiteral("3"), good},
          QStringLiteral("1 or 2"),
@@ -611,7 +611,7 @@ void TestSignExport::commandLineRefusals() {
         {{QStringLiteral("--scale"), QStringLiteral("1"), good}, QStringLiteral("--scale is for --export-picture"), 2},
         {{QStringLiteral("--export-picture"), out, looped ? loop : damaged},
          looped ? QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself")
-                : ProjectFile::read(damaged).error,
+                : ProjectFile::read(damaged).error(),
          1},
     };
     // Every case is run, and each one that goes wrong is told.

@@ -181,7 +181,8 @@ void TestStorage::init() {
 
 // --- Spreadsheet component --------------------------------------------------------------------------------
 
-// What a conversion gives: the number's text, or "error N" with the RuntimeError's code.
+// What a conversion gives: the number's text, or the kind of error its description starts with ("Overflow",
+// "Type mismatch").
 template <typename F> QString outcome(F convert) {
     try {
         const auto value = convert();
@@ -193,7 +194,7 @@ template <typename F> QString outcome(F convert) {
             return QString::number(value);
         }
     } catch (const RuntimeError& e) {
-        return QStringLiteral("error %1").arg(int(e.code()));
+        return e.description().section(QLatin1Char(':'), 0, 0);
     }
 }
 
@@ -204,8 +205,8 @@ void TestStorage::valueConversions_data() {
     QTest::addColumn<QString>("longValue");
     QTest::addColumn<QString>("single");
 
-    const QString overflow = QStringLiteral("error 6");
-    const QString mismatch = QStringLiteral("error 13");
+    const QString overflow = QStringLiteral("Overflow");
+    const QString mismatch = QStringLiteral("Type mismatch");
     QTest::newRow("empty") << workbook::CellValue() << ""
                            << "0"
                            << "0"
@@ -257,9 +258,9 @@ void TestStorage::valueConversions() {
     QFETCH(QString, longValue);
     QFETCH(QString, single);
     QCOMPARE(value.toString(), text);
-    QCOMPARE(outcome([&] { return value.toInteger(); }), integer);
-    QCOMPARE(outcome([&] { return value.toLong(); }), longValue);
-    QCOMPARE(outcome([&] { return value.toSingle(); }), single);
+    QCOMPARE(outcome([&] { return value.toInt16(); }), integer);
+    QCOMPARE(outcome([&] { return value.toInt32(); }), longValue);
+    QCOMPARE(outcome([&] { return value.toFloat(); }), single);
 }
 
 void TestStorage::roundTrip_data() {
@@ -306,13 +307,13 @@ void TestStorage::roundTrip() {
         QCOMPARE(got.toString(), s.value.toString());
         if (s.value.type() == workbook::CellValue::Type::Number) {
             QCOMPARE(got.number(), s.value.number());
-            QCOMPARE(got.toSingle(), s.value.toSingle());
+            QCOMPARE(got.toFloat(), s.value.toFloat());
         }
         ++count;
     }
     QVERIFY(count > 20);
     QVERIFY(step.ws->cell(30, 5).isEmpty());
-    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(-32768));
+    QCOMPARE(step.ws->computedCell(1, 1).toInt16(), std::int16_t(-32768));
     step.close();
 }
 
@@ -385,12 +386,12 @@ void TestStorage::weReadOpenpyxlWorkbook() {
     Step step(file);
     QCOMPARE(step.ws->name(), QStringLiteral("Dự án"));
     QCOMPARE(step.wb->sheetCount(), 2);
-    QCOMPARE(step.ws->computedCell(1, 1).toInteger(), std::int16_t(3));
+    QCOMPARE(step.ws->computedCell(1, 1).toInt16(), std::int16_t(3));
     QCOMPARE(step.ws->computedCell(1, 2).toString(), QStringLiteral("Chữ chạy quảng cáo"));
     QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("A"));
-    QCOMPARE(step.ws->computedCell(2, 2).toSingle(), 375.25f);
-    QCOMPARE(step.ws->computedCell(2, 4).toLong(), 12632256);
-    QCOMPARE(step.ws->computedCell(2, 7).toSingle(), 0.1f);
+    QCOMPARE(step.ws->computedCell(2, 2).toFloat(), 375.25f);
+    QCOMPARE(step.ws->computedCell(2, 4).toInt32(), 12632256);
+    QCOMPARE(step.ws->computedCell(2, 7).toFloat(), 0.1f);
     QCOMPARE(step.ws->cell(5, 1).type(), workbook::CellValue::Type::Text);
     QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("0"));
     QCOMPARE(step.ws->computedCell(5, 3).toString(), QStringLiteral("1"));
@@ -438,14 +439,14 @@ next</x:t></x:si>
     QCOMPARE(step.ws->computedCell(5, 1).toString(), QStringLiteral("plain"));
     QCOMPARE(step.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
     QCOMPARE(step.ws->computedCell(2, 1).toString(), QStringLiteral("inline ư"));
-    QCOMPARE(step.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(step.ws->computedCell(2, 3).toInt16(), std::int16_t(2));
     QCOMPARE(step.ws->computedCell(2, 4).toString(), QStringLiteral("ab"));
-    QCOMPARE(step.ws->computedCell(2, 5).toInteger(), std::int16_t(1));
+    QCOMPARE(step.ws->computedCell(2, 5).toInt16(), std::int16_t(1));
     QCOMPARE(step.ws->computedCell(2, 6).toString(), QStringLiteral("#DIV/0!"));
     QVERIFY(step.ws->cell(2, 7).isEmpty());
-    QCOMPARE(step.ws->computedCell(2, 8).toSingle(), 1500.0f);
-    QCOMPARE(step.ws->computedCell(3, 1).toInteger(), std::int16_t(7));
-    QCOMPARE(step.ws->computedCell(3, 2).toInteger(), std::int16_t(8));
+    QCOMPARE(step.ws->computedCell(2, 8).toFloat(), 1500.0f);
+    QCOMPARE(step.ws->computedCell(3, 1).toInt16(), std::int16_t(7));
+    QCOMPARE(step.ws->computedCell(3, 2).toInt16(), std::int16_t(8));
     QCOMPARE(step.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QVERIFY(step.ws->cell(1, 1).isEmpty());
     QVERIFY(step.ws->cell(4, 1).isEmpty());
@@ -456,7 +457,7 @@ next</x:t></x:si>
     Step again(file);
     QCOMPARE(again.ws->name(), QStringLiteral("Bảng 1"));
     QCOMPARE(again.ws->computedCell(5, 2).toString(), QStringLiteral("bold and plain"));
-    QCOMPARE(again.ws->computedCell(2, 3).toInteger(), std::int16_t(2));
+    QCOMPARE(again.ws->computedCell(2, 3).toInt16(), std::int16_t(2));
     QCOMPARE(again.ws->computedCell(3, 26).toString(), QStringLiteral("line\r\nnext"));
     QCOMPARE(again.ws->computedCell(9, 9).toString(), QStringLiteral("added"));
     again.close();
@@ -514,7 +515,7 @@ void TestStorage::zeroLengthAndTextFiles() {
     }
     if (name == QLatin1String("t.led") && content.startsWith("a\t12")) {
         QCOMPARE(step.ws->cell(1, 2).type(), workbook::CellValue::Type::Number);
-        QCOMPARE(step.ws->computedCell(3, 1).toSingle(), 3.5f);
+        QCOMPARE(step.ws->computedCell(3, 1).toFloat(), 3.5f);
         step.ws->setCell(3, 1, QString());
     }
     step.ws->setCell(3, 1, written);
@@ -590,7 +591,7 @@ void TestStorage::failedSaveKeepsOldFile() {
         });
         QVERIFY(step.wb->isOpen());
     }
-    QCOMPARE(error.first, int(RuntimeError::Component));
+    QVERIFY(error.first);
     QVERIFY2(error.second.contains(QDir::toNativeSeparators(target)), qPrintable(error.second));
 
     if (fault == QLatin1String("folder gone")) {
@@ -675,8 +676,8 @@ void TestStorage::damagedInputs() {
     }
     const QByteArray before = readBytes(file);
 
-    const auto [code, description] = errorOf([&] { workbook::Workbook::open(file); });
-    QCOMPARE(code, int(RuntimeError::Component));
+    const auto [thrown, description] = errorOf([&] { workbook::Workbook::open(file); });
+    QVERIFY(thrown);
     QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
     QVERIFY2(description.contains(expected), qPrintable(description));
     QCOMPARE(readBytes(file), before);
@@ -833,19 +834,19 @@ void TestStorage::callErrors() {
     workbook::Workbook* book = step.wb.get();
     book->save();
 
-    QCOMPARE(errorOf([&] { sheet.cell(0, 1); }).first, int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet.setCell(1, 16385, std::int16_t(1)); }).first, int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet.setCell(1, 1, QString(32768, QLatin1Char('x'))); }).first,
-             int(RuntimeError::Component));
-    QCOMPARE(errorOf([&] { sheet.setCell(1, 1, float(std::numeric_limits<float>::infinity())); }).first,
-             int(RuntimeError::Overflow));
-    QCOMPARE(errorOf([&] { book->sheet(2); }).first, int(RuntimeError::Component));
+    QVERIFY(errorOf([&] { sheet.cell(0, 1); }).first);
+    QVERIFY(errorOf([&] { sheet.setCell(1, 16385, std::int16_t(1)); }).first);
+    QVERIFY(errorOf([&] { sheet.setCell(1, 1, QString(32768, QLatin1Char('x'))); }).first);
+    QVERIFY(errorOf([&] {
+                sheet.setCell(1, 1, float(std::numeric_limits<float>::infinity()));
+            }).second.startsWith(QStringLiteral("Overflow:")));
+    QVERIFY(errorOf([&] { book->sheet(2); }).first);
     QCOMPARE(sheet.computedCell(1, 1).toString(), QStringLiteral("row 1"));
 
     step.close();
     // Closed: every later call is an error of the call.
     const auto closed = errorOf([&] { sheet.cell(1, 1); });
-    QCOMPARE(closed.first, int(RuntimeError::Component));
+    QVERIFY(closed.first);
     QVERIFY(closed.second.contains(QDir::toNativeSeparators(file)));
     QVERIFY(errorOf([&] { book->save(); }).first != 0);
     QVERIFY(errorOf([&] { book->close(); }).first != 0);
@@ -879,7 +880,7 @@ void TestStorage::callErrors() {
     for (const qsizetype length : {whole.size() / 2, whole.size() - 30, qsizetype(40)}) {
         QVERIFY(writeBytes(cut, whole.left(length)));
         const auto error = errorOf([&] { workbook::Workbook::open(cut); });
-        QCOMPARE(error.first, int(RuntimeError::Component));
+        QVERIFY(error.first);
         QVERIFY2(error.second.contains(QStringLiteral("damaged")), qPrintable(error.second));
     }
 }

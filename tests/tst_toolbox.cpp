@@ -594,8 +594,8 @@ void TestToolbox::colourSwatch() {
         QCOMPARE(dialogs::lastRequest().initialColour, pick.initial);
         QCOMPARE(p.project().cell(pick.cell).colour, pick.expected);
         QCOMPARE(swatch->colour(), pick.expected);
-        QCOMPARE(swatch->palette().color(QPalette::Window), units::color(pick.expected));
-        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::color(pick.expected));
+        QCOMPARE(swatch->palette().color(QPalette::Window), units::toQColor(pick.expected));
+        QCOMPARE(swatch->grab().toImage().pixelColor(swatch->rect().center()), units::toQColor(pick.expected));
     }
     QCOMPARE(p.project().cell(1).colour, kOffColour); // another cell's pick left it alone
     QCOMPARE(p.selection().lastLitColour(), 0x123456);
@@ -726,7 +726,7 @@ void TestToolbox::formatKeptAcrossCloseProject() {
     click(p.find<QPushButton>(QStringLiteral("Command1")));
     click(p.cell(0));
     MsgBoxRecorder messages;
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     QCOMPARE(messages.count(), 1);
 
@@ -760,7 +760,7 @@ void TestToolbox::closeProjectResetsTheControls() {
     }
 
     MsgBoxRecorder messages;
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
     QCOMPARE(messages.count(), 1);
     QVERIFY(!p.toolBox());

@@ -338,10 +338,13 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     QVERIFY(chosen && chosen->isChecked());
 
     // Qt's standard buttons and the tool's own, through the real message box.
-    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), msgbox::YesNo); }), want.yesNo);
+    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No); }),
+             want.yesNo);
     QStringList saveButtons = want.saveDiscardCancel;
     saveButtons.sort();
-    QCOMPARE(buttonsOfNextMessageBox([] { msgbox::show(QStringLiteral("?"), msgbox::SaveDiscardCancel); }),
+    QCOMPARE(buttonsOfNextMessageBox([] {
+                 msgbox::show(QStringLiteral("?"), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+             }),
              saveButtons);
 
     // A refused file: the tool's sentence and the workbook layer's reason in the one language.
@@ -352,16 +355,16 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     static const char kJunk[] = "PK\x03\x04 not a workbook";
     junk.write(kJunk, sizeof kJunk - 1);
     junk.close();
-    const ReadResult read = ProjectFile::read(path);
-    QVERIFY(!read.contents);
-    QVERIFY2(read.error.contains(want.openFailure), qPrintable(read.error));
+    const Result<ProjectContents> read = ProjectFile::read(path);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error().contains(want.openFailure), qPrintable(read.error()));
     // Nothing of another language is left in it: no diacritics-free Vietnamese, and English only in English.
     if (want.code == QLatin1String("vi")) {
-        QVERIFY2(!read.error.contains(QLatin1String("khong")) && !read.error.contains(QLatin1String("damaged")),
-                 qPrintable(read.error));
+        QVERIFY2(!read.error().contains(QLatin1String("khong")) && !read.error().contains(QLatin1String("damaged")),
+                 qPrintable(read.error()));
     } else if (want.code == QLatin1String("en")) {
-        QVERIFY2(!read.error.contains(QLatin1String("khong")) && !read.error.contains(QStringLiteral("không")),
-                 qPrintable(read.error));
+        QVERIFY2(!read.error().contains(QLatin1String("khong")) && !read.error().contains(QStringLiteral("không")),
+                 qPrintable(read.error()));
     }
 
     // Qt's own file and colour dialogs (the non-native ones, whose texts Qt draws).

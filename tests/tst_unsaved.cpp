@@ -178,7 +178,7 @@ void TestUnsaved::titleMark() {
     const QString other = p.dir.filePath(QStringLiteral("other.led"));
     makeProjectFiles(other, QStringLiteral("XY"));
     switchCellOff(p);
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     dialogs::queueFileName(other);
     QVERIFY(triggerAction(&w, QStringLiteral("mnuopen")));
     QCOMPARE(shownTitle(), QStringLiteral("Brightwave Ver 1.0 - other.led"));
@@ -194,9 +194,9 @@ void TestUnsaved::everyWayAsksOnlyWithChanges_data() {
     const QStringList ways = {"Exit", "Ctrl+Q", "close window", "Close Project", "New", "Open"};
     for (const QString& way : ways) {
         QTest::addRow("%s, nothing changed", qPrintable(way)) << way << 0;
-        QTest::addRow("%s, Save", qPrintable(way)) << way << int(msgbox::Save);
-        QTest::addRow("%s, Don't Save", qPrintable(way)) << way << int(msgbox::Discard);
-        QTest::addRow("%s, Cancel", qPrintable(way)) << way << int(msgbox::Cancel);
+        QTest::addRow("%s, Save", qPrintable(way)) << way << int(QMessageBox::Save);
+        QTest::addRow("%s, Don't Save", qPrintable(way)) << way << int(QMessageBox::Discard);
+        QTest::addRow("%s, Cancel", qPrintable(way)) << way << int(QMessageBox::Cancel);
     }
 }
 
@@ -215,7 +215,7 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
     makeProjectFiles(other, QStringLiteral("XYZ"));
     if (answer != 0) {
         switchCellOff(p);
-        messages.answers << answer;
+        messages.answers << static_cast<msgbox::Button>(answer);
     }
 
     bool wizardShown = false;
@@ -261,12 +261,12 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
     QVERIFY(messages.count() >= 1);
     const msgbox::Call& question = messages.calls.first();
     QCOMPARE(question.title, kInfo);
-    QCOMPARE(question.buttons(), int(msgbox::SaveDiscardCancel));
+    QCOMPARE(question.buttons, msgbox::Buttons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel));
     QVERIFY2(question.text.startsWith(QStringLiteral("Du an \"shop.led\" co thay doi chua luu. Ban co muon luu truoc "
                                                      "khi ")),
              qPrintable(question.text));
     QCOMPARE(messages.count(), 1);
-    if (answer == msgbox::Cancel) {
+    if (answer == QMessageBox::Cancel) {
         QVERIFY(!goneOn);
         QVERIFY(ended.isEmpty());
         QVERIFY(p.project().isOpen());
@@ -278,7 +278,7 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         return;
     }
     QVERIFY(goneOn);
-    if (answer == msgbox::Save) {
+    if (answer == QMessageBox::Save) {
         QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255}));
     } else {
         QCOMPARE(readBytes(led), savedBytes);
@@ -333,7 +333,7 @@ void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject() {
         while (f.write(block) == block.size() && f.flush()) {
         }
     }
-    messages.answers << msgbox::Save;
+    messages.answers << QMessageBox::Save;
     dialogs::queueFileName(led);
     if (way == QLatin1String("Exit")) {
         QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
@@ -348,7 +348,8 @@ void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnuopen")));
     }
     QCOMPARE(messages.count(), 2);
-    QCOMPARE(messages.calls[0].buttons(), int(msgbox::SaveDiscardCancel));
+    QCOMPARE(messages.calls[0].buttons,
+             msgbox::Buttons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(led)), qPrintable(messages.last().text));
     QVERIFY(ended.isEmpty());
     QVERIFY(w.isVisible());
@@ -359,7 +360,7 @@ void TestUnsaved::saveFailingOnAFullDiskKeepsTheProject() {
 
     // With room again the same question's Save writes the changes and goes on.
     QVERIFY(QFile::remove(filler));
-    messages.answers << msgbox::Save;
+    messages.answers << QMessageBox::Save;
     QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
     QVERIFY(!p.project().isOpen());
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255, 255}));
@@ -382,18 +383,18 @@ void TestUnsaved::saveAs() {
     const QString copyLed = copy + QStringLiteral(".led");
     const QString copyCrp = copy + QStringLiteral(".crp");
     QVERIFY(writeBytes(copyCrp, "old"));
-    messages.answers << msgbox::No;
+    messages.answers << QMessageBox::No;
     dialogs::queueFileName(copy);
     QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
     QCOMPARE(dialogs::lastRequest().kind, QStringLiteral("save"));
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(copyCrp)), qPrintable(messages.last().text));
-    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Yes | QMessageBox::No));
     QVERIFY(!QFileInfo::exists(copyLed));
     QCOMPARE(readBytes(copyCrp), QByteArray("old"));
     QVERIFY(p.project().isModified());
 
-    messages.answers << msgbox::Yes;
+    messages.answers << QMessageBox::Yes;
     dialogs::queueFileName(copy);
     QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
     QCOMPARE(messages.count(), 2);
@@ -420,15 +421,15 @@ void TestUnsaved::saveAs() {
 
     // Back to the first pair: both of its files are there, and asked for each.
     dialogs::queueFileName(led);
-    messages.answers << msgbox::Yes << msgbox::Yes;
+    messages.answers << QMessageBox::Yes << QMessageBox::Yes;
     QVERIFY(triggerAction(&w, QStringLiteral("mnusaveas")));
     QCOMPARE(messages.count(), 4);
     QVERIFY(!p.project().isModified());
     QCOMPARE(p.project().projectPath(), led);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, kOffColour}));
-    const ReadResult read = ProjectFile::read(led);
-    QVERIFY(read.contents);
-    QCOMPARE(read.contents->entries, QStringList{QStringLiteral("11")});
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY(read.ok());
+    QCOMPARE(read->entries, QStringList{QStringLiteral("11")});
 }
 
 void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew_data() {
@@ -446,15 +447,15 @@ void TestUnsaved::restoredProjectWithoutItsFilesIsSavedNew() {
     const QString crp = ProjectFile::scriptPathFor(led);
     makeProjectFiles(led, QStringLiteral("ABC"));
     {
-        const ReadResult read = ProjectFile::read(led);
-        QVERIFY2(read.contents, qPrintable(read.error));
+        const Result<ProjectContents> read = ProjectFile::read(led);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
         Project changed;
-        changed.open(led, crp, *read.contents);
+        changed.open(led, crp, *read);
         changed.setColour(1, kOffColour);
         changed.setEntries({QStringLiteral("101"), QStringLiteral("010")});
         // The copy a run that was killed leaves behind.
         RecoveryStore left(RecoveryStore::defaultRoot());
-        QVERIFY(left.write(changed).isEmpty());
+        QVERIFY(left.write(changed));
     }
     QVERIFY(QFile::remove(led));
     QVERIFY(QFile::remove(crp));
@@ -508,10 +509,10 @@ void TestUnsaved::recoveryCopyInOneRun() {
     }
     // What the copy holds is the project as it is now.
     const QString gen = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first();
-    const ReadResult copy = ProjectFile::read(folder + u'/' + gen + QStringLiteral("/project.led"));
-    QVERIFY2(copy.contents, qPrintable(copy.error));
-    QCOMPARE(copy.contents->cells[0].cell.colour, kOffColour);
-    QCOMPARE(copy.contents->entries.size(), 2);
+    const Result<ProjectContents> copy = ProjectFile::read(folder + u'/' + gen + QStringLiteral("/project.led"));
+    QVERIFY2(copy.ok(), qPrintable(copy.error()));
+    QCOMPARE(copy->cells[0].cell.colour, kOffColour);
+    QCOMPARE(copy->entries.size(), 2);
 
     QVERIFY(triggerAction(&w, QStringLiteral("mnusave")));
     QVERIFY(copiesIn(root).isEmpty());
@@ -520,7 +521,7 @@ void TestUnsaved::recoveryCopyInOneRun() {
     click(p.cell(1));
     click(p.find<QPushButton>(QStringLiteral("Command3")));
     QTRY_COMPARE_WITH_TIMEOUT(copiesIn(root).size(), 1, MainWindow::kRecoveryDelayMs + 5000);
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QList<int> ended;
     w.endProcess = [&ended](int code) { ended << code; };
     QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
@@ -549,10 +550,10 @@ void TestUnsaved::twoWindowsOnOneProject() {
 
     // Cancel: nothing written, the changes stay.
     second.project().setColour(1, 0xFF0000);
-    messages.answers << msgbox::Cancel;
+    messages.answers << QMessageBox::Cancel;
     QVERIFY(triggerAction(&second, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(msgbox::Overwrite | msgbox::SaveAs | QMessageBox::Cancel));
     QVERIFY2(messages.last().text.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(led))),
              qPrintable(messages.last().text));
     // The script file did not change: it is not named.
@@ -604,15 +605,15 @@ void TestUnsaved::deleteAsksBeforeWritingOverAChangedScript() {
     QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
     QVERIFY(triggerAction(&second, QStringLiteral("mnuaddscrip")));
     second.project().selectEntry(0);
-    messages.answers << msgbox::No;
+    messages.answers << QMessageBox::No;
     QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Yes | QMessageBox::No));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(crp)), qPrintable(messages.last().text));
     QCOMPARE(second.project().entries().size(), 2);
     QCOMPARE(readBytes(crp), firstScript);
 
-    messages.answers << msgbox::Yes;
+    messages.answers << QMessageBox::Yes;
     QVERIFY(triggerAction(&second, QStringLiteral("mnudeletescrip")));
     QCOMPARE(messages.count(), 2);
     QCOMPARE(second.project().entries().size(), 1);
@@ -663,10 +664,10 @@ os.replace(sys.argv[1] + ".xlsx", sys.argv[1])
         qPrintable(messages.last().text));
     QCOMPARE(restored.project().cell(0).colour, 0x00FF00);
 
-    messages.answers << msgbox::Cancel;
+    messages.answers << QMessageBox::Cancel;
     QVERIFY(triggerAction(&restored, QStringLiteral("mnusave")));
     QCOMPARE(messages.count(), 2);
-    QCOMPARE(messages.last().buttons(), int(msgbox::OverwriteSaveAsCancel));
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(msgbox::Overwrite | msgbox::SaveAs | QMessageBox::Cancel));
     QCOMPARE(readBytes(led), outside);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, 16711680}));
     QVERIFY(restored.project().isModified());

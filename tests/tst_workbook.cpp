@@ -215,8 +215,8 @@ void TestWorkbook::fullDiskKeepsTheFile() {
     QVERIFY(fillDisk(filler, room >= 0 ? room : newSize / 2));
     QVERIFY2(newSize > (room >= 0 ? room : newSize / 2), "the new file must not fit");
 
-    const auto [code, description] = errorOf([&] { book->save(); });
-    QCOMPARE(code, int(RuntimeError::Component));
+    const auto [thrown, description] = errorOf([&] { book->save(); });
+    QVERIFY(thrown);
     QVERIFY2(description.contains(QDir::toNativeSeparators(file)), qPrintable(description));
     QCOMPARE(readBytes(file), before);
     QCOMPARE(entriesOf(folder), QStringList{name});
@@ -273,7 +273,7 @@ void TestWorkbook::failingFileCallKeepsTheFile() {
         failure = errorOf([&] { book->save(); });
     }
     QCOMPARE(calls, 1);
-    QCOMPARE(failure.first, int(RuntimeError::Component));
+    QVERIFY(failure.first);
     QVERIFY2(failure.second.contains(QDir::toNativeSeparators(file)), qPrintable(failure.second));
     QVERIFY2(failure.second.contains(qt_error_string(error)), qPrintable(failure.second));
     QCOMPARE(readBytes(file), before);
@@ -443,7 +443,7 @@ void TestWorkbook::notAFileIsRefused() {
         opened = errorOf([&] { workbook::Workbook::open(named); });
         QVERIFY2(!watchdog.unblocked, "Open blocked on the named pipe");
     }
-    QCOMPARE(opened.first, int(RuntimeError::Component));
+    QVERIFY(opened.first);
     QVERIFY2(opened.second.contains(QDir::toNativeSeparators(named)), qPrintable(opened.second));
     QVERIFY2(
         opened.second.contains(QStringLiteral("could not be opened: it is a ") + kind + QStringLiteral(", not a file")),
@@ -462,7 +462,7 @@ void TestWorkbook::notAFileIsRefused() {
             book->close();
         });
     }
-    QCOMPARE(saved.first, int(RuntimeError::Component));
+    QVERIFY(saved.first);
     QVERIFY2(saved.second.contains(QDir::toNativeSeparators(named)), qPrintable(saved.second));
     QVERIFY2(saved.second.contains(QStringLiteral("not a file")), qPrintable(saved.second));
     QVERIFY(book->isOpen());
@@ -520,8 +520,8 @@ void TestWorkbook::openDocumentFiles() {
     QFile::remove(file);
     QVERIFY(parts.isEmpty() ? writeBytes(file, bytes) : zipwriter::write(file, parts));
     const QByteArray before = readBytes(file);
-    const auto [code, description] = errorOf([&] { workbook::Workbook::open(file); });
-    QCOMPARE(code, int(RuntimeError::Component));
+    const auto [thrown, description] = errorOf([&] { workbook::Workbook::open(file); });
+    QVERIFY(thrown);
     QCOMPARE(description, QStringLiteral("\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save "
                                          "it as .xlsx in a spreadsheet program first.")
                               .arg(QDir::toNativeSeparators(file)));
@@ -561,28 +561,28 @@ wb.save(sys.argv[1])
     {
         const auto book = workbook::Workbook::open(file);
         workbook::Sheet* sheet = &book->firstSheet();
-        QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(3));
+        QCOMPARE(sheet->computedCell(1, 1).toInt16(), std::int16_t(3));
         QCOMPARE(sheet->computedCell(1, 2).toString(), QStringLiteral("ABC"));
-        QCOMPARE(sheet->computedCell(3, 3).toLong(), 1125);
+        QCOMPARE(sheet->computedCell(3, 3).toInt32(), 1125);
         QVERIFY(sheet->cell(1, 10).isUncomputedFormula());
         QVERIFY(!sheet->cell(1, 10).isEmpty());
         // Read as a number or a text, the cell says what it holds, where, and how to get its value.
         const auto asText = errorOf([&] { sheet->computedCell(1, 10).toString(); });
-        QCOMPARE(asText.first, int(RuntimeError::Component));
+        QVERIFY(asText.first);
         QCOMPARE(asText.second, QStringLiteral("The cell J1 of \"%1\" holds the formula =SUM(C2:C9) with no computed "
                                                "value. Open the file in a spreadsheet program and save it there: "
                                                "that computes the value.")
                                     .arg(QDir::toNativeSeparators(file)));
-        QCOMPARE(errorOf([&] { sheet->computedCell(2, 4).toSingle(); }).second,
+        QCOMPARE(errorOf([&] { sheet->computedCell(2, 4).toFloat(); }).second,
                  QStringLiteral("The cell D2 of \"%1\" holds the formula =C2*2 with no computed value. Open the file "
                                 "in a spreadsheet program and save it there: that computes the value.")
                      .arg(QDir::toNativeSeparators(file)));
         for (const auto& convert : std::vector<std::function<void(const workbook::CellValue&)>>{
-                 [](const workbook::CellValue& v) { v.toString(); }, [](const workbook::CellValue& v) { v.toLong(); },
-                 [](const workbook::CellValue& v) { v.toInteger(); },
-                 [](const workbook::CellValue& v) { v.toSingle(); }}) {
+                 [](const workbook::CellValue& v) { v.toString(); }, [](const workbook::CellValue& v) { v.toInt32(); },
+                 [](const workbook::CellValue& v) { v.toInt16(); },
+                 [](const workbook::CellValue& v) { v.toFloat(); }}) {
             const auto error = errorOf([&] { convert(sheet->cell(1, 10)); });
-            QCOMPARE(error.first, int(RuntimeError::Component));
+            QVERIFY(error.first);
             QVERIFY2(error.second.contains(QStringLiteral("=SUM(C2:C9) with no computed value")),
                      qPrintable(error.second));
         }
@@ -604,7 +604,7 @@ print(json.dumps([ws["A1"].value, ws["J1"].value, ws["D2"].value, ws["C3"].value
     const auto book = workbook::Workbook::open(file);
     const workbook::Sheet* sheet = &book->firstSheet();
     QCOMPARE(sheet->cell(1, 10), workbook::CellValue::uncomputedFormula(QStringLiteral("SUM(C2:C9)")));
-    QCOMPARE(sheet->computedCell(1, 1).toInteger(), std::int16_t(4));
+    QCOMPARE(sheet->computedCell(1, 1).toInt16(), std::int16_t(4));
     book->close();
 }
 

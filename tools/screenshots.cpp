@@ -48,15 +48,15 @@ void shoot(const QString& name) {
 }
 
 // Messages are shown as real message boxes, photographed, then answered with OK.
-int photographMessage(const msgbox::Call& call, const QString& name) {
+msgbox::Button photographMessage(const msgbox::Call& call, const QString& name) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(call.text);
     box.setWindowTitle(call.title);
-    box.setIcon(call.icon() == msgbox::Information ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.setStandardButtons(call.buttons() == msgbox::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box.setIcon(call.icon);
+    box.setStandardButtons(call.buttons);
     box.show();
     shoot(name);
-    return call.buttons() == msgbox::YesNo ? msgbox::Yes : msgbox::Ok;
+    return call.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
 }
 
 // Runs a modal window: photographs it after `delayMs`, then closes it unless it closes itself.

@@ -114,6 +114,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgress</name>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Exporting the animation...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Export Animation</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -405,48 +420,6 @@
         <translation>The project &quot;%1&quot; has unsaved changes. Do you want to save them before you open another project?</translation>
     </message>
     <message>
-        <source>Khong ghi duoc ban sao phuc hoi cua du an &quot;%1&quot;; hay luu du an thuong xuyen.
-%2</source>
-        <translation>The recovery copy of the project &quot;%1&quot; could not be written; save the project often.
-%2</translation>
-    </message>
-    <message>
-        <source>Khong doc duoc ban sao phuc hoi &quot;%1&quot;; ban sao duoc giu nguyen va se khong hoi lai.
-%2</source>
-        <translation>The recovery copy &quot;%1&quot; could not be read; the copy is kept as it is and will not be offered again.
-%2</translation>
-    </message>
-    <message>
-        <source>Du an &quot;%1&quot; co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon khoi phuc lai cac thay doi nay khong?
-
-Restore: mo du an voi cac thay doi, chua luu.
-Discard: xoa ban sao.
-Later: hoi lai lan chay sau.</source>
-        <translation>The project &quot;%1&quot; has changes from an earlier run that were not saved (copy of %2). Do you want to restore these changes?
-
-Restore: open the project with the changes, not yet saved.
-Discard: delete the copy.
-Later: ask again at the next start.</translation>
-    </message>
-    <message>
-        <source>
-The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</source>
-        <translation>
-The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</translation>
-    </message>
-    <message>
-        <source>
-The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</source>
-        <translation>
-The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</translation>
-    </message>
-    <message>
-        <source>Khong xoa duoc ban sao phuc hoi &quot;%1&quot;: %2
-Ban sao van con do va se duoc hoi lai o lan chay sau.</source>
-        <translation>The recovery copy &quot;%1&quot; could not be deleted: %2
-The copy is still there and will be offered again at the next start.</translation>
-    </message>
-    <message>
         <source>Chuoi qua dai cho o co chieu cao %1: cac dong vuot qua be mat thiet ke. Vui long nhap chuoi ngan hon!</source>
         <translation>The string is too long for cells %1 high: its rows go beyond the design surface. Please enter a shorter string!</translation>
     </message>
@@ -501,18 +474,6 @@ Cancel: do not save.</translation>
     <message>
         <source>GIF animation (*.gif)</source>
         <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Exporting the animation...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Export Animation</source>
-        <translation>Export Animation</translation>
     </message>
     <message>
         <source>On</source>
@@ -829,6 +790,55 @@ Use Save to save it again.</translation>
     <message>
         <source>%1 holds %2, outside the values a cell takes (%3).</source>
         <translation>%1 holds %2, outside the values a cell takes (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryController</name>
+    <message>
+        <source>Khong ghi duoc ban sao phuc hoi cua du an &quot;%1&quot;; hay luu du an thuong xuyen.
+%2</source>
+        <translation>The recovery copy of the project &quot;%1&quot; could not be written; save the project often.
+%2</translation>
+    </message>
+    <message>
+        <source>Khong doc duoc ban sao phuc hoi &quot;%1&quot;; ban sao duoc giu nguyen va se khong hoi lai.
+%2</source>
+        <translation>The recovery copy &quot;%1&quot; could not be read; the copy is kept as it is and will not be offered again.
+%2</translation>
+    </message>
+    <message>
+        <source>Du an &quot;%1&quot; co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon khoi phuc lai cac thay doi nay khong?
+
+Restore: mo du an voi cac thay doi, chua luu.
+Discard: xoa ban sao.
+Later: hoi lai lan chay sau.</source>
+        <translation>The project &quot;%1&quot; has changes from an earlier run that were not saved (copy of %2). Do you want to restore these changes?
+
+Restore: open the project with the changes, not yet saved.
+Discard: delete the copy.
+Later: ask again at the next start.</translation>
+    </message>
+    <message>
+        <source>
+The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</source>
+        <translation>
+The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</translation>
+    </message>
+    <message>
+        <source>
+The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</source>
+        <translation>
+The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Khong xoa duoc ban sao phuc hoi &quot;%1&quot;: %2
+Ban sao van con do va se duoc hoi lai o lan chay sau.</source>
+        <translation>The recovery copy &quot;%1&quot; could not be deleted: %2
+The copy is still there and will be offered again at the next start.</translation>
     </message>
 </context>
 <context>

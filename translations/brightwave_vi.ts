@@ -114,6 +114,21 @@
     </message>
 </context>
 <context>
+    <name>ExportProgress</name>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Đang xuất ảnh động...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Xuất ảnh động</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -405,48 +420,6 @@
         <translation>Dự án &quot;%1&quot; có thay đổi chưa lưu. Bạn có muốn lưu trước khi mở dự án khác?</translation>
     </message>
     <message>
-        <source>Khong ghi duoc ban sao phuc hoi cua du an &quot;%1&quot;; hay luu du an thuong xuyen.
-%2</source>
-        <translation>Không ghi được bản sao phục hồi của dự án &quot;%1&quot;; hãy lưu dự án thường xuyên.
-%2</translation>
-    </message>
-    <message>
-        <source>Khong doc duoc ban sao phuc hoi &quot;%1&quot;; ban sao duoc giu nguyen va se khong hoi lai.
-%2</source>
-        <translation>Không đọc được bản sao phục hồi &quot;%1&quot;; bản sao được giữ nguyên và sẽ không hỏi lại.
-%2</translation>
-    </message>
-    <message>
-        <source>Du an &quot;%1&quot; co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon khoi phuc lai cac thay doi nay khong?
-
-Restore: mo du an voi cac thay doi, chua luu.
-Discard: xoa ban sao.
-Later: hoi lai lan chay sau.</source>
-        <translation>Dự án &quot;%1&quot; có thay đổi chưa lưu từ lần chạy trước (bản sao lúc %2). Bạn có muốn khôi phục lại các thay đổi này không?
-
-Khôi phục: mở dự án với các thay đổi, chưa lưu.
-Bỏ đi: xóa bản sao.
-Để sau: hỏi lại lần chạy sau.</translation>
-    </message>
-    <message>
-        <source>
-The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</source>
-        <translation>
-File %1 đã bị thay đổi sau khi bản sao này được tạo (bởi một chương trình hoặc cửa sổ khác). Khôi phục giữ nguyên thay đổi đó trong file; Lưu sẽ hỏi trước khi ghi đè lên nó.</translation>
-    </message>
-    <message>
-        <source>
-The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</source>
-        <translation>
-Các file %1 đã bị thay đổi sau khi bản sao này được tạo (bởi một chương trình hoặc cửa sổ khác). Khôi phục giữ nguyên các thay đổi đó trong các file; Lưu sẽ hỏi trước khi ghi đè lên chúng.</translation>
-    </message>
-    <message>
-        <source>Khong xoa duoc ban sao phuc hoi &quot;%1&quot;: %2
-Ban sao van con do va se duoc hoi lai o lan chay sau.</source>
-        <translation>Không xóa được bản sao phục hồi &quot;%1&quot;: %2
-Bản sao vẫn còn đó và sẽ được hỏi lại ở lần chạy sau.</translation>
-    </message>
-    <message>
         <source>Chuoi qua dai cho o co chieu cao %1: cac dong vuot qua be mat thiet ke. Vui long nhap chuoi ngan hon!</source>
         <translation>Chuỗi quá dài cho ô có chiều cao %1: các dòng vượt quá bề mặt thiết kế. Vui lòng nhập chuỗi ngắn hơn!</translation>
     </message>
@@ -501,18 +474,6 @@ Hủy: không lưu.</translation>
     <message>
         <source>GIF animation (*.gif)</source>
         <translation>Ảnh động GIF (*.gif)</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Đang xuất ảnh động...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Export Animation</source>
-        <translation>Xuất ảnh động</translation>
     </message>
     <message>
         <source>On</source>
@@ -829,6 +790,55 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     <message>
         <source>%1 holds %2, outside the values a cell takes (%3).</source>
         <translation>%1 chứa %2, nằm ngoài các giá trị một ô có thể nhận (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryController</name>
+    <message>
+        <source>Khong ghi duoc ban sao phuc hoi cua du an &quot;%1&quot;; hay luu du an thuong xuyen.
+%2</source>
+        <translation>Không ghi được bản sao phục hồi của dự án &quot;%1&quot;; hãy lưu dự án thường xuyên.
+%2</translation>
+    </message>
+    <message>
+        <source>Khong doc duoc ban sao phuc hoi &quot;%1&quot;; ban sao duoc giu nguyen va se khong hoi lai.
+%2</source>
+        <translation>Không đọc được bản sao phục hồi &quot;%1&quot;; bản sao được giữ nguyên và sẽ không hỏi lại.
+%2</translation>
+    </message>
+    <message>
+        <source>Du an &quot;%1&quot; co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon khoi phuc lai cac thay doi nay khong?
+
+Restore: mo du an voi cac thay doi, chua luu.
+Discard: xoa ban sao.
+Later: hoi lai lan chay sau.</source>
+        <translation>Dự án &quot;%1&quot; có thay đổi chưa lưu từ lần chạy trước (bản sao lúc %2). Bạn có muốn khôi phục lại các thay đổi này không?
+
+Khôi phục: mở dự án với các thay đổi, chưa lưu.
+Bỏ đi: xóa bản sao.
+Để sau: hỏi lại lần chạy sau.</translation>
+    </message>
+    <message>
+        <source>
+The file %1 was changed after this copy was made (by another program or window). Restore keeps that change in the file; Save asks before it writes over it.</source>
+        <translation>
+File %1 đã bị thay đổi sau khi bản sao này được tạo (bởi một chương trình hoặc cửa sổ khác). Khôi phục giữ nguyên thay đổi đó trong file; Lưu sẽ hỏi trước khi ghi đè lên nó.</translation>
+    </message>
+    <message>
+        <source>
+The files %1 were changed after this copy was made (by another program or window). Restore keeps those changes in the files; Save asks before it writes over them.</source>
+        <translation>
+Các file %1 đã bị thay đổi sau khi bản sao này được tạo (bởi một chương trình hoặc cửa sổ khác). Khôi phục giữ nguyên các thay đổi đó trong các file; Lưu sẽ hỏi trước khi ghi đè lên chúng.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Khong xoa duoc ban sao phuc hoi &quot;%1&quot;: %2
+Ban sao van con do va se duoc hoi lai o lan chay sau.</source>
+        <translation>Không xóa được bản sao phục hồi &quot;%1&quot;: %2
+Bản sao vẫn còn đó và sẽ được hỏi lại ở lần chạy sau.</translation>
     </message>
 </context>
 <context>

@@ -26,18 +26,18 @@ void printError(const QString& message) {
 // the process's exit code.
 int exportFromCommandLine(const QString& output, bool asPicture, int scale, const QString& projectArgument) {
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
-    const ReadResult read = ProjectFile::read(projectPath);
-    if (!read.contents) {
-        printError(read.error);
+    const Result<ProjectContents> read = ProjectFile::read(projectPath);
+    if (!read) {
+        printError(read.error());
         return 1;
     }
     Project project;
-    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
+    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
     const render::FrameStyle look = render::FrameStyle::surface(QGuiApplication::palette());
-    const SignExport::Outcome outcome = asPicture ? SignExport::writePicture(project, look, scale, output)
-                                                  : SignExport::writeAnimation(project, look, output);
-    if (!outcome.written) {
-        printError(outcome.error);
+    const QString error = asPicture ? SignExport::writePicture(project, look, scale, output).error()
+                                    : SignExport::writeAnimation(project, look, output).error();
+    if (!error.isEmpty()) {
+        printError(error);
         return 1;
     }
     return 0;

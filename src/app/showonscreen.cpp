@@ -127,13 +127,13 @@ int run(int argc, char* argv[]) {
         return 1;
     }
     const QString projectPath = QFileInfo(positional.constFirst()).absoluteFilePath();
-    const ReadResult read = ProjectFile::read(projectPath);
-    if (!read.contents) {
-        printError(read.error);
+    const Result<ProjectContents> read = ProjectFile::read(projectPath);
+    if (!read.ok()) {
+        printError(read.error());
         return 1;
     }
     Project project;
-    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
+    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
 
     SignPlayer player(project, placement);
     if (!player.start()) {

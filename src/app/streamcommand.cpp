@@ -59,9 +59,9 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     settings->brightness = remembered.brightness;
 
     const QString projectPath = QFileInfo(projectArgument).absoluteFilePath();
-    const ReadResult read = ProjectFile::read(projectPath);
-    if (!read.contents) {
-        printLine(read.error);
+    const Result<ProjectContents> read = ProjectFile::read(projectPath);
+    if (!read.ok()) {
+        printLine(read.error());
         return 1;
     }
     if (settings->protocol != LightingProtocol::Ola && !settings->multicast) {
@@ -71,7 +71,7 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
         }
     }
     Project project;
-    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
+    project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read);
     auto source = std::make_shared<LoopedFrames>(framesOf(project, *settings));
 
     LightingStream stream(*settings, OutputSettings::sourceId(stored), source);

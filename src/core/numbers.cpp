@@ -13,14 +13,12 @@ namespace {
 
 template <typename T> T toWhole(double value, const char* typeName) {
     if (!std::isfinite(value)) {
-        throw RuntimeError(RuntimeError::Overflow,
-                           QCoreApplication::translate("numbers", "Overflow: %1 is not a finite number").arg(value));
+        throw RuntimeError(QCoreApplication::translate("numbers", "Overflow: %1 is not a finite number").arg(value));
     }
     const double rounded = std::nearbyint(value); // default rounding mode: halves to even
     if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<T>::max())) {
         throw RuntimeError(
-            RuntimeError::Overflow,
             QCoreApplication::translate("numbers", "Overflow: %1 does not fit in %2").arg(numberText(value), typeName));
     }
     return static_cast<T>(rounded);
@@ -38,7 +36,6 @@ std::int32_t toInt32(double value) {
 float toFloat(double value) {
     if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         throw RuntimeError(
-            RuntimeError::Overflow,
             QCoreApplication::translate("numbers", "Overflow: %1 does not fit in a 32-bit float").arg(value));
     }
     return static_cast<float>(value);
@@ -62,13 +59,11 @@ double parseNumber(const QString& text) {
         const auto [ptr, ec] = std::from_chars(begin, end, value);
         plainDecimal = ec == std::errc() && ptr == end;
         if (ec == std::errc::result_out_of_range) {
-            throw RuntimeError(RuntimeError::Overflow,
-                               QCoreApplication::translate("numbers", "Overflow: \"%1\" is too large").arg(text));
+            throw RuntimeError(QCoreApplication::translate("numbers", "Overflow: \"%1\" is too large").arg(text));
         }
     }
     if (!plainDecimal || !std::isfinite(value)) {
-        throw RuntimeError(RuntimeError::TypeMismatch,
-                           QCoreApplication::translate("numbers", "Type mismatch: \"%1\" is not a number").arg(text));
+        throw RuntimeError(QCoreApplication::translate("numbers", "Type mismatch: \"%1\" is not a number").arg(text));
     }
     return value;
 }

@@ -3,27 +3,17 @@
 #include <QString>
 #include <stdexcept>
 
-// An error of a call that its caller is expected to handle: an overflow, a value of the wrong type, a failed
-// workbook or serial-port call. The description is a sentence that can be shown to the user as it stands.
+// The one error that the number conversions and the workbook layer throw: an overflow, a value of the wrong
+// type, a failed workbook call. Its description is a sentence that can be shown to the user as it stands and
+// says what went wrong (it starts "Overflow:" or "Type mismatch:" for a conversion); callers above the
+// workbook layer turn it into a message of their result.
 class RuntimeError : public std::runtime_error {
 public:
-    enum Code {
-        Overflow = 6,
-        TypeMismatch = 13,
-        FileNotFound = 53,
-        PathNotFound = 76,
-        InvalidProperty = 380,
-        Component = 1004,
-        Device = 8002
-    };
+    explicit RuntimeError(const QString& description)
+        : std::runtime_error(description.toStdString()), description_(description) {}
 
-    RuntimeError(Code code, const QString& description)
-        : std::runtime_error(description.toStdString()), code_(code), description_(description) {}
-
-    Code code() const { return code_; }
     const QString& description() const { return description_; }
 
 private:
-    Code code_;
     QString description_;
 };

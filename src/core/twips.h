@@ -24,7 +24,4 @@ constexpr std::int32_t rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
-// A cell in this colour is switched off; every other colour is lit.
-constexpr std::int32_t kOffColor = 12632256; // &HC0C0C0, light grey
-
 } // namespace units

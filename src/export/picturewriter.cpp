@@ -5,12 +5,9 @@
 #include <QDir>
 #include <QSaveFile>
 
-bool PictureWriter::savePng(const QImage& picture, const QString& path, QString* error) {
+Result<> PictureWriter::savePng(const QImage& picture, const QString& path) {
     const auto fail = [&](const QString& why) {
-        if (error) {
-            *error = tr("The picture \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why);
-        }
-        return false;
+        return Failure{tr("The picture \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why)};
     };
     if (picture.isNull()) {
         return fail(tr("there is no picture to write."));
@@ -27,5 +24,8 @@ bool PictureWriter::savePng(const QImage& picture, const QString& path, QString*
         return fail(why);
     }
     QString why;
-    return savefile::commit(out, why) || fail(why);
+    if (!savefile::commit(out, why)) {
+        return fail(why);
+    }
+    return {};
 }

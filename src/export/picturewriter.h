@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -10,6 +12,6 @@ class PictureWriter {
     Q_DECLARE_TR_FUNCTIONS(PictureWriter)
 
 public:
-    // On failure, `error` (when given) gets a message that names the file and the reason.
-    static bool savePng(const QImage& picture, const QString& path, QString* error = nullptr);
+    // A failure's message names the file and the reason.
+    static Result<> savePng(const QImage& picture, const QString& path);
 };

@@ -21,49 +21,59 @@ QString tooLarge(const ScriptFrames& frames, int scale) {
 
 } // namespace
 
-SignExport::Outcome SignExport::writePicture(const Project& project, const render::FrameStyle& style, int scale,
-                                             const QString& path) {
+Result<> SignExport::writePicture(const Project& project, const render::FrameStyle& style, int scale,
+                                  const QString& path) {
     if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
-        return {false, false, refusal};
+        return Failure{refusal};
     }
     ScriptFrames frames(project, style, scale);
     if (frames.pictureSize().isEmpty()) {
-        return {false, false,
-                tr("The picture \"%1\" could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), tooLarge(frames, scale))};
+        return Failure{tr("The picture \"%1\" could not be written: %2")
+                           .arg(QDir::toNativeSeparators(path), tooLarge(frames, scale))};
     }
-    Outcome outcome;
-    outcome.written = PictureWriter::savePng(frames.picture(), path, &outcome.error);
-    return outcome;
+    return PictureWriter::savePng(frames.picture(), path);
 }
 
-SignExport::Outcome SignExport::writeAnimation(const Project& project, const render::FrameStyle& style,
-                                               const QString& path, const Progress& progress) {
+Result<std::unique_ptr<ScriptFrames>>
+SignExport::animationFrames(const Project& project, const render::FrameStyle& style, const QString& path) {
     if (const QString refusal = exportTargetRefusal(project, path); !refusal.isEmpty()) {
-        return {false, false, refusal};
+        return Failure{refusal};
     }
-    ScriptFrames frames(project, style, 1);
-    if (frames.pictureSize().isEmpty()) {
-        return {false, false,
-                tr("The animation \"%1\" could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), tooLarge(frames, 1))};
+    auto frames = std::make_unique<ScriptFrames>(project, style, 1);
+    if (frames->pictureSize().isEmpty()) {
+        return Failure{tr("The animation \"%1\" could not be written: %2")
+                           .arg(QDir::toNativeSeparators(path), tooLarge(*frames, 1))};
     }
+    return frames;
+}
+
+Result<SignExport::Animation> SignExport::writeAnimation(ScriptFrames& frames, const QString& path,
+                                                         const Progress& progress) {
     GifAnimationWriter writer;
     if (!writer.open(path, frames.pictureSize())) {
-        return {false, false, writer.errorString()};
+        return Failure{writer.errorString()};
     }
     const int total = frames.frameCount();
     for (int n = 0; n < total; ++n) {
         if (!writer.addFrame(frames.frame(n))) {
-            return {false, false, writer.errorString()};
+            return Failure{writer.errorString()};
         }
         if (progress && !progress(n + 1, total)) {
             writer.cancel();
-            return {false, true, {}};
+            return Animation{true, 0, 0};
         }
     }
     if (!writer.finish()) {
-        return {false, false, writer.errorString()};
+        return Failure{writer.errorString()};
     }
-    return {true, false, {}, writer.mostColoursInAFrame(), writer.reducedFrameCount()};
+    return Animation{false, writer.mostColoursInAFrame(), writer.reducedFrameCount()};
+}
+
+Result<SignExport::Animation> SignExport::writeAnimation(const Project& project, const render::FrameStyle& style,
+                                                         const QString& path, const Progress& progress) {
+    Result<std::unique_ptr<ScriptFrames>> frames = animationFrames(project, style, path);
+    if (!frames) {
+        return Failure{frames.error()};
+    }
+    return writeAnimation(**frames, path, progress);
 }

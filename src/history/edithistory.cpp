@@ -369,9 +369,9 @@ int EditHistory::addEntry() {
     return at;
 }
 
-FileResult EditHistory::deleteEntry(int index, const ProjectFile::Progress& progress) {
+Result<> EditHistory::deleteEntry(int index, const ProjectFile::Watch& watch) {
     const QStringList before = project_.entries();
-    const FileResult deleted = ProjectFile::deleteEntry(project_, index, progress);
+    const Result<> deleted = ProjectFile::deleteEntry(project_, index, watch);
     if (project_.entries().size() < before.size()) {
         auto* step = new EntryStep(project_, false, index, before.at(index));
         step->setText(tr("Delete Entry"));

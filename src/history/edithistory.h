@@ -51,7 +51,7 @@ public:
     // Add Scrip (Project::addEntry) as a step; returns where the entry went.
     int addEntry();
     // Delete Scrip (ProjectFile::deleteEntry): an entry that went is a step, whether or not its file was written.
-    FileResult deleteEntry(int index, const ProjectFile::Progress& progress = {});
+    Result<> deleteEntry(int index, const ProjectFile::Watch& watch = {});
     // The patch from the Lighting Output window; false when the project refused it.
     bool setPatch(const std::vector<PixelRange>& patch);
 

@@ -1,10 +1,12 @@
 #include "project/projectfile.h"
 
 #include "core/numbers.h"
+#include "core/result.h"
 #include "core/runtimeerror.h"
 #include "core/samefile.h"
 #include "core/wholecharacters.h"
 #include "project/projectlayout.h"
+#include "project/stepprogress.h"
 #include "project/textfile.h"
 #include "workbook/spreadsheet.h"
 
@@ -13,15 +15,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace projectlayout;
+
+// The workbook layer's error of a step, as the step's failure.
+template <typename Step> Result<> attempt(Step step) {
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        return Failure{e.description()};
+    }
+    return {};
+}
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -32,100 +42,37 @@ class Book {
 public:
     explicit Book(const QString& path) : path_(path) {}
 
-    // "" or the reason the file does not open as a workbook.
-    QString open() {
-        try {
+    // Fails with the reason the file does not open as a workbook.
+    Result<> open() {
+        return attempt([this] {
             book_ = workbook::Workbook::open(path_);
             sheet_ = &book_->firstSheet();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+        });
     }
     // The workbook at path when it opens, else a new empty one that will be saved at target: a copy keeps what
-    // the original holds beyond the project's cells. "" or the reason no workbook could be had.
-    QString openOrAdd(const QString& target) {
-        if (QFileInfo(path_).isFile() && open().isEmpty()) {
-            return QString();
+    // the original holds beyond the project's cells.
+    Result<> openOrAdd(const QString& target) {
+        if (QFileInfo(path_).isFile() && open()) {
+            return {};
         }
-        try {
+        return attempt([this, &target] {
             book_ = workbook::Workbook::create(target);
             sheet_ = &book_->firstSheet();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+        });
     }
     workbook::Sheet& sheet() { return *sheet_; }
-    // Saves under target (atomically, as every save); "" or the reason.
-    QString saveAs(const QString& target) {
-        try {
-            book_->saveAs(target);
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+    // Saves under target (atomically, as every save).
+    Result<> saveAs(const QString& target) {
+        return attempt([this, &target] { book_->saveAs(target); });
     }
-    QString save() {
-        try {
-            book_->save();
-        } catch (const RuntimeError& e) {
-            return e.description();
-        }
-        return QString();
+    Result<> save() {
+        return attempt([this] { book_->save(); });
     }
 
 private:
     QString path_;
     std::unique_ptr<workbook::Workbook> book_;
     workbook::Sheet* sheet_ = nullptr;
-};
-
-// A long step's progress in thousandths, passed on as it moves, and the end always.
-class Steps {
-public:
-    static constexpr int kTotal = 1000;
-
-    explicit Steps(const ProjectFile::Progress& progress) : progress_(progress) { tell(0); }
-    bool watched() const { return static_cast<bool>(progress_); }
-    void report(int done) {
-        if (done != done_) {
-            tell(done);
-        }
-    }
-    // The part from..to of the way, as part of count done.
-    void report(int from, int to, qsizetype part, qsizetype count) {
-        report(from + static_cast<int>(static_cast<std::int64_t>(to - from) * part / std::max<qsizetype>(count, 1)));
-    }
-    void finish() { report(kTotal); }
-
-    // Runs the whole read or write of a workbook, the bulk of the time, beside the caller, who is told every
-    // 50 ms that it goes on (so a window stays alive), as a creep from `from` toward `to`. Unwatched, it just
-    // runs. The work touches only its own workbook.
-    template <typename Work> QString whileTelling(int from, int to, Work work) {
-        if (!watched()) {
-            return work();
-        }
-        std::future<QString> result = std::async(std::launch::async, std::move(work));
-        double left = to - from;
-        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-            left *= 0.9;
-            tell(to - static_cast<int>(std::ceil(left)));
-        }
-        report(to);
-        return result.get();
-    }
-
-private:
-    void tell(int done) {
-        done_ = done;
-        if (progress_) {
-            progress_(done, kTotal);
-        }
-    }
-
-    ProjectFile::Progress progress_;
-    int done_ = -1;
 };
 
 // --- Writing ------------------------------------------------------------------------------------------------
@@ -153,11 +100,11 @@ public:
     }
     void single(int row, int column, float value) {
         write(row, column, workbook::CellValue(value),
-              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toSingle() == value; });
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toFloat() == value; });
     }
     void whole(int row, int column, std::int32_t value) {
         write(row, column, workbook::CellValue(value),
-              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toLong() == value; });
+              [value](const workbook::CellValue& held) { return !held.isEmpty() && held.toInt32() == value; });
     }
     // The lit colour, which Open takes from column 8 only when it holds a colour as a number.
     void litColour(int row, std::int32_t value) {
@@ -190,18 +137,19 @@ private:
     int written_ = 0;
 };
 
-// N and every cell's row, written where the file does not hold them yet; "" or the first failure.
-QString writeCells(workbook::Sheet& sheet, const Project& project, int* written = nullptr) {
+// N and every cell's row, written where the file does not hold them yet: how many cells were written, or the
+// first failure.
+Result<int> writeCells(workbook::Sheet& sheet, const Project& project) {
     CellWriter writer(sheet);
     try {
         writer.whole(kCountRow, kCountColumn, project.cellCount());
         for (int i = 0; i < project.cellCount(); ++i) {
             const Cell& cell = project.cell(i);
-            const int row = objectRow(i);
+            const int row = cellRow(i);
             writer.text(row, kCaptionColumn, cell.caption);
             writer.single(row, kHeightColumn, cell.height);
             writer.single(row, kWidthColumn, cell.width);
-            writer.whole(row, kForeColorColumn, cell.colour);
+            writer.whole(row, kColourColumn, cell.colour);
             writer.single(row, kFontSizeColumn, cell.fontSize);
             writer.single(row, kTopColumn, cell.top);
             writer.single(row, kLeftColumn, cell.left);
@@ -210,22 +158,19 @@ QString writeCells(workbook::Sheet& sheet, const Project& project, int* written 
             writer.whole(row, kPixelCountColumn, static_cast<std::int32_t>(project.pixels(i).count));
         }
     } catch (const RuntimeError& e) {
-        return e.description();
+        return Failure{e.description()};
     }
-    if (written) {
-        *written = writer.written();
-    }
-    return QString();
+    return writer.written();
 }
 
 // The script workbook of a project, made as an empty workbook first when it is missing (Open takes a
-// project without one as one without entries). "" or the reason it does not open.
-QString openScript(Book& book, const QString& path) {
+// project without one as one without entries).
+Result<> openScript(Book& book, const QString& path) {
     if (!QFileInfo::exists(path)) {
-        const QString why = TextFile::createEmpty(path);
-        if (!why.isEmpty()) {
-            return QCoreApplication::translate("ProjectFile", "The file \"%1\" could not be created: %2")
-                .arg(shown(path), why);
+        const Result<> made = TextFile::createEmpty(path);
+        if (!made) {
+            return Failure{QCoreApplication::translate("ProjectFile", "The file \"%1\" could not be created: %2")
+                               .arg(shown(path), made.error())};
         }
     }
     return book.open();
@@ -251,8 +196,8 @@ std::vector<int> scriptExtent(const workbook::Sheet& sheet) {
 // every cell was written and, without a target, only when a cell changed: a script the file already holds
 // leaves the file as it was. The entries are the part of the steps from `from` to `written`, the saving the
 // rest.
-QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int from, int written,
-                     const QString& target = QString()) {
+Result<> writeEntries(Book& book, const QStringList& entries, StepProgress& steps, int from, int written,
+                      const QString& target = QString()) {
     int changed = 0;
     try {
         workbook::Sheet& sheet = book.sheet();
@@ -278,23 +223,31 @@ QString writeEntries(Book& book, const QStringList& entries, Steps& steps, int f
         writer.clear(scriptRow(static_cast<int>(lengths.size())), scriptColumn(0));
         changed = writer.written();
     } catch (const RuntimeError& e) {
-        return e.description();
+        return Failure{e.description()};
     }
     if (target.isEmpty() && changed == 0) {
-        steps.report(Steps::kTotal);
-        return QString();
+        return {};
     }
-    return steps.whileTelling(written, Steps::kTotal,
-                              [&book, target] { return target.isEmpty() ? book.save() : book.saveAs(target); });
+    return target.isEmpty() ? book.save() : book.saveAs(target);
+}
+
+// The script workbook opened (made when missing) and written as the project's entries stand, the steps from
+// `from` to the end: the whole of it aside, on a copy of the entries.
+Result<> writeWholeScript(Book& script, const Project& project, StepProgress& steps, int from) {
+    return steps.whileTelling(from, StepProgress::kTotal,
+                              [&script, &steps, path = project.scriptPath(), entries = project.entries()] {
+                                  Result<> opened = openScript(script, path);
+                                  if (!opened) {
+                                      return opened;
+                                  }
+                                  steps.report(400);
+                                  return writeEntries(script, entries, steps, 400, 600);
+                              });
 }
 
 // --- Reading ------------------------------------------------------------------------------------------------
 
-// What a value of the workbook fails on; thrown by the checks below and turned into the message.
-struct NotAProject {
-    QString why;
-};
-
+// The checks below fail with a RuntimeError that says what a value is; read() names the file.
 QString cellName(int row, int column) {
     return QStringLiteral("row %1, column %2").arg(row).arg(column);
 }
@@ -310,12 +263,12 @@ int readCount(workbook::Sheet& sheet) {
         } catch (const RuntimeError&) {
         }
     }
-    if (!(n >= 0 && n <= kMaxObjects && n == std::floor(n))) {
-        throw NotAProject{
+    if (!(n >= 0 && n <= Project::kCells && n == std::floor(n))) {
+        throw RuntimeError{
             QCoreApplication::translate(
                 "ProjectFile", "%1 should hold the number of cells, a whole number from 0 to %2, but holds \"%3\".")
                 .arg(cellName(kCountRow, kCountColumn))
-                .arg(kMaxObjects)
+                .arg(Project::kCells)
                 .arg(value.toString())};
     }
     return static_cast<int>(n);
@@ -339,12 +292,12 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
     const workbook::CellValue value = sheet.cell(row, column);
     const QString where = QStringLiteral("%1 (%2)").arg(cellName(row, column), QString::fromLatin1(property));
     if (value.isEmpty()) {
-        throw NotAProject{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
+        throw RuntimeError{QCoreApplication::translate("ProjectFile", "%1 is empty.").arg(where)};
     }
     const auto outside = [&] {
         const QString range = lowIncluded ? QCoreApplication::translate("ProjectFile", "from %1 to %2")
                                           : QCoreApplication::translate("ProjectFile", "more than %1, up to %2");
-        return NotAProject{
+        return RuntimeError{
             QCoreApplication::translate("ProjectFile", "%1 holds %2, outside the values a cell takes (%3).")
                 .arg(where, value.toString(), range.arg(numbers::numberText(low), numbers::numberText(high)))};
     };
@@ -357,7 +310,7 @@ T readNumber(workbook::Sheet& sheet, int row, int column, const char* property, 
         if (isNumber(value)) {
             throw outside();
         }
-        throw NotAProject{
+        throw RuntimeError{
             QCoreApplication::translate("ProjectFile", "%1 holds \"%2\", which is not a number of its type.")
                 .arg(where, value.toString())};
     }
@@ -384,13 +337,13 @@ std::optional<std::int32_t> litColourIn(workbook::Sheet& sheet, int row) {
 // Columns 9 and 10: each, when present, a whole number within the patch's bounds; an empty one keeps the
 // default of one pixel per cell.
 PixelRange readPixels(workbook::Sheet& sheet, int index) {
-    const int row = objectRow(index);
+    const int row = cellRow(index);
     PixelRange pixels = PixelRange::forCell(index);
-    // A pixel is counted, so 2.5 is no pixel number, where toLong alone would round it.
+    // A pixel is counted, so 2.5 is no pixel number, where toInt32 alone would round it.
     const auto whole = [](const workbook::CellValue& v) {
-        const std::int32_t n = v.toLong();
+        const std::int32_t n = v.toInt32();
         if (v.type() == workbook::CellValue::Type::Number && v.number() != n) {
-            throw RuntimeError(RuntimeError::TypeMismatch, QString());
+            throw RuntimeError(QStringLiteral("Type mismatch: %1 is not a whole number").arg(v.number()));
         }
         return n;
     };
@@ -406,27 +359,27 @@ PixelRange readPixels(workbook::Sheet& sheet, int index) {
 }
 
 StoredCell readCell(workbook::Sheet& sheet, int index) {
-    const int row = objectRow(index);
+    const int row = cellRow(index);
     bool any = false;
     for (int c = 1; c <= kPropertyColumns && !any; ++c) {
         any = !sheet.cell(row, c).isEmpty();
     }
     if (!any) {
-        throw NotAProject{QCoreApplication::translate("ProjectFile", "row %1, which should hold cell %2, is missing.")
-                              .arg(row)
-                              .arg(index)};
+        throw RuntimeError{QCoreApplication::translate("ProjectFile", "row %1, which should hold cell %2, is missing.")
+                               .arg(row)
+                               .arg(index)};
     }
     constexpr double kSingleMax = 3.4028234663852886e38;
     // A colour is red, green and blue, a byte each: black (0) to white (&HFFFFFF).
     constexpr double kWhite = 0xFFFFFF;
-    const auto single = [](const workbook::CellValue& v) { return v.toSingle(); };
-    const auto whole = [](const workbook::CellValue& v) { return v.toLong(); };
+    const auto single = [](const workbook::CellValue& v) { return v.toFloat(); };
+    const auto whole = [](const workbook::CellValue& v) { return v.toInt32(); };
     StoredCell stored;
     Cell& c = stored.cell;
     c.caption = sheet.computedCell(row, kCaptionColumn).toString();
     c.height = readNumber<float>(sheet, row, kHeightColumn, "Height", single, 0, Cell::kMaxSize);
     c.width = readNumber<float>(sheet, row, kWidthColumn, "Width", single, 0, Cell::kMaxSize);
-    c.colour = readNumber<std::int32_t>(sheet, row, kForeColorColumn, "ForeColor", whole, 0, kWhite);
+    c.colour = readNumber<std::int32_t>(sheet, row, kColourColumn, "ForeColor", whole, 0, kWhite);
     c.fontSize = readNumber<float>(sheet, row, kFontSizeColumn, "FontSize", single, 0, Cell::kMaxFontSize, false);
     c.top = readNumber<float>(sheet, row, kTopColumn, "Top", single, -kSingleMax, kSingleMax);
     c.left = readNumber<float>(sheet, row, kLeftColumn, "Left", single, -kSingleMax, kSingleMax);
@@ -469,12 +422,11 @@ QString ProjectFile::scriptPathFor(const QString& projectPath) {
     return projectlayout::scriptPath(projectPath);
 }
 
-ReadResult ProjectFile::read(const QString& projectPath, const Progress& progress) {
-    Steps steps(progress);
+Result<ProjectContents> ProjectFile::read(const QString& projectPath, const Watch& watch) {
+    StepProgress steps(watch);
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {
-            std::nullopt,
+        return Failure{
             QCoreApplication::translate(
                 "ProjectFile", "File \"%1\" la file kich ban, khong phai file du an. Vui long chon file du an (.led)!")
                 .arg(shown(projectPath))};
@@ -485,48 +437,46 @@ ReadResult ProjectFile::read(const QString& projectPath, const Progress& progres
     contents.scriptFile = FileIdentity::of(scriptPath);
     {
         Book book(projectPath);
-        const QString why = steps.whileTelling(0, 50, [&book] { return book.open(); });
-        if (!why.isEmpty()) {
-            steps.finish();
-            return {std::nullopt, notAProject(projectPath, why)};
-        }
-        try {
-            contents.count = readCount(book.sheet());
-            for (int i = 0; i < contents.count; ++i) {
-                contents.cells.push_back(readCell(book.sheet(), i));
-                contents.patch.push_back(readPixels(book.sheet(), i));
+        const Result<> cells = steps.whileTelling(0, 50, [&book, &contents] {
+            Result<> opened = book.open();
+            if (!opened) {
+                return opened;
             }
-        } catch (const NotAProject& e) {
+            return attempt([&] {
+                contents.count = readCount(book.sheet());
+                for (int i = 0; i < contents.count; ++i) {
+                    contents.cells.push_back(readCell(book.sheet(), i));
+                    contents.patch.push_back(readPixels(book.sheet(), i));
+                }
+            });
+        });
+        if (!cells) {
             steps.finish();
-            return {std::nullopt, notAProject(projectPath, e.why)};
-        } catch (const RuntimeError& e) {
-            steps.finish();
-            return {std::nullopt, notAProject(projectPath, e.description())};
+            return Failure{notAProject(projectPath, cells.error())};
         }
     }
     // A project whose script file is missing has no entries yet; Save makes the file. A loop of links is no
     // missing file: opening it says what it is.
     if (!QFileInfo::exists(scriptPath) && !samefile::isSymlinkLoop(scriptPath)) {
         steps.finish();
-        return {std::move(contents), QString()};
+        return contents;
     }
     Book book(scriptPath);
-    QString why = steps.whileTelling(50, 950, [&book] { return book.open(); });
-    if (why.isEmpty()) {
-        try {
-            contents.entries = readEntries(book.sheet());
-        } catch (const RuntimeError& e) {
-            why = e.description();
+    const Result<> entries = steps.whileTelling(50, StepProgress::kTotal, [&book, &contents] {
+        Result<> opened = book.open();
+        if (!opened) {
+            return opened;
         }
-    }
+        return attempt([&] { contents.entries = readEntries(book.sheet()); });
+    });
     steps.finish();
-    if (!why.isEmpty()) {
-        return {std::nullopt, unreadableScripts(scriptPath, why)};
+    if (!entries) {
+        return Failure{unreadableScripts(scriptPath, entries.error())};
     }
-    return {std::move(contents), QString()};
+    return contents;
 }
 
-FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QString& scriptPath) {
+Result<> ProjectFile::createEmptyPair(const QString& projectPath, const QString& scriptPath) {
     // Each file is tried before either is emptied, so a pair that cannot be made gives one message and
     // leaves nothing behind.
     QStringList made;
@@ -534,7 +484,7 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         for (const QString& path : made) {
             QFile::remove(path);
         }
-        return FileResult{text + QCoreApplication::translate("ProjectFile", " Vui long chon lai duong dan luu file!")};
+        return Failure{text + QCoreApplication::translate("ProjectFile", " Vui long chon lai duong dan luu file!")};
     };
     for (const QString& path : {projectPath, scriptPath}) {
         const QFileInfo info(path);
@@ -560,82 +510,83 @@ FileResult ProjectFile::createEmptyPair(const QString& projectPath, const QStrin
         }
     }
     for (const QString& path : {projectPath, scriptPath}) {
-        const QString why = TextFile::createEmpty(path);
-        if (!why.isEmpty()) {
+        const Result<> emptied = TextFile::createEmpty(path);
+        if (!emptied) {
             return refuse(
                 QCoreApplication::translate("ProjectFile",
                                             "Khong tao duoc du an tai \"%1\". The file \"%2\" could not be created: %3")
-                    .arg(shown(projectPath), shown(path), why));
+                    .arg(shown(projectPath), shown(path), emptied.error()));
         }
     }
     Book book(projectPath);
-    const QString why = book.open();
-    if (!why.isEmpty()) {
-        return {QCoreApplication::translate("ProjectFile", "Khong mo duoc file du an \"%1\". %2")
-                    .arg(shown(projectPath), why)};
+    const Result<> opened = book.open();
+    if (!opened) {
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong mo duoc file du an \"%1\". %2")
+                           .arg(shown(projectPath), opened.error())};
     }
     return {};
 }
 
-FileResult ProjectFile::writeNewProject(const Project& project) {
+Result<> ProjectFile::writeNewProject(const Project& project) {
     const QString path = project.projectPath();
     Book book(path);
-    QString why = book.open();
-    if (why.isEmpty()) {
-        try {
-            book.sheet().setCell(kDisplayStringRow, kDisplayStringColumn, project.displayString());
-        } catch (const RuntimeError& e) {
-            why = e.description();
+    Result<> written = book.open();
+    if (written) {
+        written =
+            attempt([&] { book.sheet().setCell(kDisplayStringRow, kDisplayStringColumn, project.displayString()); });
+    }
+    if (written) {
+        const Result<int> cells = writeCells(book.sheet(), project);
+        if (!cells) {
+            written = Failure{cells.error()};
         }
     }
-    if (why.isEmpty()) {
-        why = writeCells(book.sheet(), project);
-    }
     // A workbook with a failed write is not saved: the file stays the empty one just made.
-    if (why.isEmpty()) {
-        why = book.save();
+    if (written) {
+        written = book.save();
     }
-    if (!why.isEmpty()) {
-        return {QCoreApplication::translate(
-                    "ProjectFile",
-                    "Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
-                    .arg(shown(path), why)};
+    if (!written) {
+        return Failure{QCoreApplication::translate(
+                           "ProjectFile",
+                           "Du an da duoc tao nhung chua luu duoc vao file \"%1\". %2\nHay dung lenh Save de luu lai.")
+                           .arg(shown(path), written.error())};
     }
     return {};
 }
 
-FileResult ProjectFile::save(Project& project, const Progress& progress) {
+Result<> ProjectFile::save(Project& project, const Watch& watch) {
     // A save that fails says that the file stays as it was only of a file that was there and still is.
     const bool projectWasAFile = QFileInfo(project.projectPath()).isFile();
     const bool scriptWasAFile = QFileInfo(project.scriptPath()).isFile();
     const auto failed = [](const QString& path, bool wasAFile, const QString& why) {
         if (wasAFile && QFileInfo(path).isFile()) {
-            return FileResult{
+            return Failure{
                 QCoreApplication::translate(
                     "ProjectFile", "Khong luu duoc du an vao file \"%1\"; file nay van giu nhu truoc khi luu.\n%2")
                     .arg(shown(path), why)};
         }
-        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
-                              .arg(shown(path), why)};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                           .arg(shown(path), why)};
     };
-    Steps steps(progress);
+    StepProgress steps(watch);
     {
         Book book(project.projectPath());
-        int written = 0;
         // A project file deleted since it was read (a restored copy's, say) is made new, as Save As makes one.
         const QFileInfo file(project.projectPath());
         const bool makeNew = !file.exists() && !file.isSymLink();
-        QString why = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
-        if (why.isEmpty()) {
-            why = writeCells(book.sheet(), project, &written);
+        Result<> saved = makeNew ? book.openOrAdd(project.projectPath()) : book.open();
+        if (saved) {
+            const Result<int> written = writeCells(book.sheet(), project);
+            // Every cell already holds what the project holds: the file stays byte for byte as it is.
+            if (!written) {
+                saved = Failure{written.error()};
+            } else if (*written > 0 || makeNew) {
+                saved = book.save();
+            }
         }
-        // Every cell already holds what the project holds: the file stays byte for byte as it is.
-        if (why.isEmpty() && (written > 0 || makeNew)) {
-            why = book.save();
-        }
-        if (!why.isEmpty()) {
+        if (!saved) {
             steps.finish();
-            return failed(project.projectPath(), projectWasAFile, why);
+            return failed(project.projectPath(), projectWasAFile, saved.error());
         }
     }
     project.setFileIdentities(FileIdentity::of(project.projectPath()), project.scriptFileIdentity());
@@ -643,18 +594,14 @@ FileResult ProjectFile::save(Project& project, const Progress& progress) {
     // Reading the script workbook, writing every entry and saving it.
     Book script(project.scriptPath());
     const bool scriptExisted = QFileInfo::exists(project.scriptPath());
-    QString why =
-        steps.whileTelling(50, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (why.isEmpty()) {
-        why = writeEntries(script, project.entries(), steps, 400, 600);
-    }
+    const Result<> saved = writeWholeScript(script, project, steps, 50);
     steps.finish();
     // A script file made here is this project's own even when writing its entries failed.
-    if (why.isEmpty() || !scriptExisted) {
+    if (saved || !scriptExisted) {
         project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     }
-    if (!why.isEmpty()) {
-        return failed(project.scriptPath(), scriptWasAFile, why);
+    if (!saved) {
+        return failed(project.scriptPath(), scriptWasAFile, saved.error());
     }
     return {};
 }
@@ -674,23 +621,26 @@ void ProjectFile::rememberFiles(Project& project) {
     project.setFileIdentities(FileIdentity::of(project.projectPath()), FileIdentity::of(project.scriptPath()));
 }
 
-FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress& progress) {
+Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watch) {
     const auto failed = [](const QString& why) {
-        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
     };
-    Steps steps(progress);
+    StepProgress steps(watch);
     Book script(project.scriptPath());
-    const QString why =
+    const Result<> opened =
         steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (!why.isEmpty()) {
+    if (!opened) {
         steps.finish();
-        return failed(why);
+        return failed(opened.error());
     }
     project.removeEntry(index);
-    const QString written = writeEntries(script, project.entries(), steps, 400, 600);
+    const Result<> written =
+        steps.whileTelling(400, StepProgress::kTotal, [&script, &steps, entries = project.entries()] {
+            return writeEntries(script, entries, steps, 400, 600);
+        });
     steps.finish();
-    if (!written.isEmpty()) {
-        return failed(written);
+    if (!written) {
+        return failed(written.error());
     }
     project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     // The script workbook holds the list as it stands now: the entries have nothing left to save.
@@ -698,59 +648,54 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
     return {};
 }
 
-FileResult ProjectFile::writeScript(Project& project, const Progress& progress) {
+Result<> ProjectFile::writeScript(Project& project, const Watch& watch) {
     const auto failed = [](const QString& why) {
-        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
     };
-    Steps steps(progress);
+    StepProgress steps(watch);
     Book script(project.scriptPath());
-    QString why =
-        steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
-    if (why.isEmpty()) {
-        why = writeEntries(script, project.entries(), steps, 400, 600);
-    }
+    const Result<> written = writeWholeScript(script, project, steps, 0);
     steps.finish();
-    if (!why.isEmpty()) {
-        return failed(why);
+    if (!written) {
+        return failed(written.error());
     }
     project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
     project.setScriptSaved();
     return {};
 }
 
-FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
+Result<> ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {
-        return {QCoreApplication::translate(
-                    "ProjectFile",
-                    "File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
-                    .arg(shown(projectPath))};
+        return Failure{
+            QCoreApplication::translate(
+                "ProjectFile",
+                "File du an \"%1\" trung voi file kich ban cua no. Vui long chon ten file khac, vi du duoi .led!")
+                .arg(shown(projectPath))};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return FileResult{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
-                              .arg(shown(path), why)};
+        return Failure{QCoreApplication::translate("ProjectFile", "Khong luu duoc du an vao file \"%1\".\n%2")
+                           .arg(shown(path), why)};
     };
     {
         Book book(project.projectPath());
-        QString why = book.openOrAdd(projectPath);
-        if (why.isEmpty()) {
-            why = writeCells(book.sheet(), project);
+        Result<> copied = book.openOrAdd(projectPath);
+        if (copied) {
+            const Result<int> cells = writeCells(book.sheet(), project);
+            copied = cells ? book.saveAs(projectPath) : Result<>(Failure{cells.error()});
         }
-        if (why.isEmpty()) {
-            why = book.saveAs(projectPath);
-        }
-        if (!why.isEmpty()) {
-            return failed(projectPath, why);
+        if (!copied) {
+            return failed(projectPath, copied.error());
         }
     }
     Book script(project.scriptPath());
-    QString why = script.openOrAdd(scriptPath);
-    if (why.isEmpty()) {
-        Steps unwatched({});
-        why = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
+    Result<> copied = script.openOrAdd(scriptPath);
+    if (copied) {
+        StepProgress unwatched({});
+        copied = writeEntries(script, project.entries(), unwatched, 0, 0, scriptPath);
     }
-    if (!why.isEmpty()) {
-        return failed(scriptPath, why);
+    if (!copied) {
+        return failed(scriptPath, copied.error());
     }
     return {};
 }

@@ -14,18 +14,18 @@ inline constexpr int kDisplayStringRow = 1;
 inline constexpr int kDisplayStringColumn = 2;
 
 // Project workbook, one row per cell: cell i (from 0) is on row i + 2.
-constexpr int objectRow(int index) {
+constexpr int cellRow(int index) {
     return index + 2;
 }
 
 // The seven stored properties of a cell, in column order, with the type each is written as.
-inline constexpr int kCaptionColumn = 1;   // String, one character
-inline constexpr int kHeightColumn = 2;    // Single, twips
-inline constexpr int kWidthColumn = 3;     // Single, twips
-inline constexpr int kForeColorColumn = 4; // Long, red in the low byte
-inline constexpr int kFontSizeColumn = 5;  // Single, points
-inline constexpr int kTopColumn = 6;       // Single, twips
-inline constexpr int kLeftColumn = 7;      // Single, twips
+inline constexpr int kCaptionColumn = 1;  // String, one character
+inline constexpr int kHeightColumn = 2;   // Single, twips
+inline constexpr int kWidthColumn = 3;    // Single, twips
+inline constexpr int kColourColumn = 4;   // Long, red in the low byte
+inline constexpr int kFontSizeColumn = 5; // Single, points
+inline constexpr int kTopColumn = 6;      // Single, twips
+inline constexpr int kLeftColumn = 7;     // Single, twips
 inline constexpr int kPropertyColumns = 7;
 // After the seven: the colour the cell lights with (a Long), which for a cell that is off is the colour a
 // played entry lights it with. Files without it read column 4 for that colour.
@@ -44,9 +44,6 @@ constexpr int scriptRow(int entry) {
 constexpr int scriptColumn(int character) {
     return character + 1;
 }
-
-// No project has more than 101 cells (elements 0 to 100).
-inline constexpr int kMaxObjects = 101;
 
 // The script workbook's path: the project path without its last three characters, followed by "crp". The
 // extension is not looked at, so plan.led pairs with plan.crp and plan.TXT with plan.crp too.

@@ -96,11 +96,11 @@ void RecoveryStore::unlock(const QString& folder) {
     locks_.erase(folder);
 }
 
-QString RecoveryStore::write(const Project& project) {
+Result<> RecoveryStore::write(const Project& project) {
     if (folder_.isEmpty()) {
         if (!QDir().mkpath(root_)) {
-            return QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
-                .arg(QDir::toNativeSeparators(root_));
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                               .arg(QDir::toNativeSeparators(root_))};
         }
         const QString folder =
             root_ +
@@ -108,12 +108,12 @@ QString RecoveryStore::write(const Project& project) {
         // The lock comes before the folder: a folder seen without a held lock has no running writer.
         auto lock = lockFor(lockPathOf(folder));
         if (!lock) {
-            return QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
-                .arg(QDir::toNativeSeparators(lockPathOf(folder)));
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
+                               .arg(QDir::toNativeSeparators(lockPathOf(folder)))};
         }
         if (!QDir().mkpath(folder)) {
-            return QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
-                .arg(QDir::toNativeSeparators(folder));
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                               .arg(QDir::toNativeSeparators(folder))};
         }
         folder_ = folder;
         generation_ = 0;
@@ -123,21 +123,21 @@ QString RecoveryStore::write(const Project& project) {
         // An adopted copy read from a folder that could not be written: it is held before it is written to.
         auto lock = lockFor(lockPathOf(folder_));
         if (!lock) {
-            return QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
-                .arg(QDir::toNativeSeparators(lockPathOf(folder_)));
+            return Failure{QCoreApplication::translate("RecoveryStore", "Khong khoa duoc \"%1\".")
+                               .arg(QDir::toNativeSeparators(lockPathOf(folder_)))};
         }
         locks_[folder_] = std::move(lock);
     }
     const int next = generation_ + 1;
     QDir(generationFolder(folder_, next)).removeRecursively();
     if (!QDir().mkpath(generationFolder(folder_, next))) {
-        return QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
-            .arg(QDir::toNativeSeparators(generationFolder(folder_, next)));
+        return Failure{QCoreApplication::translate("RecoveryStore", "Khong tao duoc thu muc \"%1\".")
+                           .arg(QDir::toNativeSeparators(generationFolder(folder_, next)))};
     }
-    const FileResult copied = ProjectFile::saveCopy(project, copyProjectPath(folder_, next));
-    if (!copied.ok()) {
+    const Result<> copied = ProjectFile::saveCopy(project, copyProjectPath(folder_, next));
+    if (!copied) {
         QDir(generationFolder(folder_, next)).removeRecursively();
-        return copied.error;
+        return copied;
     }
     QJsonObject info;
     info[QStringLiteral("projectPath")] = project.projectPath();
@@ -162,14 +162,14 @@ QString RecoveryStore::write(const Project& project) {
     }
     if (!written) {
         QDir(generationFolder(folder_, next)).removeRecursively();
-        return QCoreApplication::translate("RecoveryStore", "Khong ghi duoc file \"%1\": %2")
-            .arg(QDir::toNativeSeparators(file.fileName()), why);
+        return Failure{QCoreApplication::translate("RecoveryStore", "Khong ghi duoc file \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(file.fileName()), why)};
     }
     if (generation_ > 0) {
         QDir(generationFolder(folder_, generation_)).removeRecursively();
     }
     generation_ = next;
-    return QString();
+    return {};
 }
 
 void RecoveryStore::discard() {
@@ -217,12 +217,10 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
         f.written = QLocale().toString(
             QDateTime::fromString(info.value(QStringLiteral("written")).toString(), Qt::ISODate), QLocale::ShortFormat);
         if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || f.generation < 1) {
-            f.error = QCoreApplication::translate("RecoveryStore", "File \"%1\" hong hoac khong day du.")
-                          .arg(QDir::toNativeSeparators(infoFile.fileName()));
+            f.contents = Failure{QCoreApplication::translate("RecoveryStore", "File \"%1\" hong hoac khong day du.")
+                                     .arg(QDir::toNativeSeparators(infoFile.fileName()))};
         } else {
-            ReadResult read = ProjectFile::read(copyProjectPath(folder, f.generation));
-            f.contents = std::move(read.contents);
-            f.error = read.error;
+            f.contents = ProjectFile::read(copyProjectPath(folder, f.generation));
             if (f.contents) {
                 f.contents->projectFile = FileIdentity::fromJson(info.value(QStringLiteral("projectFile")).toObject());
                 f.contents->scriptFile = FileIdentity::fromJson(info.value(QStringLiteral("scriptFile")).toObject());
@@ -243,17 +241,17 @@ void RecoveryStore::adopt(const Found& found) {
     generation_ = found.generation;
 }
 
-QString RecoveryStore::remove(const Found& found) {
+Result<> RecoveryStore::remove(const Found& found) {
     std::error_code failure;
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(found.folder).toStdString()), failure);
     unlock(found.folder);
     if (failure) {
-        return QString::fromLocal8Bit(failure.message());
+        return Failure{QString::fromLocal8Bit(failure.message())};
     }
     if (!found.locked) {
         QFile::remove(lockPathOf(found.folder)); // the lock its writer left
     }
-    return QString();
+    return {};
 }
 
 void RecoveryStore::release(const Found& found) {
@@ -263,7 +261,7 @@ void RecoveryStore::release(const Found& found) {
 void RecoveryStore::markReported(const Found& found) {
     QFile marker(found.folder + u'/' + kReportedName);
     if (marker.open(QIODevice::WriteOnly)) {
-        marker.write(found.error.toUtf8());
+        marker.write(found.contents.error().toUtf8());
     }
     unlock(found.folder);
 }

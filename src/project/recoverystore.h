@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/result.h"
 #include "project/project.h"
 
 #include <QString>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLockFile;
@@ -33,8 +33,8 @@ public:
     // This instance's copy folder, "" before the first write.
     QString folder() const;
 
-    // Writes the project as this instance's copy (its folder made and locked on first use); "" or the reason.
-    QString write(const Project& project);
+    // Writes the project as this instance's copy (its folder made and locked on first use).
+    Result<> write(const Project& project);
     // Removes this instance's copy: the changes were saved or dropped.
     void discard();
 
@@ -46,10 +46,9 @@ public:
         QString scriptPath;
         QString written;    // when the copy was written, as the user's locale shows a date and time
         int generation = 0; // the whole generation copy.json names
-        // With the project's files as they were when its changes began (unknown for a copy that did not say).
-        std::optional<ProjectContents> contents;
-        // Why the copy cannot be read; empty when contents is set.
-        QString error;
+        // With the project's files as they were when its changes began (unknown for a copy that did not say), or
+        // why the copy cannot be read.
+        Result<ProjectContents> contents{Failure{}};
         // False when its lock could not be taken because the folder cannot be written (its writer is gone): the
         // copy is read all the same, and removing it may fail.
         bool locked = true;
@@ -59,8 +58,8 @@ public:
     std::vector<Found> findLeftCopies();
     // The copy goes on as this instance's own (its project was restored with its changes unsaved).
     void adopt(const Found& found);
-    // Deletes the copy: "" or why it could not be deleted (it is then left as it is).
-    QString remove(const Found& found);
+    // Deletes the copy, or says why it could not be deleted (it is then left as it is).
+    Result<> remove(const Found& found);
     // Left for the next start.
     void release(const Found& found);
     // An unreadable copy stays on disk for the user, and is not reported again.

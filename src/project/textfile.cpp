@@ -19,23 +19,24 @@ QString tooLarge() {
 TextFile::TextFile(QString path, Mode mode) : path_(std::move(path)), mode_(mode) {}
 
 TextFile::~TextFile() {
-    close();
+    if (file_) {
+        file_->close();
+    }
 }
 
 bool TextFile::isOpen() const {
     return file_ != nullptr;
 }
 
-bool TextFile::fail(const QString& reason) {
-    error_ = reason;
+Failure TextFile::fail(const QString& reason) {
     if (file_) {
         file_->close();
         file_.reset();
     }
-    return false;
+    return Failure{reason};
 }
 
-bool TextFile::open() {
+Result<> TextFile::open() {
     file_.reset();
     auto file = std::make_unique<QFile>(path_);
     const QIODevice::OpenMode how =
@@ -47,11 +48,10 @@ bool TextFile::open() {
         return fail(file->errorString());
     }
     file_ = std::move(file);
-    error_.clear();
-    return true;
+    return {};
 }
 
-bool TextFile::readAll(QString& buffer) {
+Result<QString> TextFile::readAll() {
     if (!file_ || mode_ != Mode::Read) {
         return fail(QCoreApplication::translate("TextFile", "The file is not open for reading."));
     }
@@ -84,11 +84,10 @@ bool TextFile::readAll(QString& buffer) {
         lines += QStringView(text).sliced(start);
         lines += QLatin1String("\r\n");
     }
-    buffer += lines;
-    return true;
+    return lines;
 }
 
-bool TextFile::writeAll(const QString& text) {
+Result<> TextFile::writeAll(const QString& text) {
     if (!file_ || mode_ != Mode::Write) {
         return fail(QCoreApplication::translate("TextFile", "The file is not open for writing."));
     }
@@ -96,28 +95,31 @@ bool TextFile::writeAll(const QString& text) {
     if (file_->write(bytes) != bytes.size() || !file_->flush()) {
         return fail(file_->errorString());
     }
-    return true;
+    return {};
 }
 
-bool TextFile::close() {
+Result<> TextFile::close() {
     if (!file_) {
-        return error_.isEmpty();
+        return {};
     }
     const bool flushed = file_->flush();
     const QString why = file_->errorString();
     file_->close();
     file_.reset();
     if (!flushed) {
-        error_ = why;
-        return false;
+        return Failure{why};
     }
-    return true;
+    return {};
 }
 
-QString TextFile::createEmpty(const QString& path) {
+Result<> TextFile::createEmpty(const QString& path) {
     TextFile file(path, Mode::Write);
-    if (file.open() && file.writeAll(QString()) && file.close()) {
-        return QString();
+    Result<> made = file.open();
+    if (made) {
+        made = file.writeAll(QString());
     }
-    return file.errorString();
+    if (made) {
+        made = file.close();
+    }
+    return made;
 }

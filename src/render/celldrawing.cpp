@@ -67,7 +67,7 @@ void drawCell(QPainter& painter, const QRect& rect, const Cell& cell, const Cell
     const QStaticText& text = layout.text(cell, rect.width());
     painter.setFont(layout.font());
     painter.setPen(cell.colour == kOffColour && look.offCaption.isValid() ? look.offCaption
-                                                                          : units::color(cell.colour));
+                                                                          : units::toQColor(cell.colour));
     painter.drawStaticText(rect.topLeft(), text);
     if (look.framed) {
         painter.setPen(QPen(Qt::black, 0));

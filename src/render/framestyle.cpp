@@ -8,7 +8,7 @@ namespace render {
 
 QColor backColourOf(std::int32_t value, const QPalette& palette) {
     if (!(static_cast<std::uint32_t>(value) & 0x80000000u)) {
-        return units::color(value);
+        return units::toQColor(value);
     }
     return (value & 0xFF) == 20 ? palette.color(QPalette::Light) : palette.color(QPalette::Base);
 }

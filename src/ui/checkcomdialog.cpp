@@ -37,7 +37,7 @@ int CheckComDialog::exec() {
     probe_->start();
     const int code = QDialog::exec();
     if (result_) {
-        msgbox::show(resultMessage(*result_), msgbox::Information, tr("Info"));
+        msgbox::show(resultMessage(*result_), QMessageBox::Ok, QMessageBox::Information, tr("Info"));
     }
     probe_->release();
     return code;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "project/project.h"
+
 #include <QWidget>
 #include <array>
 
 class CellSelection;
 class CellWidget;
-class Project;
 
 // The design surface: the project's cells at their places. A click selects a cell or ends the selection, a
 // double click starts or ends moving the selected cell, and while moving the cell follows the mouse with its
@@ -47,6 +48,6 @@ private:
 
     Project& project_;
     CellSelection& selection_;
-    std::array<CellWidget*, 101> cells_{};
+    std::array<CellWidget*, Project::kCells> cells_{};
     bool pressed_ = false;
 };

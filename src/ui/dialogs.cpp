@@ -43,7 +43,8 @@ public:
         if (refuse_ && !chosen.isEmpty()) {
             const QString why = refuse_(chosen.constFirst());
             if (!why.isEmpty()) {
-                msgbox::show(why, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("dialogs", "Info"));
+                msgbox::show(why, QMessageBox::Ok, QMessageBox::Information,
+                             QCoreApplication::translate("dialogs", "Info"));
                 // Qt's own dialog stays open for another name; a platform's dialog (shown in place of this widget,
                 // which Qt keeps off the screen) has closed already, so the command ends with nothing written.
                 if (testAttribute(Qt::WA_DontShowOnScreen)) {
@@ -126,7 +127,8 @@ SaveChoice saveFileChoice(QWidget* parent, const QStringList& filters, int filte
         }
         const QString why = refuse && !choice.fileName.isEmpty() ? refuse(choice.fileName) : QString();
         if (!why.isEmpty()) {
-            msgbox::show(why, msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("dialogs", "Info"));
+            msgbox::show(why, QMessageBox::Ok, QMessageBox::Information,
+                         QCoreApplication::translate("dialogs", "Info"));
             return {};
         }
         return choice;
@@ -163,11 +165,12 @@ std::optional<std::int32_t> chooseColour(QWidget* parent, std::int32_t initial) 
         }
         return std::nullopt;
     }
-    const QColor chosen = QColorDialog::getColor(units::color(initial), parent ? parent : QApplication::activeWindow());
+    const QColor chosen =
+        QColorDialog::getColor(units::toQColor(initial), parent ? parent : QApplication::activeWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
     }
-    return units::colorValue(chosen);
+    return units::fromQColor(chosen);
 }
 
 void queueFileName(const QString& fileName) {

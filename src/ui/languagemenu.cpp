@@ -30,7 +30,7 @@ void addLanguageMenu(QMenu* helpMenu) {
             language::install(code);
             msgbox::show(QCoreApplication::translate(
                              "language", "The windows will speak this language from the next start of Brightwave."),
-                         msgbox::OkOnly | msgbox::Information, QCoreApplication::translate("MainWindow", "Info"));
+                         QMessageBox::Ok, QMessageBox::Information, QCoreApplication::translate("MainWindow", "Info"));
             language::install(running);
         });
     }

@@ -183,7 +183,7 @@ std::vector<PixelRange> LightingDialog::patch() const {
 void LightingDialog::accept() {
     const QString why = settings().problem();
     if (!why.isEmpty()) {
-        msgbox::show(why, msgbox::Exclamation);
+        msgbox::show(why, QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     QDialog::accept();

@@ -10,10 +10,13 @@
 #include "output/signplayer.h"
 #include "project/exporttarget.h"
 #include "project/projectfile.h"
+#include "ui/busywork.h"
 #include "ui/cellwidget.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
+#include "ui/exportprogress.h"
+#include "ui/filemessages.h"
 #include "ui/fonts.h"
 #include "ui/languagemenu.h"
 #include "ui/lightingdialog.h"
@@ -99,69 +102,12 @@ private:
     QList<QAction*> actions_;
 };
 
-// Long file work shows a sign of life: the busy cursor at once, and a progress window once the work has lasted
-// half a second, which keeps the windows painted while it runs. Both go when this goes.
-class BusyWork {
-public:
-    static constexpr int kShowAfterMs = 500;
-
-    BusyWork(QWidget* window, const QString& label) : dialog_(label, QString(), 0, 1, window) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        dialog_.setObjectName(QStringLiteral("busyProgress"));
-        dialog_.setWindowTitle(QCoreApplication::applicationName());
-        dialog_.setCancelButton(nullptr);
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(kShowAfterMs);
-        dialog_.setAutoReset(false);
-        dialog_.setAutoClose(false);
-        clock_.start();
-    }
-    ~BusyWork() {
-        dialog_.hide();
-        QApplication::restoreOverrideCursor();
-    }
-    BusyWork(const BusyWork&) = delete;
-    BusyWork& operator=(const BusyWork&) = delete;
-
-    ProjectFile::Progress progress() {
-        return [this](int done, int total) {
-            if (dialog_.maximum() != total) {
-                dialog_.setMaximum(total);
-            }
-            if (done != dialog_.value()) {
-                dialog_.setValue(done);
-            }
-            // The dialog decides on its own only when the value moves; a long wait at one value counts too.
-            if (!dialog_.isVisible() && done < total && clock_.elapsed() >= kShowAfterMs) {
-                dialog_.show();
-            }
-            if (dialog_.isVisible()) {
-                QCoreApplication::processEvents();
-            }
-        };
-    }
-
-private:
-    QProgressDialog dialog_;
-    QElapsedTimer clock_;
-};
+using filemessages::inform;
+using filemessages::namedFiles;
 
 // An export is not written over the project's own files; the dialog says so before it offers to replace them.
 dialogs::NameCheck exportTargetCheck(const Project& project) {
     return [&project](const QString& fileName) { return exportTargetRefusal(project, fileName); };
-}
-
-// The files named as the question names them: "a.led", or "a.led" and "a.crp".
-QString namedFiles(const QStringList& paths) {
-    QStringList quoted;
-    for (const QString& path : paths) {
-        quoted << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
-    }
-    return quoted.join(MainWindow::tr(" and "));
-}
-
-void inform(const QString& text) {
-    msgbox::show(text, msgbox::OkOnly | msgbox::Information, MainWindow::tr("Info"));
 }
 
 // A child window of the frame around the widget, sized to the widget's designed client area.
@@ -179,7 +125,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* widget, Qt::WindowFlags flags) 
 
 MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
     : QMainWindow(parent), endProcess([](int code) { QCoreApplication::exit(code); }), player_(project_),
-      lighting_(project_), recovery_(recoveryRoot) {
+      lighting_(project_), recovery_(project_, recoveryRoot) {
     // The application sets the font before it makes the window; changed under a window that exists, it would
     // be laid out again in the new font.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::font() != interfaceFont()) {
@@ -222,25 +168,10 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::opened, this, &MainWindow::updateTitle);
+    connect(&recovery_, &RecoveryController::copyRestored, this, [this] { history_.forgetSavedState(); });
     connect(&project_, &Project::closed, this, &MainWindow::updateTitle);
     connect(&project_, &Project::modifiedChanged, this, &QWidget::setWindowModified);
 
-    recoveryTimer_.setSingleShot(true);
-    recoveryTimer_.setInterval(kRecoveryDelayMs);
-    connect(&recoveryTimer_, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
-    connect(&project_, &Project::edited, this, [this] {
-        if (project_.isModified()) {
-            recoveryTimer_.start();
-        }
-    });
-    // Saved, or dropped (the question allowed it), or a new project: the copy has nothing left to keep.
-    connect(&project_, &Project::modifiedChanged, this, [this](bool modified) {
-        if (!modified) {
-            recoveryTimer_.stop();
-            recovery_.discard();
-        }
-    });
-    connect(&project_, &Project::opened, this, [this] { recoveryFailureShown_ = false; });
     updateActions();
     updateTitle();
 }
@@ -287,10 +218,10 @@ void MainWindow::createActions() {
     connect(&selection_, &CellSelection::movingChanged, this, &MainWindow::updateHistoryActions);
     history_.writeScript = [this] {
         std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-        const FileResult written = ProjectFile::writeScript(project_, busy->progress());
+        const Result<> written = ProjectFile::writeScript(project_, busy->watch());
         busy.reset();
-        if (!written.ok()) {
-            inform(written.error);
+        if (!written) {
+            inform(written.error());
         }
         return written.ok();
     };
@@ -438,7 +369,6 @@ bool MainWindow::exitProcess() {
     if (!mayDropProject(Drop::Exit)) {
         return false;
     }
-    recoveryTimer_.stop();
     recovery_.discard();
     endProcess(0);
     return true;
@@ -474,87 +404,19 @@ bool MainWindow::mayDropProject(Drop why) {
         text = tr("Du an \"%1\" co thay doi chua luu. Ban co muon luu truoc khi mo du an khac?");
         break;
     }
-    switch (msgbox::show(text.arg(name), msgbox::SaveDiscardCancel | msgbox::Question, tr("Info"))) {
-    case msgbox::Save:
+    switch (msgbox::show(text.arg(name), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                         QMessageBox::Question, tr("Info"))) {
+    case QMessageBox::Save:
         return saveProject();
-    case msgbox::Discard:
+    case QMessageBox::Discard:
         return true;
     default:
         return false;
     }
 }
 
-void MainWindow::writeRecoveryCopy() {
-    if (!project_.isOpen() || !project_.isModified()) {
-        return;
-    }
-    const QString why = recovery_.write(project_);
-    if (!why.isEmpty() && !recoveryFailureShown_) {
-        recoveryFailureShown_ = true;
-        inform(tr("Khong ghi duoc ban sao phuc hoi cua du an \"%1\"; hay luu du an thuong xuyen.\n%2")
-                   .arg(QFileInfo(project_.projectPath()).fileName(), why));
-    }
-}
-
 bool MainWindow::offerRecovery() {
-    bool restored = false;
-    for (const RecoveryStore::Found& found : recovery_.findLeftCopies()) {
-        // One project is open at a time: the other copies wait for the next start.
-        if (restored) {
-            recovery_.release(found);
-            continue;
-        }
-        if (!found.contents) {
-            inform(tr("Khong doc duoc ban sao phuc hoi \"%1\"; ban sao duoc giu nguyen va se khong hoi lai.\n%2")
-                       .arg(QDir::toNativeSeparators(found.folder), found.error));
-            recovery_.markReported(found);
-            continue;
-        }
-        QString text = tr("Du an \"%1\" co thay doi chua luu tu lan chay truoc (ban sao luc %2). Ban co muon "
-                          "khoi phuc lai cac thay doi nay khong?\n\nRestore: mo du an voi cac thay doi, chua "
-                          "luu.\nDiscard: xoa ban sao.\nLater: hoi lai lan chay sau.")
-                           .arg(QDir::toNativeSeparators(found.projectPath), found.written);
-        QStringList changed;
-        if (found.contents->projectFile.changedOnDisk(found.projectPath)) {
-            changed << found.projectPath;
-        }
-        if (found.contents->scriptFile.changedOnDisk(found.scriptPath)) {
-            changed << found.scriptPath;
-        }
-        if (!changed.isEmpty()) {
-            text += u'\n' + (changed.size() == 1 ? tr("\nThe file %1 was changed after this copy was made (by another "
-                                                      "program or window). Restore keeps that change in the file; "
-                                                      "Save asks before it writes over it.")
-                                                 : tr("\nThe files %1 were changed after this copy was made (by "
-                                                      "another program or window). Restore keeps those changes in "
-                                                      "the files; Save asks before it writes over them."))
-                                .arg(namedFiles(changed));
-        }
-        switch (msgbox::show(text, msgbox::RestoreDiscardCancel | msgbox::Question, tr("Info"))) {
-        case msgbox::Restore:
-            project_.open(found.projectPath, found.scriptPath, *found.contents);
-            recovery_.adopt(found);
-            // Unsaved until Save writes the project's own files, whatever is undone.
-            project_.setModified(true);
-            history_.forgetSavedState();
-            restored = true;
-            break;
-        case msgbox::Discard: {
-            // A folder that cannot be written keeps the copy: said, so that it is not taken for gone.
-            const QString why = recovery_.remove(found);
-            if (!why.isEmpty()) {
-                inform(tr("Khong xoa duoc ban sao phuc hoi \"%1\": %2\nBan sao van con do va se duoc hoi lai o lan "
-                          "chay sau.")
-                           .arg(QDir::toNativeSeparators(found.folder), why));
-            }
-            break;
-        }
-        default:
-            recovery_.release(found);
-            break;
-        }
-    }
-    return restored;
+    return recovery_.offerLeftCopies();
 }
 
 // --- Project windows ----------------------------------------------------------------------------------------
@@ -644,30 +506,30 @@ std::optional<NewProjectWizard::Field> MainWindow::createProject(const NewProjec
                    .arg(numbers::numberText(project_.cell(0).height)));
         return NewProjectWizard::Field::Text;
     }
-    const FileResult made = ProjectFile::createEmptyPair(request.projectPath, request.scriptPath);
-    if (!made.ok()) {
-        inform(made.error);
+    const Result<> made = ProjectFile::createEmptyPair(request.projectPath, request.scriptPath);
+    if (!made) {
+        inform(made.error());
         return NewProjectWizard::Field::Path;
     }
     project_.create(request.projectPath, request.scriptPath, request.characters);
-    const FileResult written = ProjectFile::writeNewProject(project_);
+    const Result<> written = ProjectFile::writeNewProject(project_);
     ProjectFile::rememberFiles(project_);
-    if (!written.ok()) {
-        inform(written.error);
+    if (!written) {
+        inform(written.error());
     }
     return std::nullopt;
 }
 
 bool MainWindow::openProject(const QString& path) {
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang mo du an..."));
-    const ReadResult read = ProjectFile::read(path, busy->progress());
-    if (!read.contents) {
+    const Result<ProjectContents> read = ProjectFile::read(path, busy->watch());
+    if (!read) {
         busy.reset();
-        inform(read.error);
+        inform(read.error());
         return false;
     }
     // Showing a long script list takes its time too.
-    project_.open(path, ProjectFile::scriptPathFor(path), *read.contents);
+    project_.open(path, ProjectFile::scriptPathFor(path), *read);
     return true;
 }
 
@@ -701,8 +563,8 @@ bool MainWindow::saveProject() {
                 : tr("The files %1 were changed by another program or window since this project was opened or last "
                      "saved. Saving writes over those changes.\n\nOverwrite: save this project over them.\nSave "
                      "As: save this project as new files and keep those.\nCancel: do not save.");
-        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::OverwriteSaveAsCancel | msgbox::Exclamation,
-                             tr("Info"))) {
+        switch (msgbox::show(text.arg(namedFiles(changed)), msgbox::Overwrite | msgbox::SaveAs | QMessageBox::Cancel,
+                             QMessageBox::Warning, tr("Info"))) {
         case msgbox::Overwrite:
             break;
         case msgbox::SaveAs:
@@ -712,15 +574,15 @@ bool MainWindow::saveProject() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang luu du an..."));
-    const FileResult saved = ProjectFile::save(project_, busy->progress());
+    const Result<> saved = ProjectFile::save(project_, busy->watch());
     busy.reset();
-    if (!saved.ok()) {
+    if (!saved) {
         // One workbook may have been written before the other failed: no state of the history is known to be the
         // one in the files any more, so undoing cannot clear the mark.
         if (project_.isModified()) {
             history_.forgetSavedState();
         }
-        inform(saved.error);
+        inform(saved.error());
         return false;
     }
     project_.setModified(false);
@@ -753,17 +615,18 @@ bool MainWindow::saveProjectAs() {
     }
     for (const QString& file : {path, scriptPath}) {
         if (QFileInfo(file).isFile() && file != project_.projectPath() && file != project_.scriptPath()) {
-            const int answer = msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
-                                                .arg(QDir::toNativeSeparators(file)),
-                                            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-            if (answer != msgbox::Yes) {
+            const msgbox::Button answer =
+                msgbox::show(tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
+                                 .arg(QDir::toNativeSeparators(file)),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+            if (answer != QMessageBox::Yes) {
                 return false;
             }
         }
     }
-    const FileResult saved = ProjectFile::saveCopy(project_, path);
-    if (!saved.ok()) {
-        inform(saved.error);
+    const Result<> saved = ProjectFile::saveCopy(project_, path);
+    if (!saved) {
+        inform(saved.error());
         return false;
     }
     project_.setPaths(path, scriptPath);
@@ -803,9 +666,9 @@ void MainWindow::exportPicture() {
         return;
     }
     const int scale = choice.filterIndex == 2 ? 2 : 1;
-    const SignExport::Outcome outcome = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
-    if (!outcome.written) {
-        inform(outcome.error);
+    const Result<> written = SignExport::writePicture(project_, surfaceLook(), scale, choice.fileName);
+    if (!written) {
+        inform(written.error());
     }
 }
 
@@ -818,31 +681,12 @@ void MainWindow::exportAnimation() {
     if (choice.fileName.isEmpty()) {
         return;
     }
-    // The window stays responsive: the dialog handles events between frames, and its Cancel drops the file.
-    QProgressDialog progress(tr("Exporting the animation..."), tr("Cancel"), 0,
-                             std::max<int>(1, static_cast<int>(project_.entries().size())), this);
-    progress.setObjectName(QStringLiteral("exportprogress"));
-    progress.setWindowTitle(tr("Export Animation"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    progress.setMinimumWidth(360); // room for the title
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const SignExport::Outcome outcome =
-        SignExport::writeAnimation(project_, surfaceLook(), choice.fileName, [&](int done, int total) {
-            // Events every 20 ms or so keep the window live without slowing the frames.
-            if (done == total || sinceShown.elapsed() >= 20) {
-                sinceShown.restart();
-                progress.setValue(done);
-                QCoreApplication::processEvents();
-            }
-            return !progress.wasCanceled();
-        });
-    progress.close();
-    if (!outcome.written && !outcome.cancelled) {
-        inform(outcome.error);
+    Result<std::unique_ptr<render::ScriptFrames>> frames =
+        SignExport::animationFrames(project_, surfaceLook(), choice.fileName);
+    const Result<SignExport::Animation> written =
+        frames ? ExportProgress::writeAnimation(this, **frames, choice.fileName) : Failure{frames.error()};
+    if (!written) {
+        inform(written.error());
     }
 }
 
@@ -885,12 +729,12 @@ bool MainWindow::mayWriteScriptOver(const QString& what) {
     if (!ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
         return true;
     }
-    const int answer = msgbox::show(
+    const msgbox::Button answer = msgbox::show(
         tr("The file \"%1\" was changed by another program or window since this project was opened or last "
            "saved. %2 writes this project's script over that change. Go on anyway?")
             .arg(QDir::toNativeSeparators(project_.scriptPath()), what),
-        msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-    return answer == msgbox::Yes;
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+    return answer == QMessageBox::Yes;
 }
 
 void MainWindow::refresh() {
@@ -928,20 +772,20 @@ void MainWindow::deleteEntry() {
     }
     // Delete writes the script file at once: a script someone else changed since is not written over unasked.
     if (ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
-        const int answer = msgbox::show(
+        const msgbox::Button answer = msgbox::show(
             tr("The file \"%1\" was changed by another program or window since this project was opened or last "
                "saved. Deleting the line writes this project's script over that change. Delete the line anyway?")
                 .arg(QDir::toNativeSeparators(project_.scriptPath())),
-            msgbox::YesNo | msgbox::Exclamation, tr("Info"));
-        if (answer != msgbox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info"));
+        if (answer != QMessageBox::Yes) {
             return;
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-    const FileResult deleted = history_.deleteEntry(index, busy->progress());
+    const Result<> deleted = history_.deleteEntry(index, busy->watch());
     busy.reset();
-    if (!deleted.ok()) {
-        inform(deleted.error);
+    if (!deleted) {
+        inform(deleted.error());
     }
 }
 
@@ -1027,5 +871,5 @@ void MainWindow::checkCom() {
 void MainWindow::downloadFirmware() {}
 
 void MainWindow::userGuide() {
-    msgbox::show(tr("Chua co file huong dan"), msgbox::Information);
+    msgbox::show(tr("Chua co file huong dan"), QMessageBox::Ok, QMessageBox::Information);
 }

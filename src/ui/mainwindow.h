@@ -7,6 +7,7 @@
 #include "project/project.h"
 #include "project/recoverystore.h"
 #include "render/framestyle.h"
+#include "ui/recoverycontroller.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -65,9 +66,9 @@ public:
     void openFromArguments(const QStringList& arguments);
     // At start: offers each recovery copy left by a run that crashed or was killed. True when one was restored.
     bool offerRecovery();
-    RecoveryStore& recoveryStore() { return recovery_; }
+    RecoveryStore& recoveryStore() { return recovery_.store(); }
     // How long after the last change the recovery copy is written.
-    static constexpr int kRecoveryDelayMs = 3000;
+    static constexpr int kRecoveryDelayMs = RecoveryController::kDelayMs;
 
     // Ends the process; the application quits its event loop with the code. Tests record the call.
     std::function<void(int)> endProcess;
@@ -92,7 +93,6 @@ private:
     // dropped on purpose), false to stop (cancelled, or the save failed and said why).
     bool mayDropProject(Drop why);
     void updateTitle();
-    void writeRecoveryCopy();
     // Ends the run once the question about unsaved changes allows it.
     bool exitProcess();
 
@@ -140,11 +140,8 @@ private:
     // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
-    RecoveryStore recovery_;
+    RecoveryController recovery_;
     std::unique_ptr<SignPlayer> signPlayer_;
-    QTimer recoveryTimer_;
-    // One message per project when its recovery copy cannot be written, not one every few seconds.
-    bool recoveryFailureShown_ = false;
 
     QMdiArea* area_ = nullptr;
     QPointer<DesignSurface> surface_;

@@ -1,5 +1,6 @@
 #include "ui/msgbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,74 +10,48 @@ namespace msgbox {
 
 namespace {
 
-int showMessageBox(const Call& call) {
+Button showMessageBox(const Call& call) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(call.text);
     box.setWindowTitle(call.title);
-    switch (call.icon()) {
-    case Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
+    box.setIcon(call.icon);
+    // Overwrite writes over someone else's change: it stands apart as a destructive choice, as Don't Save does.
+    box.setStandardButtons(call.buttons & ~Buttons(Overwrite));
+    QPushButton* overwrite = nullptr;
+    if (call.buttons.testFlag(Overwrite)) {
+        overwrite = box.addButton(QCoreApplication::translate("msgbox", "&Overwrite"), QMessageBox::DestructiveRole);
     }
-    // The tool's own buttons, named so that the answer is plain without reading the question twice.
-    const auto own = [&box](const QString& text, QMessageBox::ButtonRole role, int answer) {
-        QPushButton* button = box.addButton(text, role);
-        button->setProperty("answer", answer);
-        return button;
+    // The tool's own captions, so that the answer is plain without reading the question twice.
+    const auto caption = [&box](Button which, const char* text) {
+        if (QAbstractButton* button = box.button(which)) {
+            button->setText(QCoreApplication::translate("msgbox", text));
+        }
     };
-    switch (call.buttons()) {
-    case SaveDiscardCancel:
-        box.setDefaultButton(own(QCoreApplication::translate("msgbox", "&Save"), QMessageBox::AcceptRole, Save));
-        own(QCoreApplication::translate("msgbox", "&Don't Save"), QMessageBox::DestructiveRole, Discard);
-        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "Cancel"), QMessageBox::RejectRole, Cancel));
-        break;
-    case RestoreDiscardCancel:
-        box.setDefaultButton(own(QCoreApplication::translate("msgbox", "&Restore"), QMessageBox::AcceptRole, Restore));
-        own(QCoreApplication::translate("msgbox", "&Discard"), QMessageBox::DestructiveRole, Discard);
-        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "&Later"), QMessageBox::RejectRole, Cancel));
-        break;
-    case OverwriteSaveAsCancel:
-        own(QCoreApplication::translate("msgbox", "&Overwrite"), QMessageBox::DestructiveRole, Overwrite);
-        box.setDefaultButton(
-            own(QCoreApplication::translate("msgbox", "Save &As..."), QMessageBox::AcceptRole, SaveAs));
-        box.setEscapeButton(own(QCoreApplication::translate("msgbox", "Cancel"), QMessageBox::RejectRole, Cancel));
-        break;
-    case OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+    if (call.buttons.testFlag(QMessageBox::Save)) {
+        caption(QMessageBox::Save, QT_TRANSLATE_NOOP("msgbox", "&Save"));
+        caption(QMessageBox::Discard, QT_TRANSLATE_NOOP("msgbox", "&Don't Save"));
+        caption(QMessageBox::Cancel, QT_TRANSLATE_NOOP("msgbox", "Cancel"));
+        box.setDefaultButton(QMessageBox::Save);
+    }
+    if (call.buttons.testFlag(Restore)) {
+        caption(Restore, QT_TRANSLATE_NOOP("msgbox", "&Restore"));
+        caption(QMessageBox::Discard, QT_TRANSLATE_NOOP("msgbox", "&Discard"));
+        caption(QMessageBox::Cancel, QT_TRANSLATE_NOOP("msgbox", "&Later"));
+        box.setDefaultButton(Restore);
+    }
+    if (overwrite) {
+        caption(SaveAs, QT_TRANSLATE_NOOP("msgbox", "Save &As..."));
+        caption(QMessageBox::Cancel, QT_TRANSLATE_NOOP("msgbox", "Cancel"));
+        box.setDefaultButton(SaveAs);
+    }
+    if (call.buttons.testFlag(QMessageBox::Cancel)) {
+        box.setEscapeButton(QMessageBox::Cancel);
     }
     const int pressed = box.exec();
-    if (box.clickedButton() && box.clickedButton()->property("answer").isValid()) {
-        return box.clickedButton()->property("answer").toInt();
+    if (overwrite && box.clickedButton() == overwrite) {
+        return Overwrite;
     }
-    switch (pressed) {
-    case QMessageBox::Cancel:
-        return Cancel;
-    case QMessageBox::Yes:
-        return Yes;
-    case QMessageBox::No:
-        return No;
-    default:
-        return Ok;
-    }
+    return static_cast<Button>(pressed);
 }
 
 Handler& currentHandler() {
@@ -98,8 +73,8 @@ ScopedHandler::~ScopedHandler() {
     currentHandler() = std::move(previous_);
 }
 
-int show(const QString& text, int style, const QString& title) {
-    const Call call{text, style, title.isEmpty() ? applicationTitle() : title};
+Button show(const QString& text, Buttons buttons, QMessageBox::Icon icon, const QString& title) {
+    const Call call{text, buttons, icon, title.isEmpty() ? applicationTitle() : title};
     return currentHandler()(call);
 }
 

@@ -1,52 +1,36 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
-// The message-box seam: every message of the tool goes through msgbox::show, which shows a QMessageBox.
-// Tests install a handler that records the call and answers it.
+// The message-box seam: every message of the tool goes through msgbox::show, which shows a QMessageBox with
+// the buttons and the icon asked for and returns the button pressed. Tests install a handler that records the
+// call and answers it.
+//
+//     if (msgbox::show(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info")) == QMessageBox::Yes)
 namespace msgbox {
 
-enum Style : int {
-    OkOnly = 0,
-    OkCancel = 1,
-    YesNo = 4,
-    // The question before unsaved changes are dropped: Save, Don't Save, Cancel.
-    SaveDiscardCancel = 8,
-    // The offer of a recovery copy: Restore, Discard, Later (Cancel).
-    RestoreDiscardCancel = 9,
-    // Before a save writes over a file that someone else changed: Overwrite, Save As..., Cancel.
-    OverwriteSaveAsCancel = 10,
-    Critical = 16,
-    Question = 32,
-    Exclamation = 48,
-    Information = 64,
-};
-enum Answer : int {
-    Ok = 1,
-    Cancel = 2,
-    Yes = 6,
-    No = 7,
-    Save = 20,
-    Discard = 21,
-    Restore = 22,
-    Overwrite = 23,
-    SaveAs = 24
-};
+using Button = QMessageBox::StandardButton;
+using Buttons = QMessageBox::StandardButtons;
+
+// The tool's own choices are Qt's standard buttons under captions that say what they do. With Save, Discard is
+// "Don't Save"; with Restore, Discard drops the recovery copy and Cancel is "Later" (ask at the next start).
+inline constexpr Button Restore = QMessageBox::Open;    // "Restore": open the recovery copy
+inline constexpr Button Overwrite = QMessageBox::Apply; // "Overwrite": save over a file changed since
+inline constexpr Button SaveAs = QMessageBox::SaveAll;  // "Save As...": save as new files instead
 
 // The title a message gets when its caller names none.
 QString applicationTitle();
 
 struct Call {
     QString text;
-    int style = OkOnly;
+    Buttons buttons = QMessageBox::Ok;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
-
-    int buttons() const { return style & 0x0F; }
-    int icon() const { return style & 0x70; }
 };
 
-using Handler = std::function<int(const Call&)>;
+using Handler = std::function<Button(const Call&)>;
 
 // Replaces the handler for as long as the guard lives; the previous one comes back after.
 class ScopedHandler {
@@ -61,6 +45,7 @@ private:
 };
 
 // Shows the message and returns the button pressed. An empty title gives the application's title.
-int show(const QString& text, int style = OkOnly, const QString& title = QString());
+Button show(const QString& text, Buttons buttons = QMessageBox::Ok, QMessageBox::Icon icon = QMessageBox::NoIcon,
+            const QString& title = QString());
 
 } // namespace msgbox

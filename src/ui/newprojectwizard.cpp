@@ -18,7 +18,7 @@
 namespace {
 
 void inform(const QString& text) {
-    msgbox::show(text, msgbox::OkOnly | msgbox::Information, NewProjectWizard::tr("Info"));
+    msgbox::show(text, QMessageBox::Ok, QMessageBox::Information, NewProjectWizard::tr("Info"));
 }
 
 QString shown(const QString& path) {
@@ -106,7 +106,8 @@ bool NewProjectWizard::mayEmpty(const QString& typed, const QString& projectPath
                   .arg(shown(projectPath), shown(scriptPath))
             : tr("File \"%1\" da ton tai. Ban co muon ghi de len file nay khong?")
                   .arg(shown(projectExists ? projectPath : scriptPath));
-    return msgbox::show(question, msgbox::YesNo | msgbox::Exclamation, tr("Info")) == msgbox::Yes;
+    return msgbox::show(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Info")) ==
+           QMessageBox::Yes;
 }
 
 void NewProjectWizard::ok() {

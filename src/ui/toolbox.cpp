@@ -107,9 +107,9 @@ ColourSwatch::ColourSwatch(QWidget* parent) : QAbstractButton(parent) {
 void ColourSwatch::setColour(std::int32_t colour) {
     colour_ = colour;
     QPalette p = palette();
-    p.setColor(QPalette::Window, units::color(colour));
+    p.setColor(QPalette::Window, units::toQColor(colour));
     setPalette(p);
-    setAccessibleDescription(units::color(colour).name());
+    setAccessibleDescription(units::toQColor(colour).name());
 }
 
 // The background is the colour; with the focus a dashed line inside the edge, dark on a light colour.
@@ -118,7 +118,7 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    const QColor shown = units::color(colour_);
+    const QColor shown = units::toQColor(colour_);
     painter.setPen(QPen(shown.lightness() > 127 ? Qt::black : Qt::white, 1, Qt::DashLine));
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
@@ -286,7 +286,7 @@ void ToolBox::build(const ToolBoxCommands& commands) {
     deleteButton_->setFont(sized(this, 9.75));
     {
         QPalette p = deleteButton_->palette();
-        p.setColor(QPalette::Button, units::color(0x008080FF));
+        p.setColor(QPalette::Button, units::toQColor(0x008080FF));
         deleteButton_->setPalette(p);
     }
     addButton_ = button(scriptFrame_, "Command2", tr("&Thêm"), rect(2520, 3120, 1095, 375));

@@ -26,14 +26,12 @@ QString saveFileRandomSuffix() {
 }
 
 RuntimeError saveFileError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
                             .arg(shownName(path), why));
 }
 
 RuntimeError openFileError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be opened: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be opened: %2")
                             .arg(shownName(path), why));
 }
 

@@ -21,7 +21,7 @@ namespace workbook::detail {
 //   - commit writes the new file beside the old one, checks every write, the flush to disk and the close,
 //     and only then renames it over the old one, so that a failure at any point (a full disk too) leaves
 //     the old file byte for byte as it was.
-// Every failure is a RuntimeError (Component) that names path. The file calls are each system's own, in a
+// Every failure is a RuntimeError that names path. The file calls are each system's own, in a
 // file of its own: filesave_posix.cpp and filesave_windows.cpp.
 class FileSave {
 public:

@@ -23,7 +23,7 @@ using detail::shownName;
 namespace {
 
 RuntimeError componentError(const QString& description) {
-    return RuntimeError(RuntimeError::Component, description);
+    return RuntimeError(description);
 }
 
 // What reading a formula saved without its value says, the cell named by where.
@@ -170,8 +170,7 @@ CellValue::CellValue(std::int32_t number) : type_(Type::Number), number_(number)
 
 CellValue::CellValue(float number) : type_(Type::Number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(RuntimeError::Overflow,
-                           QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
     }
     // The shortest decimal that reads back as the same Single, held as the double nearest to it.
     char buffer[32];
@@ -190,8 +189,7 @@ CellValue::CellValue(const QString& text) {
 
 CellValue CellValue::fromDouble(double number) {
     if (!std::isfinite(number)) {
-        throw RuntimeError(RuntimeError::Overflow,
-                           QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: a cell cannot hold %1").arg(number));
     }
     CellValue value;
     value.type_ = Type::Number;
@@ -238,12 +236,12 @@ QString CellValue::toString() const {
     return QString();
 }
 
-float CellValue::toSingle() const {
+float CellValue::toFloat() const {
     switch (type_) {
     case Type::Number:
-        return detail::toSingleRounded(number_);
+        return detail::toFloatRounded(number_);
     case Type::Text:
-        return detail::toSingleRounded(numbers::parseNumber(text_));
+        return detail::toFloatRounded(numbers::parseNumber(text_));
     case Type::Formula:
         throw uncomputed(QCoreApplication::translate("workbook", "The cell"), text_);
     case Type::Empty:
@@ -252,7 +250,7 @@ float CellValue::toSingle() const {
     return 0;
 }
 
-std::int32_t CellValue::toLong() const {
+std::int32_t CellValue::toInt32() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt32(number_);
@@ -266,7 +264,7 @@ std::int32_t CellValue::toLong() const {
     return 0;
 }
 
-std::int16_t CellValue::toInteger() const {
+std::int16_t CellValue::toInt16() const {
     switch (type_) {
     case Type::Number:
         return numbers::toInt16(number_);

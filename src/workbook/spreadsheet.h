@@ -12,13 +12,13 @@
 //     std::unique_ptr<workbook::Workbook> book = workbook::Workbook::open(path);
 //     workbook::Sheet& sheet = book->firstSheet();
 //     sheet.setCell(1, 1, std::int16_t(3));                   // an Integer, Long, Single or String
-//     std::int16_t n = sheet.computedCell(1, 1).toInteger();  // read, converted to the type wanted
+//     std::int16_t n = sheet.computedCell(1, 1).toInt16();  // read, converted to the type wanted
 //     book->save();                                           // or skip it to leave the file as it was
 //     book->close();                                          // or let the workbook go
 //
-// Every failure is an error of the call: a RuntimeError with code Component (or the conversion's own code,
-// Overflow or TypeMismatch) whose description names the file. Nothing is shown to the user here. Calls on a
-// workbook or its sheets after the workbook was closed are errors too.
+// Every failure is an error of the call: a RuntimeError whose description names the file (or, for a
+// conversion, says Overflow or Type mismatch). Nothing is shown to the user here. Calls on a workbook or its
+// sheets after the workbook was closed are errors too.
 //
 // On disk a workbook is .xlsx, so a project opens in any spreadsheet program; a zero-length file opens as an
 // empty workbook and a non-empty file that is not a zip workbook is read as tab-separated text and saved back
@@ -30,8 +30,8 @@ namespace workbook {
 
 // What one cell holds: nothing, a number, a text, or a formula whose value was never computed. The
 // conversions follow the tool's rules: an empty cell is "" or 0; a text converts to a number only when it is
-// one (else TypeMismatch); a number too large for the type is Overflow; whole numbers round halves to even; a
-// formula without a value converts to nothing (Component, saying how to get its value).
+// one (else a type mismatch); a number too large for the type is an overflow; whole numbers round halves to even; a
+// formula without a value converts to nothing (an error saying how to get its value).
 class CellValue {
 public:
     enum class Type { Empty, Number, Text, Formula };
@@ -55,9 +55,9 @@ public:
     const QString& formula() const; // "" unless type() is Formula
 
     QString toString() const; // "", the number's shortest text (375, 9.75), or the text
-    float toSingle() const;
-    std::int32_t toLong() const;
-    std::int16_t toInteger() const;
+    float toFloat() const;
+    std::int32_t toInt32() const;
+    std::int16_t toInt16() const;
 
     bool operator==(const CellValue& other) const = default;
 

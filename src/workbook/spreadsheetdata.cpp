@@ -133,11 +133,10 @@ bool readBounded(QIODevice& device, std::int64_t limit, QByteArray& bytes) {
     return true;
 }
 
-float toSingleRounded(double value) {
+float toFloatRounded(double value) {
     const auto single = static_cast<float>(value);
     if (!std::isfinite(single)) {
-        throw RuntimeError(RuntimeError::Overflow,
-                           QCoreApplication::translate("workbook", "Overflow: %1 does not fit in Single").arg(value));
+        throw RuntimeError(QCoreApplication::translate("workbook", "Overflow: %1 does not fit in Single").arg(value));
     }
     return single;
 }

@@ -184,7 +184,7 @@ bool ooxmlEscapeAt(QStringView text, qsizetype i, char16_t& code);
 bool readBounded(QIODevice& device, std::int64_t limit, QByteArray& bytes);
 
 // A number as a Single: an error (Overflow) only when it does not round to a finite Single.
-float toSingleRounded(double value);
+float toFloatRounded(double value);
 
 // Parses a whole decimal number (optional sign, digits, point, exponent) and nothing else; no blanks, no
 // "inf" or "nan". False when the text is not one or is out of range.

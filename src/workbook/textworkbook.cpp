@@ -49,8 +49,7 @@ bool toWindows1252(const QString& text, QByteArray& bytes) {
 }
 
 RuntimeError textError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The text workbook \"%1\" cannot be read: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The text workbook \"%1\" cannot be read: %2")
                             .arg(shownName(path), why));
 }
 

@@ -17,8 +17,7 @@ namespace workbook::detail {
 namespace {
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
                             .arg(shownName(path), why));
 }
 

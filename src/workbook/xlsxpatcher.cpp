@@ -20,8 +20,7 @@ using markup::Walker;
 using Kind = markup::Tag::Kind;
 
 RuntimeError saveError(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
                             .arg(shownName(path), why));
 }
 

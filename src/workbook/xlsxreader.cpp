@@ -487,8 +487,7 @@ private:
 } // namespace
 
 RuntimeError openDocumentError(const QString& path) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate(
+    return RuntimeError(QCoreApplication::translate(
                             "workbook", "\"%1\" is an OpenDocument file (.ods), which this tool cannot read. Save it "
                                         "as .xlsx in a spreadsheet program first.")
                             .arg(shownName(path)));

@@ -52,11 +52,6 @@ struct SheetPatch {
 bool patchSheet(const QByteArray& xml, const CellMap& cells, const SheetEdits& edits, SharedStrings* strings,
                 SheetPatch& patch);
 
-// The formula of one cell as another cell rows below and columns to the right of it would hold it: every
-// relative reference moves by that much, absolute ones ($A$1) stay, and a reference moved off the sheet
-// becomes #REF!. Texts, sheet names, structured references and function names are left as they are.
-QString shiftFormula(const QString& formula, int rows, int columns);
-
 // One cell as a number, for sets of cells: the row above the column.
 constexpr quint64 cellKey(int row, int column) {
     return (quint64(row) << 16) | quint64(column);

@@ -7,15 +7,13 @@
 namespace workbook::detail {
 
 RuntimeError damagedWorkbook(const QString& path, const QString& why) {
-    return RuntimeError(RuntimeError::Component,
-                        QCoreApplication::translate("workbook", "The workbook \"%1\" is damaged or not a workbook of a "
+    return RuntimeError(QCoreApplication::translate("workbook", "The workbook \"%1\" is damaged or not a workbook of a "
                                                                 "spreadsheet program: %2")
                             .arg(shownName(path), why));
 }
 
 RuntimeError workbookTooLarge(const QString& path, const QString& why) {
     return RuntimeError(
-        RuntimeError::Component,
         QCoreApplication::translate("workbook", "The workbook \"%1\" is larger than this tool can open: %2")
             .arg(shownName(path), why));
 }

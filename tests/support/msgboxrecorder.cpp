@@ -6,5 +6,5 @@ MsgBoxRecorder::MsgBoxRecorder()
           if (onShow) {
               onShow(call);
           }
-          return answers.isEmpty() ? static_cast<int>(msgbox::Ok) : answers.takeFirst();
+          return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
       }) {}

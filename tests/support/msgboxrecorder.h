@@ -13,7 +13,7 @@ public:
     QList<msgbox::Call> calls;
     // Runs while the message is "on screen", before it is answered.
     std::function<void(const msgbox::Call&)> onShow;
-    QList<int> answers;
+    QList<msgbox::Button> answers;
 
     int count() const { return static_cast<int>(calls.size()); }
     const msgbox::Call& last() const { return calls.constLast(); }

@@ -65,7 +65,7 @@ QString checkOpen(MainWindow& window, const QString& folder, const QByteArray& i
     QStringList messages;
     const msgbox::ScopedHandler recorder([&](const msgbox::Call& call) {
         messages << call.text;
-        return int(msgbox::Ok);
+        return QMessageBox::Ok;
     });
     const QString start = folder + QStringLiteral("/start.led");
     if (!writeFile(start, kStartProject) || !writeFile(projectlayout::scriptPath(start), kStartScript) ||
@@ -96,7 +96,7 @@ QString checkOpen(MainWindow& window, const QString& folder, const QByteArray& i
         return QStringLiteral("an opened project gave a message: ") + messages.first();
     }
     const int n = window.project().cellCount();
-    if (n < 0 || n > projectlayout::kMaxObjects) {
+    if (n < 0 || n > Project::kCells) {
         return QStringLiteral("a project of %1 cells was opened").arg(n);
     }
     for (int i = 0; i < 100; ++i) {

@@ -21,7 +21,6 @@ const QString kPath = QStringLiteral("fuzz.xlsx");
 
 struct Outcome {
     std::optional<BookData> book;
-    int code = 0;
     QString error;
 };
 
@@ -30,7 +29,6 @@ template <typename Read> Outcome attempt(Read&& read) {
     try {
         outcome.book = read();
     } catch (const RuntimeError& e) {
-        outcome.code = int(e.code());
         outcome.error = e.description();
     }
     return outcome;
@@ -128,15 +126,15 @@ QString checkBook(const BookData& book) {
                 // error of that conversion and nothing else.
                 try {
                     (void)cell.value.toString();
-                    (void)cell.value.toSingle();
+                    (void)cell.value.toFloat();
                 } catch (const RuntimeError&) {
                 }
                 try {
-                    (void)cell.value.toLong();
+                    (void)cell.value.toInt32();
                 } catch (const RuntimeError&) {
                 }
                 try {
-                    (void)cell.value.toInteger();
+                    (void)cell.value.toInt16();
                 } catch (const RuntimeError&) {
                 }
             }
@@ -205,7 +203,7 @@ QString checkSaveOver(const QByteArray& bytes, BookData book) {
 QString checkXlsx(const QByteArray& bytes) {
     const Outcome fast = attempt([&] { return readXlsx(bytes, kPath, SheetParser::Fast); });
     const Outcome reference = attempt([&] { return readXlsx(bytes, kPath, SheetParser::Reference); });
-    if (fast.code != reference.code || fast.error != reference.error) {
+    if (fast.book.has_value() != reference.book.has_value() || fast.error != reference.error) {
         return QStringLiteral("the fast reader gave \"%1\" and the reference reader \"%2\"")
             .arg(fast.error, reference.error);
     }

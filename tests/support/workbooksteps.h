@@ -22,14 +22,14 @@ struct Step {
     workbook::Sheet* ws;
 };
 
-// The error an expression throws, or an empty description with code 0 when it throws none.
-template <typename F> std::pair<int, QString> errorOf(F&& f) {
+// Whether an expression throws, and the description of what it throws (empty when it throws none).
+template <typename F> std::pair<bool, QString> errorOf(F&& f) {
     try {
         f();
     } catch (const RuntimeError& e) {
-        return {int(e.code()), e.description()};
+        return {true, e.description()};
     }
-    return {0, QString()};
+    return {false, QString()};
 }
 
 // The cells a save writes: a small project, or a large one that no nearly full disk can take.

@@ -81,7 +81,7 @@ bool writeWorkbook(const QString& path, const QList<SheetCell>& cells) {
 struct Object {
     QString caption;
     float height, width;
-    int color;
+    int colour;
     float fontSize, top, left;
 };
 
@@ -90,10 +90,10 @@ QList<SheetCell> projectCells(const QList<Object>& objects) {
                            {1, 2, workbook::CellValue(QStringLiteral("made here"))}};
     for (int i = 0; i < objects.size(); ++i) {
         const Object& o = objects[i];
-        const int row = objectRow(i);
+        const int row = cellRow(i);
         cells << SheetCell{row, 1, workbook::CellValue(o.caption)} << SheetCell{row, 2, workbook::CellValue(o.height)}
               << SheetCell{row, 3, workbook::CellValue(o.width)}
-              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.color))}
+              << SheetCell{row, 4, workbook::CellValue(std::int32_t(o.colour))}
               << SheetCell{row, 5, workbook::CellValue(o.fontSize)} << SheetCell{row, 6, workbook::CellValue(o.top)}
               << SheetCell{row, 7, workbook::CellValue(o.left)};
     }
@@ -312,7 +312,7 @@ QRect frameGeometry(QMdiSubWindow* frame) {
 
 } // namespace
 
-class TestProjects : public QObject {
+class TestFileCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -362,14 +362,14 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestProjects::init() {
+void TestFileCommands::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
 // --- The wizard ---------------------------------------------------------------------------------------------
 
-void TestProjects::wizardLaysOutHello() {
+void TestFileCommands::wizardLaysOutHello() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("hello.led"));
@@ -448,7 +448,7 @@ void TestProjects::wizardLaysOutHello() {
     QCOMPARE(shownAgain, led + QStringLiteral("|HELLO"));
 }
 
-void TestProjects::wizardLayout_data() {
+void TestFileCommands::wizardLayout_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("one full row") << "0123456789" << QString("0123456789").split(QString(), Qt::SkipEmptyParts);
@@ -470,7 +470,7 @@ void TestProjects::wizardLayout_data() {
                                           "!", QString::fromUtf8("\xf0\x9f\x87\xbb\xf0\x9f\x87\xb3")};
 }
 
-void TestProjects::wizardLayout() {
+void TestFileCommands::wizardLayout() {
     QFETCH(QString, text);
     QFETCH(QStringList, captions);
     MsgBoxRecorder messages;
@@ -504,7 +504,7 @@ void TestProjects::wizardLayout() {
     QCOMPARE(cells.size(), 2 + 10 * n);
 }
 
-void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
+void TestFileCommands::wizardRefusesWhatItCannotLayOut_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -520,7 +520,7 @@ void TestProjects::wizardRefusesWhatItCannotLayOut_data() {
         << "long.led" << QString::fromUtf8("a\xcc\x81").repeated(101) << "101 ky tu";
 }
 
-void TestProjects::wizardRefusesWhatItCannotLayOut() {
+void TestFileCommands::wizardRefusesWhatItCannotLayOut() {
     QFETCH(QString, path);
     QFETCH(QString, text);
     QFETCH(QString, message);
@@ -539,8 +539,8 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(message), qPrintable(messages.last().text));
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
-    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY(focusInStringBox);
     // Nothing was opened, set or written.
     QCOMPARE(forms.project().cellCount(), int(0));
@@ -552,14 +552,14 @@ void TestProjects::wizardRefusesWhatItCannotLayOut() {
 
 // Row tops are 16-bit: with a tall first cell kept from the open project, ten characters need a second row top
 // of 40000 twips.
-void TestProjects::wizardRefusesRowsBeyondTheSurface() {
+void TestFileCommands::wizardRefusesRowsBeyondTheSurface() {
     MsgBoxRecorder messages;
     MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("tall.led")), QStringLiteral("T")));
     forms.project().setHeight(0, 20000);
     const QString before = snapshot(forms);
     // The tall cell is an unsaved change: New asks first, and goes on without saving it.
-    messages.answers << msgbox::Discard << msgbox::Ok << msgbox::Discard;
+    messages.answers << QMessageBox::Discard << QMessageBox::Ok << QMessageBox::Discard;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
         typeText(w.path, path(QStringLiteral("next.led")));
         typeText(w.text, QStringLiteral("0123456789"));
@@ -581,7 +581,7 @@ void TestProjects::wizardRefusesRowsBeyondTheSurface() {
     QCOMPARE(forms.project().cell(8).top, 20000.0f);
 }
 
-void TestProjects::wizardPairsThePathItIsGiven_data() {
+void TestFileCommands::wizardPairsThePathItIsGiven_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("projectName");
@@ -597,7 +597,7 @@ void TestProjects::wizardPairsThePathItIsGiven_data() {
                                                 << "SALE 50%.crp";
 }
 
-void TestProjects::wizardPairsThePathItIsGiven() {
+void TestFileCommands::wizardPairsThePathItIsGiven() {
     QFETCH(QString, given);
     QFETCH(bool, typed);
     QFETCH(QString, projectName);
@@ -632,7 +632,7 @@ void TestProjects::wizardPairsThePathItIsGiven() {
     QVERIFY(cellsOf(path(scriptName)).isEmpty());
 }
 
-void TestProjects::wizardCancelAndExitChangeNothing() {
+void TestFileCommands::wizardCancelAndExitChangeNothing() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString first = path(QStringLiteral("first.led"));
@@ -680,7 +680,7 @@ void TestProjects::wizardCancelAndExitChangeNothing() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
+void TestFileCommands::wizardAsksBeforeEmptyingAFile_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("present"); // which files of the pair exist: "both", "project" or "script"
     QTest::addColumn<int>("answer");
@@ -690,26 +690,26 @@ void TestProjects::wizardAsksBeforeEmptyingAFile_data() {
     QTest::newRow("chosen, project file only") << "chosen"
                                                << "project" << 0 << false << true;
     QTest::newRow("chosen, both, Yes") << "chosen"
-                                       << "both" << int(msgbox::Yes) << true << true;
+                                       << "both" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("chosen, both, No") << "chosen"
-                                      << "both" << int(msgbox::No) << true << false;
+                                      << "both" << int(QMessageBox::No) << true << false;
     QTest::newRow("chosen, script file only, No") << "chosen"
-                                                  << "script" << int(msgbox::No) << true << false;
+                                                  << "script" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, both, Yes") << "typed"
-                                      << "both" << int(msgbox::Yes) << true << true;
+                                      << "both" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("typed, both, No") << "typed"
-                                     << "both" << int(msgbox::No) << true << false;
+                                     << "both" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, project file only, No") << "typed"
-                                                  << "project" << int(msgbox::No) << true << false;
+                                                  << "project" << int(QMessageBox::No) << true << false;
     QTest::newRow("typed, script file only, Yes") << "typed"
-                                                  << "script" << int(msgbox::Yes) << true << true;
+                                                  << "script" << int(QMessageBox::Yes) << true << true;
     QTest::newRow("typed, script file only, No") << "typed"
-                                                 << "script" << int(msgbox::No) << true << false;
+                                                 << "script" << int(QMessageBox::No) << true << false;
     QTest::newRow("chosen, then edited to another") << "edited"
-                                                    << "both" << int(msgbox::No) << true << false;
+                                                    << "both" << int(QMessageBox::No) << true << false;
 }
 
-void TestProjects::wizardAsksBeforeEmptyingAFile() {
+void TestFileCommands::wizardAsksBeforeEmptyingAFile() {
     QFETCH(QString, how);
     QFETCH(QString, present);
     QFETCH(int, answer);
@@ -730,7 +730,7 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
 
     MsgBoxRecorder messages;
     if (answer) {
-        messages.answers << answer;
+        messages.answers << static_cast<msgbox::Button>(answer);
     }
     MainWindow forms;
     const WizardRun run = runWizard(forms, [&](WizardControls& w) {
@@ -752,8 +752,8 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
         QCOMPARE(text.contains(QDir::toNativeSeparators(existing)), projectThere);
         QCOMPARE(text.contains(QDir::toNativeSeparators(existingScript)), scriptThere);
         QVERIFY(!text.contains(QDir::toNativeSeparators(sibling)));
-        QCOMPARE(messages.last().buttons(), int(msgbox::YesNo));
-        QCOMPARE(messages.last().icon(), int(msgbox::Exclamation));
+        QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(messages.last().icon, QMessageBox::Warning);
         QCOMPARE(messages.last().title, kInfo);
     }
     QCOMPARE(run.stillOpen, !replaced);
@@ -772,7 +772,7 @@ void TestProjects::wizardAsksBeforeEmptyingAFile() {
     QCOMPARE(readBytes(projectThere ? existing : sibling) == before, !replaced || !projectThere);
 }
 
-void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
+void TestFileCommands::wizardKeepsOpenWhenThePathCannotBeMade_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("named");
     QTest::newRow("folder that does not exist") << "nowhere/shop.led"
@@ -787,7 +787,7 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade_data() {
         << QString(300, QLatin1Char('n')) + ".led" << QString(300, QLatin1Char('n')) + ".led";
 }
 
-void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
+void TestFileCommands::wizardKeepsOpenWhenThePathCannotBeMade() {
     QFETCH(QString, name);
     QFETCH(QString, named);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.led")));
@@ -814,7 +814,7 @@ void TestProjects::wizardKeepsOpenWhenThePathCannotBeMade() {
 
 // --- Save ---------------------------------------------------------------------------------------------------
 
-void TestProjects::saveWritesEveryCellAndEntry() {
+void TestFileCommands::saveWritesEveryCellAndEntry() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("save.led"));
@@ -874,13 +874,13 @@ void TestProjects::saveWritesEveryCellAndEntry() {
     QCOMPARE(cellsOf(crp), crpCells);
 }
 
-void TestProjects::saveLeavesNoStaleScriptRows_data() {
+void TestFileCommands::saveLeavesNoStaleScriptRows_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("fewer and shorter entries") << QStringList{"10", "0"};
     QTest::newRow("no entries") << QStringList{};
 }
 
-void TestProjects::saveLeavesNoStaleScriptRows() {
+void TestFileCommands::saveLeavesNoStaleScriptRows() {
     QFETCH(QStringList, entries);
     MsgBoxRecorder messages;
     MainWindow forms;
@@ -904,7 +904,7 @@ void TestProjects::saveLeavesNoStaleScriptRows() {
     QCOMPARE(listEntries(forms), entries);
 }
 
-void TestProjects::saveReportsFailureAndKeepsFiles_data() {
+void TestFileCommands::saveReportsFailureAndKeepsFiles_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("failed");
     QTest::newRow("no room on the disk") << "no room"
@@ -916,7 +916,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles_data() {
                                              << "fail.crp";
 }
 
-void TestProjects::saveReportsFailureAndKeepsFiles() {
+void TestFileCommands::saveReportsFailureAndKeepsFiles() {
     SKIP_WITHOUT_FILE_SIZE_LIMIT();
     QFETCH(QString, fault);
     QFETCH(QString, failed);
@@ -951,7 +951,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles() {
     }
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(failed))), qPrintable(messages.last().text));
     // The failed file is there as it was, and the message says so; a folder in its place is no such file.
     QCOMPARE(messages.last().text.contains(QStringLiteral("file nay van giu nhu truoc khi luu")),
@@ -1004,7 +1004,7 @@ QString projectView(MainWindow& forms) {
 
 // Save writes only the cells whose value the file does not hold: a caption with formatting inside it keeps its
 // runs, a number keeps its own spelling, and a workbook in which nothing differs is left byte for byte.
-void TestProjects::saveWritesOnlyWhatChanged() {
+void TestFileCommands::saveWritesOnlyWhatChanged() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     MsgBoxRecorder messages;
     const QString led = path(QStringLiteral("rich.led"));
@@ -1081,7 +1081,7 @@ print(json.dumps(found))
                  {QStringLiteral("A3"), QJsonArray{QJsonArray{"O", QJsonArray{"i"}}, QJsonArray{"N", QJsonArray()}}}}));
 }
 
-void TestProjects::savedProjectOpensAsItWas() {
+void TestFileCommands::savedProjectOpensAsItWas() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("round.led"));
@@ -1102,7 +1102,7 @@ void TestProjects::savedProjectOpensAsItWas() {
     QVERIFY(triggerAction(&forms, QStringLiteral("mnucloseproject")));
     QVERIFY(createProject(forms, path(QStringLiteral("seven.led")), QStringLiteral("SEVENXX")));
     forms.project().setEntries(forms.project().entries() + QStringList{QStringLiteral("1111111")});
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(openThroughDialog(forms, led));
     QCOMPARE(messages.count(), 1); // the question about the entry added, answered Don't Save
     messages.calls.clear();
@@ -1130,14 +1130,14 @@ void TestProjects::savedProjectOpensAsItWas() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::openCancelledOrNeverSaved() {
+void TestFileCommands::openCancelledOrNeverSaved() {
     MsgBoxRecorder messages;
     MainWindow forms;
     QVERIFY(createProject(forms, path(QStringLiteral("kept.led")), QStringLiteral("KEPT")));
     forms.project().setEntries(forms.project().entries() + QStringList{"1010", "0101"});
     const QString before = snapshot(forms);
     // Don't Save, then the dialog cancelled: the project stays open with its changes, still unsaved.
-    messages.answers << msgbox::Discard << msgbox::Discard;
+    messages.answers << QMessageBox::Discard << QMessageBox::Discard;
     dialogs::queueCancel();
     triggerAction(&forms, QStringLiteral("mnuopen"));
     const dialogs::Request& dialog = dialogs::lastRequest();
@@ -1159,7 +1159,7 @@ void TestProjects::openCancelledOrNeverSaved() {
     QVERIFY(findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
 }
 
-void TestProjects::openRefusesWhatIsNotAProject_data() {
+void TestFileCommands::openRefusesWhatIsNotAProject_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("named");
     QTest::newRow("missing file") << "missing"
@@ -1194,7 +1194,7 @@ void TestProjects::openRefusesWhatIsNotAProject_data() {
                                             << "bad.crp";
 }
 
-void TestProjects::openRefusesWhatIsNotAProject() {
+void TestFileCommands::openRefusesWhatIsNotAProject() {
     QFETCH(QString, fault);
     QFETCH(QString, named);
     const QString bad = path(QStringLiteral("bad.led"));
@@ -1248,13 +1248,13 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     forms.player().showEntry(1);
     const QString before = snapshot(forms);
 
-    messages.answers << msgbox::Discard;
+    messages.answers << QMessageBox::Discard;
     QVERIFY(openThroughDialog(forms, fault == QLatin1String("crp chosen") ? badScript : bad));
     QCOMPARE(messages.count(), 2); // Don't Save, then why the file is not a project
     QVERIFY(forms.project().isModified());
     QCOMPARE(messages.last().title, kInfo);
-    QCOMPARE(messages.last().icon(), int(msgbox::Information));
-    QCOMPARE(messages.last().buttons(), int(msgbox::OkOnly));
+    QCOMPARE(messages.last().icon, QMessageBox::Information);
+    QCOMPARE(messages.last().buttons, msgbox::Buttons(QMessageBox::Ok));
     QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(path(named))), qPrintable(messages.last().text));
     QCOMPARE(snapshot(forms), before);
     // Open never writes.
@@ -1262,7 +1262,7 @@ void TestProjects::openRefusesWhatIsNotAProject() {
     QCOMPARE(readBytes(badScript), badScriptBytes);
 }
 
-void TestProjects::openReadsScriptRowsAsStored() {
+void TestFileCommands::openReadsScriptRowsAsStored() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("rows.led"));
@@ -1296,7 +1296,7 @@ void TestProjects::openReadsScriptRowsAsStored() {
     QCOMPARE(forms.findChild<QListWidget*>(QStringLiteral("List1"))->currentRow(), -1);
 }
 
-void TestProjects::openCountBounds() {
+void TestFileCommands::openCountBounds() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString none = path(QStringLiteral("none.led"));
@@ -1325,7 +1325,7 @@ void TestProjects::openCountBounds() {
     QCOMPARE(messages.count(), 0);
 }
 
-void TestProjects::openpyxlWorkbookOpensAsProject() {
+void TestFileCommands::openpyxlWorkbookOpensAsProject() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("other.led"));
     const QString crp = path(QStringLiteral("other.crp"));
@@ -1374,7 +1374,7 @@ save(wb, sys.argv[2])
     QCOMPARE(listEntries(forms), (QStringList{"101", "011"}));
 }
 
-void TestProjects::saveKeepsWhatTheProjectDoesNotUse() {
+void TestFileCommands::saveKeepsWhatTheProjectDoesNotUse() {
     // A project kept in workbooks that a sign maker also uses for notes, prices and plans.
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("notes.led"));
@@ -1440,7 +1440,7 @@ save(wb, sys.argv[2])
     QCOMPARE(QJsonDocument::fromJson(after.out).object(), expected);
 }
 
-void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
+void TestFileCommands::missingScriptFileOpensEmptyAndSaveMakesIt() {
     MsgBoxRecorder messages;
     MainWindow forms;
     const QString led = path(QStringLiteral("alone.led"));
@@ -1458,7 +1458,7 @@ void TestProjects::missingScriptFileOpensEmptyAndSaveMakesIt() {
     QCOMPARE(cellsOf(crp), (QStringList{"1,1=1", "1,2=0"}));
 }
 
-void TestProjects::longSaveAndOpenShowTheyAreBusy() {
+void TestFileCommands::longSaveAndOpenShowTheyAreBusy() {
     // The largest script a person reported waiting for: 19,801 entries of a 100-cell project.
     ProjectOnScreen p{QString(100, u'W')};
     QStringList entries;
@@ -1478,12 +1478,23 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!watcher.progress() || !watcher.progress()->isVisible());
     }
+    // Reading is quicker than writing, and the script is as large as a workbook may be: the project workbook
+    // gets as many notes beside its cells, so that Open too lasts past the half second on a fast machine.
+    {
+        const std::unique_ptr<workbook::Workbook> book = workbook::Workbook::open(p.project().projectPath());
+        for (int row = 1; row <= 19801; ++row) {
+            for (int column = 20; column < 120; ++column) {
+                book->firstSheet().setCell(row, column, std::int16_t(1));
+            }
+        }
+        book->save();
+    }
     p.project().setEntries({});
     {
         BusyWatcher watcher(p.window);
         // The emptied list is dropped unsaved when Open asks.
         MsgBoxRecorder messages;
-        messages.answers << msgbox::Discard;
+        messages.answers << QMessageBox::Discard;
         dialogs::queueFileName(p.project().projectPath());
         QVERIFY(triggerAction(&p.window, QStringLiteral("mnuopen")));
         watcher.stop();
@@ -1508,7 +1519,7 @@ void TestProjects::longSaveAndOpenShowTheyAreBusy() {
 
 // --- Start-up -----------------------------------------------------------------------------------------------
 
-void TestProjects::pathGivenAtStartOpens() {
+void TestFileCommands::pathGivenAtStartOpens() {
     MsgBoxRecorder messages;
     const QString led = path(QStringLiteral("start.led"));
     QString saved;
@@ -1549,7 +1560,8 @@ void TestProjects::pathGivenAtStartOpens() {
         QCOMPARE(messages.count(), 2);
         QCOMPARE(messages.last().text, openMessage.text);
         QCOMPARE(messages.last().title, openMessage.title);
-        QCOMPARE(messages.last().style, openMessage.style);
+        QCOMPARE(messages.last().buttons, openMessage.buttons);
+        QCOMPARE(messages.last().icon, openMessage.icon);
         QVERIFY(forms.mdiArea()->subWindowList().isEmpty());
         QVERIFY(!findAction(&forms, QStringLiteral("mnusave"))->isEnabled());
         QVERIFY(forms.project().projectPath().isEmpty());
@@ -1563,5 +1575,5 @@ void TestProjects::pathGivenAtStartOpens() {
     QVERIFY(!findAction(&plain, QStringLiteral("mnusave"))->isEnabled());
 }
 
-QTEST_MAIN(TestProjects)
-#include "tst_projects.moc"
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -56,7 +56,7 @@ bool writeWorkbook(const QString& path, const QList<std::tuple<int, int, workboo
 
 } // namespace
 
-class TestProject : public QObject {
+class TestProjectLayer : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestProject::init() {
+void TestProjectLayer::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
@@ -97,24 +97,24 @@ void TestProject::init() {
 // --- Text file class ----------------------------------------------------------------------------------------
 
 // Opened for reading a file cannot be written, and the other way round; the reason is left for the caller.
-void TestProject::textFileModes() {
+void TestProjectLayer::textFileModes() {
     const QString name = path(QStringLiteral("modes.txt"));
     QVERIFY(writeBytes(name, "kept"));
     TextFile reading(name, TextFile::Mode::Read);
     QVERIFY(reading.open());
-    QVERIFY(!reading.writeAll(QStringLiteral("lost")));
-    QVERIFY(!reading.errorString().isEmpty());
+    const Result<> written = reading.writeAll(QStringLiteral("lost"));
+    QVERIFY(!written);
+    QVERIFY(!written.error().isEmpty());
     QCOMPARE(readBytes(name), QByteArray("kept"));
 
     TextFile writing(name, TextFile::Mode::Write);
     QVERIFY(writing.open());
-    QString buffer;
-    QVERIFY(!writing.readAll(buffer));
-    QVERIFY(buffer.isEmpty());
-    QVERIFY(!writing.errorString().isEmpty());
+    const Result<QString> read = writing.readAll();
+    QVERIFY(!read);
+    QVERIFY(!read.error().isEmpty());
 }
 
-void TestProject::textFileWriteAndRead_data() {
+void TestProjectLayer::textFileWriteAndRead_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("appended");
     QTest::newRow("two lines") << QByteArray("ab\r\nc") << "ab\r\nc\r\n";
@@ -126,7 +126,7 @@ void TestProject::textFileWriteAndRead_data() {
     QTest::newRow("UTF-8") << QByteArray("Vi\xE1\xBB\x87t") << "Việt\r\n";
 }
 
-void TestProject::textFileWriteAndRead() {
+void TestProjectLayer::textFileWriteAndRead() {
     QFETCH(QByteArray, content);
     QFETCH(QString, appended);
     const QString name = path(QStringLiteral("text.txt"));
@@ -141,23 +141,21 @@ void TestProject::textFileWriteAndRead() {
 
     TextFile in(name, TextFile::Mode::Read);
     QVERIFY(in.open());
-    QString buffer = QStringLiteral("kept:");
-    QVERIFY(in.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    const Result<QString> read = in.readAll();
+    QVERIFY(read);
+    QCOMPARE(*read, appended);
     QVERIFY(in.close());
-    QVERIFY(!in.readAll(buffer)); // closed: nothing is read
-    QCOMPARE(buffer, QStringLiteral("kept:") + appended);
+    QVERIFY(!in.readAll()); // closed: nothing is read
 }
 
-void TestProject::textFileFailures() {
+void TestProjectLayer::textFileFailures() {
     SKIP_WITHOUT_FILE_SIZE_LIMIT();
     // A missing file in read mode.
     TextFile missing(path(QStringLiteral("missing.txt")), TextFile::Mode::Read);
-    QVERIFY(!missing.open());
-    QVERIFY(!missing.errorString().isEmpty());
-    QString buffer = QStringLiteral("x");
-    QVERIFY(!missing.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("x"));
+    const Result<> opened = missing.open();
+    QVERIFY(!opened);
+    QVERIFY(!opened.error().isEmpty());
+    QVERIFY(!missing.readAll());
 
     // A file that cannot be created, then written.
     const QString blocker = path(QStringLiteral("plain-file"));
@@ -165,7 +163,7 @@ void TestProject::textFileFailures() {
     TextFile blocked(blocker + QStringLiteral("/inside.txt"), TextFile::Mode::Write);
     QVERIFY(!blocked.open());
     QVERIFY(!blocked.writeAll(QStringLiteral("lost")));
-    QVERIFY(!TextFile::createEmpty(blocker + QStringLiteral("/inside.txt")).isEmpty());
+    QVERIFY(!TextFile::createEmpty(blocker + QStringLiteral("/inside.txt")).error().isEmpty());
     QCOMPARE(readBytes(blocker), QByteArray("x"));
 
     // A write that fails on the disk: the reason is the system's, and no later write is tried.
@@ -175,8 +173,9 @@ void TestProject::textFileFailures() {
     const QString big(100000, QLatin1Char('z'));
     {
         const FileSizeLimit limit(1000);
-        QVERIFY(!full.writeAll(big));
-        QVERIFY(!full.errorString().isEmpty());
+        const Result<> written = full.writeAll(big);
+        QVERIFY(!written);
+        QVERIFY(!written.error().isEmpty());
         QVERIFY(!full.isOpen());
         QVERIFY(!full.writeAll(big));
     }
@@ -185,17 +184,16 @@ void TestProject::textFileFailures() {
     // A read that fails in the middle: the kernel refuses to read the unmapped start of the process memory.
     TextFile unreadable(QStringLiteral("/proc/self/mem"), TextFile::Mode::Read);
     QVERIFY(unreadable.open());
-    buffer = QStringLiteral("y");
-    QVERIFY(!unreadable.readAll(buffer));
-    QCOMPARE(buffer, QStringLiteral("y"));
-    QVERIFY(!unreadable.errorString().isEmpty());
+    const Result<QString> read = unreadable.readAll();
+    QVERIFY(!read);
+    QVERIFY(!read.error().isEmpty());
 }
 
 // --- Project files ------------------------------------------------------------------------------------------
 
 // The largest project: 101 cells and 1,000 entries of 101 characters, saved, read back by openpyxl and by
 // Open, and Open changes nothing on disk.
-void TestProject::largestProjectSavesAndReads() {
+void TestProjectLayer::largestProjectSavesAndReads() {
     const QString led = path(QStringLiteral("shop.led"));
     const QString crp = ProjectFile::scriptPathFor(led);
     QVERIFY(writeBytes(led, "an old project that is emptied"));
@@ -203,7 +201,7 @@ void TestProject::largestProjectSavesAndReads() {
     QCOMPARE(QFileInfo(led).size(), 0);
     QCOMPARE(QFileInfo(crp).size(), 0);
 
-    const int n = projectlayout::kMaxObjects;
+    const int n = Project::kCells;
     QList<std::int32_t> colours;
     for (int i = 0; i < n; ++i) {
         colours << (i % 2 ? kOffColour : 255);
@@ -244,13 +242,13 @@ void TestProject::largestProjectSavesAndReads() {
     const QByteArray ledBytes = readBytes(led);
     const QByteArray crpBytes = readBytes(crp);
     told.clear();
-    const ReadResult read = ProjectFile::read(led, record);
+    const Result<ProjectContents> read = ProjectFile::read(led, record);
     QVERIFY(toldInOrder());
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->count, n);
-    QCOMPARE(read.contents->entries, entries);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->count, n);
+    QCOMPARE(read->entries, entries);
     for (int i = 0; i < n; ++i) {
-        const StoredCell& stored = read.contents->cells[static_cast<std::size_t>(i)];
+        const StoredCell& stored = read->cells[static_cast<std::size_t>(i)];
         QCOMPARE(stored.cell, contents.cells[static_cast<std::size_t>(i)].cell);
         // A lit cell lights with its own colour; an off one with the colour it was remembered with.
         QCOMPARE(stored.rememberedColour, i % 2 ? 0x00FF00 + i : 255);
@@ -270,37 +268,37 @@ void TestProject::largestProjectSavesAndReads() {
 
 // Each failure is one message naming the file and the reason; nothing is made where the folder is missing,
 // and a script workbook that cannot be opened keeps the entry Delete was asked to remove.
-void TestProject::failuresNameTheFileAndMakeNothing() {
+void TestProjectLayer::failuresNameTheFileAndMakeNothing() {
     Project project;
     const QString nowhere = path(QStringLiteral("gone/never.led"));
     project.open(nowhere, ProjectFile::scriptPathFor(nowhere), contentsOf({255, 255}, {"10", "01"}));
-    const FileResult saved = ProjectFile::save(project);
+    const Result<> saved = ProjectFile::save(project);
     QVERIFY(!saved.ok());
-    QVERIFY2(saved.error.contains(QDir::toNativeSeparators(nowhere)), qPrintable(saved.error));
-    QVERIFY(saved.error.startsWith(QStringLiteral("Khong luu duoc du an vao file")));
+    QVERIFY2(saved.error().contains(QDir::toNativeSeparators(nowhere)), qPrintable(saved.error()));
+    QVERIFY(saved.error().startsWith(QStringLiteral("Khong luu duoc du an vao file")));
     // Nothing was there, so nothing "stays as it was".
-    QVERIFY2(!saved.error.contains(QStringLiteral("van giu nhu truoc")), qPrintable(saved.error));
+    QVERIFY2(!saved.error().contains(QStringLiteral("van giu nhu truoc")), qPrintable(saved.error()));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("gone"))));
 
-    const FileResult deleted = ProjectFile::deleteEntry(project, 0);
+    const Result<> deleted = ProjectFile::deleteEntry(project, 0);
     QVERIFY(!deleted.ok());
-    QVERIFY(deleted.error.startsWith(QStringLiteral("Khong ghi duoc file kich ban!\n")));
+    QVERIFY(deleted.error().startsWith(QStringLiteral("Khong ghi duoc file kich ban!\n")));
     QCOMPARE(project.entries(), (QStringList{"10", "01"}));
 
-    const FileResult made = ProjectFile::createEmptyPair(nowhere, ProjectFile::scriptPathFor(nowhere));
+    const Result<> made = ProjectFile::createEmptyPair(nowhere, ProjectFile::scriptPathFor(nowhere));
     QVERIFY(!made.ok());
-    QVERIFY2(made.error.contains(QStringLiteral("khong ton tai")), qPrintable(made.error));
+    QVERIFY2(made.error().contains(QStringLiteral("khong ton tai")), qPrintable(made.error()));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("gone"))));
 
-    const ReadResult read = ProjectFile::read(nowhere);
-    QVERIFY(!read.contents);
-    QVERIFY(read.error.contains(QDir::toNativeSeparators(nowhere)));
-    const ReadResult script = ProjectFile::read(path(QStringLiteral("plan.crp")));
-    QVERIFY(!script.contents);
-    QVERIFY(script.error.contains(QStringLiteral("la file kich ban")));
+    const Result<ProjectContents> read = ProjectFile::read(nowhere);
+    QVERIFY(!read.ok());
+    QVERIFY(read.error().contains(QDir::toNativeSeparators(nowhere)));
+    const Result<ProjectContents> script = ProjectFile::read(path(QStringLiteral("plan.crp")));
+    QVERIFY(!script.ok());
+    QVERIFY(script.error().contains(QStringLiteral("la file kich ban")));
 }
 
-void TestProject::litColourColumn_data() {
+void TestProjectLayer::litColourColumn_data() {
     QTest::addColumn<workbook::CellValue>("column8");
     QTest::addColumn<int>("remembered");
     // Column 4 holds the grey of a cell that is off.
@@ -313,7 +311,7 @@ void TestProject::litColourColumn_data() {
     QTest::newRow("negative") << workbook::CellValue(std::int32_t(-1)) << kOffColour;
 }
 
-void TestProject::litColourColumn() {
+void TestProjectLayer::litColourColumn() {
     QFETCH(workbook::CellValue, column8);
     QFETCH(int, remembered);
     const QString led = path(QStringLiteral("eight.led"));
@@ -326,13 +324,13 @@ void TestProject::litColourColumn() {
                                 {2, 6, workbook::CellValue(1215.0f)},
                                 {2, 7, workbook::CellValue(0.0f)},
                                 {2, 8, column8}}));
-    const ReadResult read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->cells[0].cell.colour, kOffColour);
-    QCOMPARE(read.contents->cells[0].rememberedColour, remembered);
+    const Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->cells[0].cell.colour, kOffColour);
+    QCOMPARE(read->cells[0].rememberedColour, remembered);
 }
 
-void TestProject::valuesACellTakes_data() {
+void TestProjectLayer::valuesACellTakes_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<workbook::CellValue>("value");
     QTest::addColumn<QString>("refusal"); // what the message says after the row and column; "" when taken
@@ -362,7 +360,7 @@ void TestProject::valuesACellTakes_data() {
 }
 
 // A stored value is taken as the cell takes it, or refused naming its row, column and the values it may have.
-void TestProject::valuesACellTakes() {
+void TestProjectLayer::valuesACellTakes() {
     QFETCH(int, column);
     QFETCH(workbook::CellValue, value);
     QFETCH(QString, refusal);
@@ -377,26 +375,26 @@ void TestProject::valuesACellTakes() {
     }
     cells << std::tuple{3, column, value};
     QVERIFY(writeWorkbook(led, cells));
-    const ReadResult read = ProjectFile::read(led);
+    const Result<ProjectContents> read = ProjectFile::read(led);
     if (refusal.isEmpty()) {
-        QVERIFY2(read.contents, qPrintable(read.error));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
         if (column == 4) {
-            QCOMPARE(read.contents->cells[1].cell.colour, value.toLong());
+            QCOMPARE(read->cells[1].cell.colour, value.toInt32());
         }
         return;
     }
-    QVERIFY(!read.contents);
+    QVERIFY(!read.ok());
     const QString names = QStringLiteral("row 3, column %1 (%2) ")
                               .arg(column)
                               .arg(QStringList{"", "", "Height", "Width", "ForeColor", "FontSize"}.at(column));
-    QVERIFY2(read.error.contains(names + refusal), qPrintable(read.error));
+    QVERIFY2(read.error().contains(names + refusal), qPrintable(read.error()));
 }
 
 // A script workbook that also holds notes: beside an entry past an empty cell, below the script past an
 // empty first cell, and on another sheet. Save and Delete clear only the old script that is not written
 // again, and Open reads exactly the entries. A note that an entry grows to touch would be read as script, so
 // it goes.
-void TestProject::scriptNotesSurviveSaveAndDelete() {
+void TestProjectLayer::scriptNotesSurviveSaveAndDelete() {
     QVERIFY2(!python::interpreter().isEmpty(), "no Python interpreter with openpyxl");
     const QString led = path(QStringLiteral("kept.led"));
     const QString crp = ProjectFile::scriptPathFor(led);
@@ -447,10 +445,10 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
                             {QStringLiteral("B4"), QStringLiteral("note below")},
                             {QStringLiteral("A5"), QStringLiteral("plan below")}};
     QCOMPARE(sheets(), expected({"101", "0110", "11"}, notes));
-    ReadResult read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"101", "0110", "11"}));
-    project.open(led, crp, *read.contents);
+    Result<ProjectContents> read = ProjectFile::read(led);
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"101", "0110", "11"}));
+    project.open(led, crp, *read);
 
     // Save with the second entry shorter, then Delete the first: the tails and the last row go, notes stay.
     project.setEntries({"101", "01", "11"});
@@ -459,8 +457,8 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
     QVERIFY(ProjectFile::deleteEntry(project, 0).ok());
     QCOMPARE(sheets(), expected({"01", "11"}, notes));
     read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"01", "11"}));
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"01", "11"}));
 
     // Entries that grow up to the notes beside them and below the script: those go, the formula stays.
     project.setEntries({"1011", "11", "0", "1"});
@@ -468,14 +466,14 @@ print(json.dumps({ws.title: {c.coordinate: c.value for row in ws.iter_rows() for
     const QJsonObject left{{QStringLiteral("G1"), QStringLiteral("=LEN(E1)")}};
     QCOMPARE(sheets(), expected({"1011", "11", "0", "1"}, left));
     read = ProjectFile::read(led);
-    QVERIFY2(read.contents, qPrintable(read.error));
-    QCOMPARE(read.contents->entries, (QStringList{"1011", "11", "0", "1"}));
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read->entries, (QStringList{"1011", "11", "0", "1"}));
 }
 
 // --- The model ----------------------------------------------------------------------------------------------
 
 // Ten to a row at element 0's pitch; the element after the last is placed, not shown; 16-bit row tops.
-void TestProject::wizardLayout() {
+void TestProjectLayer::wizardLayout() {
     Project project;
     QSignalSpy opened(&project, &Project::opened);
     project.create(QStringLiteral("/x/a.led"), QStringLiteral("/x/a.crp"),
@@ -498,7 +496,7 @@ void TestProject::wizardLayout() {
 }
 
 // The tick loops through the entries; the slider puts the knob one step before the user's position.
-void TestProject::tickAndSliderRule() {
+void TestProjectLayer::tickAndSliderRule() {
     Project project;
     Player player(project);
     project.open(QStringLiteral("/x/p.led"), QStringLiteral("/x/p.crp"),
@@ -536,7 +534,7 @@ void TestProject::tickAndSliderRule() {
     QVERIFY(!player.isPlaying());
 }
 
-void TestProject::formatClipboard() {
+void TestProjectLayer::formatClipboard() {
     Project project;
     CellSelection selection(project);
     FormatClipboard clipboard;
@@ -562,7 +560,7 @@ void TestProject::formatClipboard() {
 
 // Selecting puts the cell's sizes on the spin bars: a size whose whole number a bar had to move to becomes that
 // number, and that is no edit. A spin is one; after Close Project the bars stand at their lowest again.
-void TestProject::selectingPutsSizesOnTheBars() {
+void TestProjectLayer::selectingPutsSizesOnTheBars() {
     Project project;
     CellSelection selection(project);
     ProjectContents contents = contentsOf({255, 255});
@@ -591,7 +589,7 @@ void TestProject::selectingPutsSizesOnTheBars() {
 
 // A move tells where its cell went once the cell stops following the pointer (the move ends, or another cell
 // becomes the moving one), not at every pointer step; a move that ends where it began tells nothing.
-void TestProject::finishedMoves() {
+void TestProjectLayer::finishedMoves() {
     Project project;
     CellSelection selection(project);
     project.open(QStringLiteral("/x/m.led"), QStringLiteral("/x/m.crp"), contentsOf({255, 255, 255}));
@@ -639,7 +637,7 @@ void TestProject::finishedMoves() {
 }
 
 // Changes mark the project modified; opening, making and saving it clear the mark.
-void TestProject::modifiedFlag() {
+void TestProjectLayer::modifiedFlag() {
     Project project;
     QSignalSpy spy(&project, &Project::modifiedChanged);
     project.open(QStringLiteral("/x/m.led"), QStringLiteral("/x/m.crp"), contentsOf({255}));
@@ -653,5 +651,5 @@ void TestProject::modifiedFlag() {
     QVERIFY(!project.isModified());
 }
 
-QTEST_GUILESS_MAIN(TestProject)
-#include "tst_project.moc"
+QTEST_GUILESS_MAIN(TestProjectLayer)
+#include "tst_projectlayer.moc"
