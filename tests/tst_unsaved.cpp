@@ -226,13 +226,19 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
         goneOn = !p.project().isOpen();
     } else if (way == QLatin1String("New")) {
-        // Tied to the window: when no wizard comes (Cancel) the call goes with the window, never into a later test.
-        QTimer::singleShot(0, &w, [&] {
+        // Looked for until the wizard is up: a Save first handles events of its own while it writes, so the
+        // wizard can come long after the first turn of an event loop. The timer goes with this test, so with no
+        // wizard (Cancel) nothing is left to fire into a later one.
+        QTimer lookForWizard;
+        lookForWizard.setInterval(10);
+        QObject::connect(&lookForWizard, &QTimer::timeout, &w, [&] {
             if (NewProjectWizard* wizard = w.wizard(); wizard && wizard->isVisible()) {
                 wizardShown = true;
+                lookForWizard.stop();
                 wizard->hide();
             }
         });
+        lookForWizard.start();
         QVERIFY(triggerAction(&w, QStringLiteral("mnunew")));
         goneOn = wizardShown;
     } else {
