@@ -75,9 +75,14 @@ void TestRecovery::initTestCase() {
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
         QSKIP("Xvfb and xdotool are needed (scripts/install-deps.sh installs them)");
     }
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                                         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // -noreset: otherwise the server starts over, its keymap compiled anew, each time its last client leaves
+    // (after every xdotool call and every killed run), and the next client connects into that start-over. Its
+    // warnings are not read here: a pipe left full would stop the server.
+    xvfb_.setStandardErrorFile(QProcess::nullDevice());
+    xvfb_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb_.waitForStarted());
     // The server picks a free display itself and writes its number, so parallel runs never share one.
     QString display;
@@ -91,6 +96,7 @@ void TestRecovery::initTestCase() {
 }
 
 void TestRecovery::init() {
+    QVERIFY2(xvfb_.state() == QProcess::Running, "the virtual X screen has ended");
     home_ = std::make_unique<QTemporaryDir>();
     QVERIFY(home_->isValid());
     env_ = QProcessEnvironment::systemEnvironment();
