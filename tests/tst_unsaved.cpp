@@ -216,6 +216,10 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
         goneOn = ended == QList<int>{0};
     } else if (way == QLatin1String("Ctrl+Q")) {
+        // A shortcut reaches only the active window. The Save above shows its progress window when it is slow,
+        // and here (no window manager) nothing makes the main window active again once that one is gone.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
         goneOn = ended == QList<int>{0};
     } else if (way == QLatin1String("close window")) {
