@@ -231,7 +231,10 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
-    QVERIFY(!waitForWindow(title).isEmpty());
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    // A slow Save shows its progress window, and with no window manager here nothing gives the focus back.
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
     QVERIFY(app_.waitForFinished(kPatienceMs));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
@@ -336,7 +339,10 @@ void TestRecovery::readOnlyFolderIsOfferedAllTheSame() {
     QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
-    QVERIFY(!waitForWindow(title).isEmpty());
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    // A slow Save shows its progress window, and with no window manager here nothing gives the focus back.
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
     QVERIFY(app_.waitForFinished(kPatienceMs));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
