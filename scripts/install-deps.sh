@@ -14,7 +14,7 @@ packages=(
     python3 python3-openpyxl python3-pil
     libreoffice-calc-nogui
     fonts-dejavu-core fonts-roboto-unhinted
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool imagemagick openbox
     ola libola-dev tshark iproute2
     "$@"
 )

@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "msgboxrecorder.h"
 #include "openpyxl.h"
+#include "output/frameclock.h"
 #include "output/framesource.h"
 #include "output/lightingpackets.h"
 #include "output/lightingstream.h"
@@ -31,8 +32,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
 #include <cmath>
 #include <sched.h>
 #include <unistd.h>
@@ -177,6 +180,7 @@ private slots:
     void commandLineRefusals_data();
     void commandLineRefusals();
     void capturedPacketsFollowTheScript();
+    void frameClockIsNeverEarlyAndSkipsAStall();
     void olaReceivesSacnAndArtNet();
     void windowStreamsWhatTheSurfaceShows();
     void sendErrorIsShownOnceAndLightingGoesOn();
@@ -424,6 +428,40 @@ void TestLighting::capturedPacketsFollowTheScript() {
     }
 }
 
+void TestLighting::frameClockIsNeverEarlyAndSkipsAStall() {
+    FrameClock clock(20);
+    QList<qint64> coming;
+    QList<qint64> due;
+    QList<qint64> early;
+    connect(&clock, &FrameClock::frameComing, &clock, [&](qint64 k) { coming << k; });
+    connect(&clock, &FrameClock::frameDue, &clock, [&](qint64 k) {
+        if (clock.elapsedNs() < clock.dueNs(k)) {
+            early << k;
+        }
+        due << k;
+        if (k == 3) {
+            // The thread is kept busy past frame 4's interval: frame 4 is skipped, not sent late with 5.
+            QThread::msleep(50);
+        }
+        if (due.size() == 8) {
+            clock.stop();
+            QTestEventLoop::instance().exitLoop();
+        }
+    });
+    clock.start();
+    // A plain event loop: qWait's pauses between rounds of events would make every timer late.
+    QTestEventLoop::instance().enterLoop(5);
+    QVERIFY(!clock.isRunning());
+    QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("frames sent early: %1").arg(early.size())));
+    QCOMPARE(coming, due);
+    QCOMPARE(due.mid(0, 4), (QList<qint64>{0, 1, 2, 3}));
+    QVERIFY2(due[4] >= 5, qPrintable(QString::number(due[4])));
+    QVERIFY(std::is_sorted(due.begin(), due.end()) && std::adjacent_find(due.begin(), due.end()) == due.end());
+    // Real-time scheduling while it ran (the test runs as root), and the thread's own scheduling back after.
+    QVERIFY(clock.isRealTime());
+    QCOMPARE(::sched_getscheduler(0), SCHED_OTHER);
+}
+
 void TestLighting::olaReceivesSacnAndArtNet() {
     useSettings(QStringLiteral("RGB"), 100);
     // Before the daemon runs, the OLA output says so.
@@ -448,18 +486,21 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     const QString config = dir_.filePath(QStringLiteral("ola"));
     QVERIFY(QDir().mkpath(config));
     for (const char* plugin :
-         {"dummy", "espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol", "osc",
-          "pathport", "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"}) {
+         {"espnet", "ftdidmx", "gpio", "karate", "kinet", "milinst", "opendmx", "openpixelcontrol", "osc", "pathport",
+          "renard", "sandnet", "shownet", "spi", "stageprofi", "uartdmx", "usbdmx", "usbserial"}) {
         QVERIFY(writeBytes(QStringLiteral("%1/ola-%2.conf").arg(config, QLatin1String(plugin)), "enabled = false\n"));
     }
     QVERIFY(writeBytes(config + QStringLiteral("/ola-e131.conf"), "enabled = true\nip = 10.203.0.1\n"));
     QVERIFY(writeBytes(config + QStringLiteral("/ola-artnet.conf"), "enabled = true\nip = 10.203.0.1\n"));
+    // The dummy device's output port gives the OLA output a universe to send to: olad keeps the frames of a
+    // universe only while a port is patched to it.
+    QVERIFY(writeBytes(config + QStringLiteral("/ola-dummy.conf"), "enabled = true\n"));
     QVERIFY(run(QStringLiteral("chown"), {QStringLiteral("-R"), kOlaUser, dir_.path()}).exitCode == 0);
     olad_.setProcessChannelMode(QProcess::MergedChannels);
     olad_.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=") + kOlaUser, QStringLiteral("--regid=") + kOlaUser,
                  QStringLiteral("--clear-groups"), QStringLiteral("olad"), QStringLiteral("-c"), config,
-                 QStringLiteral("--no-register-with-dns-sd")});
+                 QStringLiteral("--no-register-with-dns-sd"), QStringLiteral("-l"), QStringLiteral("3")});
     QVERIFY(olad_.waitForStarted());
     QString devices;
     QVERIFY2(waitFor(
@@ -467,7 +508,7 @@ void TestLighting::olaReceivesSacnAndArtNet() {
                      const Ran r = run(QStringLiteral("ola_dev_info"), {});
                      devices = QString::fromUtf8(r.out);
                      return r.exitCode == 0 && devices.contains(QLatin1String("E1.31")) &&
-                            devices.contains(QLatin1String("ArtNet"));
+                            devices.contains(QLatin1String("ArtNet")) && devices.contains(QLatin1String("Dummy"));
                  },
                  20000),
              qPrintable(QStringLiteral("olad did not come up: ") + QString::fromUtf8(olad_.readAll())));
@@ -478,6 +519,7 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     // The receivers: E1.31 universe 5 and Art-Net port-address 1, each an input port patched to a universe.
     QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("E1.31"), "-p", "0", "-i", "-u", "5"}).exitCode == 0);
     QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("ArtNet"), "-p", "1", "-i", "-u", "1"}).exitCode == 0);
+    QVERIFY(run(QStringLiteral("ola_patch"), {"-d", deviceOf("Dummy"), "-p", "0", "-u", "12"}).exitCode == 0);
 
     LightingStream sacn(*OutputSettings::fromUrl(QStringLiteral("e131:///5"), nullptr), QByteArray(16, '\x42'), frame);
     LightingStream artnet(*OutputSettings::fromUrl(QStringLiteral("artnet://10.203.0.1/1"), nullptr), {}, frame);
@@ -490,8 +532,36 @@ void TestLighting::olaReceivesSacnAndArtNet() {
     lit.channels[0] = 200;
     frame->set(lit);
     QVERIFY(waitFor([&] { return olaValues(5).startsWith(char(200)) && olaValues(1).startsWith(char(200)); }));
+    // The terminating packets: olad lets go of the source at once (its log says so; the universe keeps the last
+    // values it merged, as olad keeps them for every input that goes quiet).
     sacn.stop();
     artnet.stop();
+    QByteArray log;
+    QVERIFY2(waitFor([&] {
+                 log += olad_.readAll();
+                 return log.contains("42424242-4242-4242-4242-424242424242 sent a termination for universe 5");
+             }),
+             log.right(2000).constData());
+
+    // Through OLA's own client: universes 11 and 12 of a frame of two, read back from universe 12, the one the
+    // dummy port is patched to.
+    PixelFrame two;
+    two.channels.assign(171 * 3, 0);
+    two.channels[510] = 7;
+    two.channels[511] = 8;
+    two.channels[512] = 9;
+    frame->set(two);
+    LightingStream ola(*OutputSettings::fromUrl(QStringLiteral("ola://11"), nullptr), {}, frame);
+    QSignalSpy problems(&ola, &LightingStream::problem);
+    ola.start();
+    const QByteArray second = QByteArray("\x07\x08\x09") + QByteArray(509, '\0');
+    QVERIFY2(waitFor([&] { return olaValues(12) == second; }), olaValues(12).toHex().constData());
+    two.channels[512] = 99;
+    frame->set(two);
+    QVERIFY2(waitFor([&] { return olaValues(12).mid(0, 3) == QByteArray("\x07\x08\x63"); }),
+             olaValues(12).toHex().constData());
+    QVERIFY(problems.isEmpty());
+    ola.stop();
 }
 
 // --- The window ---------------------------------------------------------------------------------------------
@@ -550,6 +620,23 @@ void TestLighting::windowStreamsWhatTheSurfaceShows() {
     }
     QCOMPARE(terminated, 3);
     QVERIFY(findAction(&p.window, QStringLiteral("mnustartlighting"))->isEnabled());
+
+    // Started again, the frames go on coming until the next Stop Lighting, which ends them as the first did.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnustartlighting")));
+        QTest::qWait(650);
+        QVERIFY(triggerAction(&p.window, QStringLiteral("mnustoplighting")));
+        QTest::qWait(300);
+        int frames = 0;
+        terminated = 0;
+        while (receiver.hasPendingDatagrams()) {
+            const QByteArray d = receiver.receiveDatagram().data();
+            frames += d.size() == 638 && quint8(d[112]) == 0 ? 1 : 0;
+            terminated += d.size() == 638 && (quint8(d[112]) & 0x40) ? 1 : 0;
+        }
+        QVERIFY2(frames >= 5, qPrintable(QStringLiteral("round %1: %2 frames").arg(round).arg(frames)));
+        QCOMPARE(terminated, 3);
+    }
 }
 
 void TestLighting::sendErrorIsShownOnceAndLightingGoesOn() {

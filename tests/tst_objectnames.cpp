@@ -91,6 +91,7 @@ void TestObjectNames::everyListedNameIsInItsWindow() {
         {QStringLiteral("wizard"), namesInModal(p.window, QStringLiteral("mnunew"))},
         {QStringLiteral("Option"), namesInModal(p.window, QStringLiteral("mnuoption"))},
         {QStringLiteral("Check COM"), namesInModal(p.window, QStringLiteral("mnucheckcom"))},
+        {QStringLiteral("Show on Sign"), namesInModal(p.window, QStringLiteral("mnushowonsign"))},
         {QStringLiteral("Lighting Output"), namesInModal(p.window, QStringLiteral("mnulightingoutput"))},
     };
     for (const auto& [window, names] : rows) {

@@ -599,10 +599,10 @@ void TestProject::finishedMoves() {
         const QList<QVariant> move = finished.takeFirst();
         return QStringLiteral("%1: %2,%3 to %4,%5")
             .arg(move[0].toInt())
-            .arg(move[1].toPointF().x())
-            .arg(move[1].toPointF().y())
-            .arg(move[2].toPointF().x())
-            .arg(move[2].toPointF().y());
+            .arg(move[1].value<Cell>().left)
+            .arg(move[1].value<Cell>().top)
+            .arg(move[2].value<Cell>().left)
+            .arg(move[2].value<Cell>().top);
     };
     selection.select(1);
     selection.setMoving(true);

@@ -79,7 +79,7 @@ class TestRender : public QObject {
     Q_OBJECT
 private slots:
     void coloursHaveRedInTheLowByte();
-    void signLookShowsOffCellsDim();
+    void signLookShowsOffCellsBlack();
     void placementTurnsAndFits_data();
     void placementTurnsAndFits();
     void placementRefusesWhatCannotBeDrawn();
@@ -95,9 +95,9 @@ void TestRender::coloursHaveRedInTheLowByte() {
     QCOMPARE(units::colorValue(units::color(0x00ABCDEF)), 0x00ABCDEF);
 }
 
-// Off cells are dim segments on black, lit ones their colour; nothing of the surface's grey or white remains, and
-// the surface look of the same project keeps its grey.
-void TestRender::signLookShowsOffCellsDim() {
+// Off cells are black as an unlit LED is, lit ones their colour; nothing of the surface's grey or white remains,
+// and the surface look of the same project keeps its grey.
+void TestRender::signLookShowsOffCellsBlack() {
     Project project;
     openCells(project, {kRed, kOffColour});
     const QRect area = FrameRenderer::designArea(project);
@@ -105,21 +105,19 @@ void TestRender::signLookShowsOffCellsDim() {
     const QImage sign = renderer.render(project, FrameStyle::sign(), area);
     QCOMPARE(sign.size(), area.size());
     QVERIFY(countPixels(sign, qRgb(255, 0, 0)) > 100);
-    QVERIFY(countPixels(sign, kSignOffCaption) > 100);
-    QCOMPARE(countPixels(sign, kGrey), 0);
-    QCOMPARE(countPixels(sign, qRgb(255, 255, 255)), 0);
-    // Only black, the two caption colours and the shades between them on black.
+    // Only black and the red caption with its shades on black.
     for (int y = 0; y < sign.height(); ++y) {
         for (int x = 0; x < sign.width(); ++x) {
             const QColor c = sign.pixelColor(x, y);
-            QVERIFY2((c.green() == 0 && c.blue() == 0) ||
-                         (c.red() == c.green() && c.green() == c.blue() && c.red() <= qRed(kSignOffCaption)),
+            QVERIFY2(c.green() == 0 && c.blue() == 0,
                      qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
         }
     }
+    // The off cell's place is black throughout.
+    const QRect off = cellGeometry(project.cell(1)).translated(-area.topLeft());
+    QCOMPARE(countPixels(sign.copy(off), qRgb(0, 0, 0)), off.width() * off.height());
     const QImage surface = renderer.render(project, FrameStyle::surface(QGuiApplication::palette()), area);
     QVERIFY(countPixels(surface, kGrey) > 100);
-    QCOMPARE(countPixels(surface, kSignOffCaption), 0);
 }
 
 void TestRender::placementTurnsAndFits_data() {

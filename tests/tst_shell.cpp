@@ -51,6 +51,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnurefresh", "Refresh", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
          {"mnugriddisplay", "Grid Display", {}, false}},
         {{"mnuedit", "&Edit", {}, true},
+         {"mnuundo", "Undo", QKeySequence(Qt::ALT | Qt::Key_Backspace), false},
+         {"mnuredo", "Redo\tCtrl+Shift+Z, Ctrl+Y", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+         {"mnuundoseparator", "", {}, true},
          {"mnuoff", "Off", QKeySequence(Qt::Key_F1), false},
          {"mnucopyformat", "Copy Format", QKeySequence(Qt::Key_F2), false},
          {"mnug3", "", {}, true},
@@ -60,6 +63,9 @@ const QList<QList<MenuRow>>& menuTree() {
          {"mnugo", "&Go", QKeySequence(Qt::CTRL | Qt::Key_F5), true},
          {"mnustop", "&Stop", {}, false},
          {"mnupause", "&Pause", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+         {"mnusignseparator", "", {}, true},
+         {"mnushowonsign", "Show on Sig&n...", {}, false},
+         {"mnustopshowing", "Stop Sho&wing", {}, false},
          {"mnulightingseparator", "", {}, true},
          {"mnulightingoutput", "&Lighting Output...", {}, false},
          {"mnustartlighting", "St&art Lighting", {}, false},
@@ -76,9 +82,11 @@ const QList<QList<MenuRow>>& menuTree() {
 }
 
 // The commands that follow the project state; all others keep their state.
-const QStringList projectCommands = {
-    "mnusave", "mnusaveas",     "mnucloseproject", "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
-    "mnuoff",  "mnucopyformat", "mnuaddscrip",     "mnudeletescrip",   "mnulightingoutput",  "mnustartlighting"};
+const QStringList projectCommands = {"mnusave",          "mnusaveas",          "mnucloseproject",
+                                     "mnuexportpicture", "mnuexportanimation", "mnugriddisplay",
+                                     "mnuoff",           "mnucopyformat",      "mnuaddscrip",
+                                     "mnudeletescrip",   "mnushowonsign",      "mnulightingoutput",
+                                     "mnustartlighting"};
 const QStringList projectButtons = {"Toolbar1_Save", "Toolbar1_Download"};
 
 void openSmallProject(MainWindow& window, int cells = 3) {
@@ -400,6 +408,9 @@ void TestShell::shortcutsWinOverTextBoxes() {
         const char* target;
     };
     const Case cases[] = {{Qt::CTRL | Qt::Key_Z, "mnurefresh"},
+                          {Qt::ALT | Qt::Key_Backspace, "mnuundo"},
+                          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "mnuredo"},
+                          {Qt::CTRL | Qt::Key_Y, "mnuredo"},
                           {QKeyCombination(Qt::Key_F1), "mnuoff"},
                           {QKeyCombination(Qt::Key_F2), "mnucopyformat"},
                           {Qt::CTRL | Qt::Key_P, "mnupause"}};

@@ -12,6 +12,7 @@
 #include "ui/msgbox.h"
 #include "ui/newprojectwizard.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/showonsigndialog.h"
 #include "ui/splashscreen.h"
 #include "uitest.h"
 
@@ -487,6 +488,10 @@ void TestTranslations::nothingIsCutOff() {
     {
         LightingDialog lighting(p.project(), OutputSettings{}, &p.window);
         walk(&lighting);
+    }
+    {
+        ShowOnSignDialog sign(SignPlacement{}, &p.window);
+        walk(&sign);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

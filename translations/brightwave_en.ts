@@ -63,6 +63,57 @@
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Caption</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation>Switch Off</translation>
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation>Switch On</translation>
+    </message>
+    <message>
+        <source>Paste Format</source>
+        <translation>Paste Format</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Delete Entry</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -499,6 +550,34 @@ Cancel: do not save.</translation>
         <source>Export Ani&amp;mation...</source>
         <translation>Export Ani&amp;mation...</translation>
     </message>
+    <message>
+        <source>Show on Sig&amp;n...</source>
+        <translation>Show on Sig&amp;n...</translation>
+    </message>
+    <message>
+        <source>Stop Sho&amp;wing</source>
+        <translation>Stop Sho&amp;wing</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</source>
+        <translation>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</translation>
+    </message>
 </context>
 <context>
     <name>NewProjectWizard</name>
@@ -638,6 +717,13 @@ Cancel: do not save.</translation>
     <message>
         <source>the PNG encoder failed.</source>
         <translation>the PNG encoder failed.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Brightwave sign</source>
+        <translation>Brightwave sign</translation>
     </message>
 </context>
 <context>
@@ -791,6 +877,61 @@ Use Save to save it again.</translation>
     </message>
 </context>
 <context>
+    <name>ShowOnSignDialog</name>
+    <message>
+        <source>Show on Sign</source>
+        <translation>Show on Sign</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Keep the proportions, centred</source>
+        <translation>Keep the proportions, centred</translation>
+    </message>
+    <message>
+        <source>Stretch to fill</source>
+        <translation>Stretch to fill</translation>
+    </message>
+    <message>
+        <source>&amp;Screen:</source>
+        <translation>&amp;Screen:</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation>&amp;Rotation:</translation>
+    </message>
+    <message>
+        <source>&amp;Fit:</source>
+        <translation>&amp;Fit:</translation>
+    </message>
+    <message>
+        <source>X and Y are the sign&apos;s top-left corner, in physical pixels of the screen, as its sending card is set.</source>
+        <translation>X and Y are the sign&apos;s top-left corner, in physical pixels of the screen, as its sending card is set.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+</context>
+<context>
     <name>SignExport</name>
     <message>
         <source>the design is %1 x %2 pixels; a picture is at most %3 pixels each way.</source>
@@ -803,6 +944,29 @@ Use Save to save it again.</translation>
     <message>
         <source>The animation &quot;%1&quot; could not be written: %2</source>
         <translation>The animation &quot;%1&quot; could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlacement</name>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 session, or in this one with X11 (XWayland) available.</source>
+        <translation>the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 session, or in this one with X11 (XWayland) available.</translation>
+    </message>
+    <message>
+        <source>there is no screen %1 (screens: 0 to %2).</source>
+        <translation>there is no screen %1 (screens: 0 to %2).</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is empty (%1 × %2).</source>
+        <translation>the sign&apos;s rectangle is empty (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.</source>
+        <translation>the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1200,46 @@ Use Save to save it again.</translation>
     <message>
         <source>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</source>
         <translation>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</translation>
+    </message>
+    <message>
+        <source>Shows the project on a sign without the main window: a frameless window on the rectangle X,Y,WxH (physical pixels of the screen, as the sign&apos;s sending card is set) plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C.</source>
+        <translation>Shows the project on a sign without the main window: a frameless window on the rectangle X,Y,WxH (physical pixels of the screen, as the sign&apos;s sending card is set) plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: the screen, from 0 (0 unless given).</source>
+        <translation>With --show-on-screen: the screen, from 0 (0 unless given).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: turns the picture clockwise by 0, 90, 180 or 270 degrees (0 unless given).</source>
+        <translation>With --show-on-screen: turns the picture clockwise by 0, 90, 180 or 270 degrees (0 unless given).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: stretches the design to fill the rectangle instead of keeping its proportions, centred.</source>
+        <translation>With --show-on-screen: stretches the design to fill the rectangle instead of keeping its proportions, centred.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the sign on (DISPLAY is not set).</source>
+        <translation>there is no display to show the sign on (DISPLAY is not set).</translation>
+    </message>
+    <message>
+        <source>--show-on-screen does not go with --%1.</source>
+        <translation>--show-on-screen does not go with --%1.</translation>
+    </message>
+    <message>
+        <source>name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led</source>
+        <translation>name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not &quot;%1&quot;.</source>
+        <translation>the sign&apos;s rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the screen is a number from 0, not &quot;%1&quot;.</source>
+        <translation>the screen is a number from 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

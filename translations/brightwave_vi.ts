@@ -63,6 +63,57 @@
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Caption</source>
+        <translation>Chữ</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Chiều cao</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Chiều rộng</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Kích thước chữ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Màu</translation>
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation>Tắt ô</translation>
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation>Bật ô</translation>
+    </message>
+    <message>
+        <source>Paste Format</source>
+        <translation>Dán định dạng</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Di chuyển</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Thêm dòng kịch bản</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Xóa dòng kịch bản</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Gán điểm ảnh</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>An export cannot be written to &quot;%1&quot;: that is the project file itself. Choose another name.</source>
@@ -499,6 +550,34 @@ Hủy: không lưu.</translation>
         <source>Export Ani&amp;mation...</source>
         <translation>Xuất ảnh độn&amp;g...</translation>
     </message>
+    <message>
+        <source>Show on Sig&amp;n...</source>
+        <translation>&amp;Hiển thị lên biển...</translation>
+    </message>
+    <message>
+        <source>Stop Sho&amp;wing</source>
+        <translation>Ngừng hiển thị t&amp;rên biển</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Hoàn tác %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Làm lại %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program or window since this project was opened or last saved. %2 writes this project&apos;s script over that change. Go on anyway?</source>
+        <translation>File &quot;%1&quot; đã bị một chương trình hoặc cửa sổ khác thay đổi từ khi dự án này được mở hoặc lưu lần cuối. %2 sẽ ghi kịch bản của dự án này đè lên thay đổi đó. Vẫn tiếp tục?</translation>
+    </message>
 </context>
 <context>
     <name>NewProjectWizard</name>
@@ -638,6 +717,13 @@ Hủy: không lưu.</translation>
     <message>
         <source>the PNG encoder failed.</source>
         <translation>bộ mã hóa PNG bị lỗi.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Brightwave sign</source>
+        <translation>Biển Brightwave</translation>
     </message>
 </context>
 <context>
@@ -791,6 +877,61 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     </message>
 </context>
 <context>
+    <name>ShowOnSignDialog</name>
+    <message>
+        <source>Show on Sign</source>
+        <translation>Hiển thị lên biển</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Keep the proportions, centred</source>
+        <translation>Giữ tỉ lệ, canh giữa</translation>
+    </message>
+    <message>
+        <source>Stretch to fill</source>
+        <translation>Kéo giãn cho đầy</translation>
+    </message>
+    <message>
+        <source>&amp;Screen:</source>
+        <translation>&amp;Màn hình:</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Rộng:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Cao:</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation>&amp;Xoay:</translation>
+    </message>
+    <message>
+        <source>&amp;Fit:</source>
+        <translation>&amp;Vừa khung:</translation>
+    </message>
+    <message>
+        <source>X and Y are the sign&apos;s top-left corner, in physical pixels of the screen, as its sending card is set.</source>
+        <translation>X và Y là góc trên bên trái của biển, tính bằng điểm ảnh thật của màn hình, như đã đặt trên card phát của biển.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Hiển thị</translation>
+    </message>
+</context>
+<context>
     <name>SignExport</name>
     <message>
         <source>the design is %1 x %2 pixels; a picture is at most %3 pixels each way.</source>
@@ -803,6 +944,29 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     <message>
         <source>The animation &quot;%1&quot; could not be written: %2</source>
         <translation>Không ghi được ảnh động &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlacement</name>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>the window cannot be placed: a Wayland session places windows itself. Start Brightwave in an X11 session, or in this one with X11 (XWayland) available.</source>
+        <translation>không thể đặt cửa sổ: phiên Wayland tự đặt các cửa sổ. Hãy chạy Brightwave trong một phiên X11, hoặc trong phiên này khi có X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>there is no screen %1 (screens: 0 to %2).</source>
+        <translation>không có màn hình %1 (các màn hình: 0 đến %2).</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is empty (%1 × %2).</source>
+        <translation>hình chữ nhật của biển rỗng (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>the rectangle %1,%2 %3 × %4 is not on screen %5, which is %6 × %7.</source>
+        <translation>hình chữ nhật %1,%2 %3 × %4 không nằm trên màn hình %5, màn hình này là %6 × %7.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1200,46 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     <message>
         <source>%1 needs the name of the file to write, as in: brightwave %1 sign.%2 shop.led</source>
         <translation>%1 cần tên file để ghi, ví dụ: brightwave %1 sign.%2 shop.led</translation>
+    </message>
+    <message>
+        <source>Shows the project on a sign without the main window: a frameless window on the rectangle X,Y,WxH (physical pixels of the screen, as the sign&apos;s sending card is set) plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C.</source>
+        <translation>Hiển thị dự án lên biển mà không mở cửa sổ chính: một cửa sổ không viền trên hình chữ nhật X,Y,WxH (điểm ảnh thật của màn hình, như đã đặt trên card phát của biển) chạy kịch bản, mỗi khung 100 ms, cho đến khi nhấn Esc, SIGTERM hoặc Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: the screen, from 0 (0 unless given).</source>
+        <translation>Với --show-on-screen: màn hình, đếm từ 0 (mặc định 0).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: turns the picture clockwise by 0, 90, 180 or 270 degrees (0 unless given).</source>
+        <translation>Với --show-on-screen: xoay hình theo chiều kim đồng hồ 0, 90, 180 hoặc 270 độ (mặc định 0).</translation>
+    </message>
+    <message>
+        <source>With --show-on-screen: stretches the design to fill the rectangle instead of keeping its proportions, centred.</source>
+        <translation>Với --show-on-screen: kéo giãn thiết kế cho đầy hình chữ nhật thay vì giữ tỉ lệ và canh giữa.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the sign on (DISPLAY is not set).</source>
+        <translation>không có màn hình để hiển thị biển (chưa đặt DISPLAY).</translation>
+    </message>
+    <message>
+        <source>--show-on-screen does not go with --%1.</source>
+        <translation>--show-on-screen không dùng chung với --%1.</translation>
+    </message>
+    <message>
+        <source>name the one project file to show, as in: brightwave --show-on-screen 0,0,192x64 shop.led</source>
+        <translation>hãy nêu một file dự án để hiển thị, ví dụ: brightwave --show-on-screen 0,0,192x64 shop.led</translation>
+    </message>
+    <message>
+        <source>the sign&apos;s rectangle is X,Y,WxH in physical pixels, as in 0,0,192x64, not &quot;%1&quot;.</source>
+        <translation>hình chữ nhật của biển có dạng X,Y,WxH tính bằng điểm ảnh thật, ví dụ 0,0,192x64, không phải &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the screen is a number from 0, not &quot;%1&quot;.</source>
+        <translation>màn hình là một số từ 0, không phải &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>góc xoay là 0, 90, 180 hoặc 270, không phải &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

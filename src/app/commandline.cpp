@@ -17,6 +17,22 @@ CommandLine::CommandLine()
       scale(QStringLiteral("scale"),
             QCoreApplication::translate("main", "The picture's scale for --export-picture: 1 or 2 (1 unless given)."),
             QStringLiteral("n"), QStringLiteral("1")),
+      showOnScreen(QStringLiteral("show-on-screen"),
+                   QCoreApplication::translate(
+                       "main", "Shows the project on a sign without the main window: a frameless window on the "
+                               "rectangle X,Y,WxH (physical pixels of the screen, as the sign's sending card is set) "
+                               "plays the script, a frame every 100 ms, until Esc, SIGTERM or Ctrl+C."),
+                   QStringLiteral("X,Y,WxH")),
+      screen(QStringLiteral("screen"),
+             QCoreApplication::translate("main", "With --show-on-screen: the screen, from 0 (0 unless given)."),
+             QStringLiteral("n")),
+      rotate(QStringLiteral("rotate"),
+             QCoreApplication::translate("main", "With --show-on-screen: turns the picture clockwise by 0, 90, 180 "
+                                                 "or 270 degrees (0 unless given)."),
+             QStringLiteral("degrees"), QStringLiteral("0")),
+      stretch(QStringLiteral("stretch"),
+              QCoreApplication::translate("main", "With --show-on-screen: stretches the design to fill the "
+                                                  "rectangle instead of keeping its proportions, centred.")),
       stream(QStringLiteral("stream"),
              QCoreApplication::translate("main",
                                          "Plays the project's script in a loop to the sign's lighting controllers, "
@@ -37,7 +53,7 @@ CommandLine::CommandLine()
                                             "with an export option, writes the file and ends without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({picture, animation, scale, stream, frames, language});
+    parser.addOptions({picture, animation, scale, stream, frames, showOnScreen, screen, rotate, stretch, language});
     parser.addPositionalArgument(QStringLiteral("project"),
                                  QCoreApplication::translate("main", "The project file (.led) to open or export."),
                                  QStringLiteral("[project]"));

@@ -23,6 +23,10 @@ public:
     const QCommandLineOption picture;
     const QCommandLineOption animation;
     const QCommandLineOption scale;
+    const QCommandLineOption showOnScreen;
+    const QCommandLineOption screen;
+    const QCommandLineOption rotate;
+    const QCommandLineOption stretch;
     const QCommandLineOption stream;
     const QCommandLineOption frames;
     const QCommandLineOption language;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/showonscreen.h"
 #include "app/streamcommand.h"
 #include "app/windowsentry.h"
 #include "export/signexport.h"
@@ -126,5 +127,8 @@ int runWithWindows(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (showonscreen::requested(argc, argv)) {
+        return showonscreen::run(argc, argv);
+    }
     return CommandLine::showsNoWindow(argc, argv) ? runWithoutWindow(argc, argv) : runWithWindows(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/quitonfirstpaint.h"
 #include "app/windowsentry.h"
+#include "output/signplacement.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
 
@@ -10,6 +11,8 @@
 #include <cstdio>
 
 extern "C" Q_DECL_EXPORT int brightwaveRunWindows(int argc, char* argv[]) {
+    // The sign's player window must land on its rectangle, which a Wayland session would not allow.
+    signscreens::preferPlaceableWindows();
     QApplication app(argc, argv);
     CommandLine::nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));

@@ -12,8 +12,14 @@ class FrameTransport {
 public:
     virtual ~FrameTransport() = default;
 
-    // "" when the frame went out, else why not (the next frame tries again).
-    virtual QString send(const PixelFrame& frame) = 0;
+    // Encodes a frame ahead of its due time, so that it goes out at once when it is due.
+    virtual void prepare(const PixelFrame& frame) = 0;
+    // Puts the prepared frame on the output: "" when it went out, else why not (the next frame tries again).
+    virtual QString flush() = 0;
+    QString send(const PixelFrame& frame) {
+        prepare(frame);
+        return flush();
+    }
     // The stream ends: sACN tells its receivers so with the last frame, the others send nothing.
     virtual void finish(const PixelFrame& frame) { static_cast<void>(frame); }
 

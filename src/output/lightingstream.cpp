@@ -6,6 +6,7 @@
 LightingStream::LightingStream(const OutputSettings& settings, const QByteArray& cid,
                                std::shared_ptr<FrameSource> source, QObject* parent)
     : QObject(parent), settings_(settings), cid_(cid), source_(std::move(source)), clock_(kIntervalMs, this) {
+    connect(&clock_, &FrameClock::frameComing, this, &LightingStream::prepareFrame);
     connect(&clock_, &FrameClock::frameDue, this, &LightingStream::sendFrame);
 }
 
@@ -35,9 +36,13 @@ void LightingStream::stop() {
     emit stopped();
 }
 
-void LightingStream::sendFrame(qint64 k) {
+void LightingStream::prepareFrame(qint64 k) {
     last_ = source_->frame(k);
-    const QString why = transport_->send(last_);
+    transport_->prepare(last_);
+}
+
+void LightingStream::sendFrame(qint64 k) {
+    const QString why = transport_->flush();
     ++sent_;
     emit frameSent(k, clock_.elapsedNs());
     if (why != problem_) {

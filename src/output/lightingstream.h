@@ -42,6 +42,8 @@ signals:
     void stopped();
 
 private:
+    // Frame k is built a little ahead of its due time, and sent when due.
+    void prepareFrame(qint64 k);
     void sendFrame(qint64 k);
 
     OutputSettings settings_;

@@ -47,18 +47,24 @@ QString OlaTransport::connectToDaemon() {
     return QString();
 }
 
-QString OlaTransport::send(const PixelFrame& frame) {
+void OlaTransport::prepare(const PixelFrame& frame) {
+    std::array<std::uint8_t, PixelFrame::kUniverseSize> values{};
+    const int room = OutputSettings::lastUniverse(LightingProtocol::Ola) - settings_.universe;
+    const int universes = std::min(frame.universeCount(), room + 1);
+    buffers_.resize(static_cast<std::size_t>(std::max(universes, 0)));
+    for (int u = 0; u < universes; ++u) {
+        frame.copyUniverse(u, values.data());
+        buffers_[static_cast<std::size_t>(u)].Set(values.data(), PixelFrame::kUniverseSize);
+    }
+}
+
+QString OlaTransport::flush() {
     const QString why = connectToDaemon();
     if (!why.isEmpty()) {
         return why;
     }
-    std::array<std::uint8_t, PixelFrame::kUniverseSize> values{};
-    const int room = OutputSettings::lastUniverse(LightingProtocol::Ola) - settings_.universe;
-    const int universes = std::min(frame.universeCount(), room + 1);
-    for (int u = 0; u < universes; ++u) {
-        frame.copyUniverse(u, values.data());
-        const ola::DmxBuffer buffer(values.data(), PixelFrame::kUniverseSize);
-        if (!client_->SendDmx(static_cast<unsigned>(settings_.universe + u), buffer)) {
+    for (std::size_t u = 0; u < buffers_.size(); ++u) {
+        if (!client_->SendDmx(static_cast<unsigned>(settings_.universe) + static_cast<unsigned>(u), buffers_[u])) {
             client_.reset();
             lastAttempt_.start();
             connectError_ = QCoreApplication::translate(

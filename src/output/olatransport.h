@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <memory>
+#include <ola/DmxBuffer.h>
+#include <vector>
 
 namespace ola::client {
 class StreamingClient;
@@ -17,7 +19,8 @@ public:
     explicit OlaTransport(const OutputSettings& settings);
     ~OlaTransport() override;
 
-    QString send(const PixelFrame& frame) override;
+    void prepare(const PixelFrame& frame) override;
+    QString flush() override;
 
 private:
     QString connectToDaemon();
@@ -26,4 +29,6 @@ private:
     std::unique_ptr<ola::client::StreamingClient> client_;
     QElapsedTimer lastAttempt_;
     QString connectError_;
+    // The prepared frame, a buffer a universe.
+    std::vector<ola::DmxBuffer> buffers_;
 };

@@ -72,11 +72,10 @@ QString UdpTransport::write(const QByteArray& datagram, const QHostAddress& to) 
     return QString();
 }
 
-QString UdpTransport::sendE131(const PixelFrame& frame, std::uint8_t options) {
+void UdpTransport::encodeE131(const PixelFrame& frame, std::uint8_t options) {
     const int universes = universesOf(frame);
     sequences_.resize(std::max<std::size_t>(sequences_.size(), static_cast<std::size_t>(universes)), 0);
     std::array<std::uint8_t, PixelFrame::kUniverseSize> values{};
-    QString failure;
     for (int u = 0; u < universes; ++u) {
         frame.copyUniverse(u, values.data());
         const auto universe = static_cast<std::uint16_t>(settings_.universe + u);
@@ -84,19 +83,14 @@ QString UdpTransport::sendE131(const PixelFrame& frame, std::uint8_t options) {
         const QByteArray packet =
             lightingpackets::e131Data(cid_, QStringLiteral("Brightwave"), kPriority, sequence++, options, universe,
                                       values.data(), PixelFrame::kUniverseSize);
-        const QString why = write(packet, settings_.multicast ? lightingpackets::e131Group(universe) : address_);
-        if (failure.isEmpty()) {
-            failure = why;
-        }
+        datagrams_.push_back({packet, settings_.multicast ? lightingpackets::e131Group(universe) : address_});
     }
-    return failure;
 }
 
-QString UdpTransport::sendArtNet(const PixelFrame& frame) {
+void UdpTransport::encodeArtNet(const PixelFrame& frame) {
     const int universes = universesOf(frame);
     sequences_.resize(std::max<std::size_t>(sequences_.size(), static_cast<std::size_t>(universes)), 0);
     std::array<std::uint8_t, PixelFrame::kUniverseSize> values{};
-    QString failure;
     for (int u = 0; u < universes; ++u) {
         frame.copyUniverse(u, values.data());
         std::uint8_t& sequence = sequences_[static_cast<std::size_t>(u)];
@@ -104,17 +98,12 @@ QString UdpTransport::sendArtNet(const PixelFrame& frame) {
         sequence = static_cast<std::uint8_t>(sequence % 255 + 1);
         const QByteArray packet = lightingpackets::artDmx(sequence, static_cast<std::uint16_t>(settings_.universe + u),
                                                           values.data(), PixelFrame::kUniverseSize);
-        const QString why = write(packet, address_);
-        if (failure.isEmpty()) {
-            failure = why;
-        }
+        datagrams_.push_back({packet, address_});
     }
-    return failure;
 }
 
-QString UdpTransport::sendDdp(const PixelFrame& frame) {
+void UdpTransport::encodeDdp(const PixelFrame& frame) {
     const int size = static_cast<int>(frame.channels.size());
-    QString failure;
     int offset = 0;
     do {
         const int length = std::min(lightingpackets::kDdpMaxData, size - offset);
@@ -122,39 +111,56 @@ QString UdpTransport::sendDdp(const PixelFrame& frame) {
         const QByteArray packet =
             lightingpackets::ddpData(ddpSequence_, offset + length >= size, static_cast<std::uint32_t>(offset),
                                      frame.channels.data() + offset, length);
-        const QString why = write(packet, address_);
-        if (failure.isEmpty()) {
-            failure = why;
-        }
+        datagrams_.push_back({packet, address_});
         offset += length;
     } while (offset < size);
-    return failure;
 }
 
-QString UdpTransport::send(const PixelFrame& frame) {
-    const QString unresolved = resolve();
-    if (!unresolved.isEmpty()) {
-        return unresolved;
+void UdpTransport::prepare(const PixelFrame& frame) {
+    datagrams_.clear();
+    unresolved_ = resolve();
+    if (!unresolved_.isEmpty()) {
+        return;
     }
     switch (settings_.protocol) {
     case LightingProtocol::E131:
-        return sendE131(frame, 0);
+        encodeE131(frame, 0);
+        break;
     case LightingProtocol::ArtNet:
-        return sendArtNet(frame);
+        encodeArtNet(frame);
+        break;
     case LightingProtocol::Ddp:
-        return sendDdp(frame);
+        encodeDdp(frame);
+        break;
     case LightingProtocol::Ola:
         break;
     }
-    return QString();
+}
+
+QString UdpTransport::flush() {
+    if (!unresolved_.isEmpty()) {
+        return unresolved_;
+    }
+    QString failure;
+    for (const Datagram& d : datagrams_) {
+        const QString why = write(d.bytes, d.to);
+        if (failure.isEmpty()) {
+            failure = why;
+        }
+    }
+    datagrams_.clear();
+    return failure;
 }
 
 void UdpTransport::finish(const PixelFrame& frame) {
     if (settings_.protocol != LightingProtocol::E131 || !resolve().isEmpty()) {
         return;
     }
+    unresolved_.clear();
     // Three times, as a receiver may miss one.
     for (int i = 0; i < 3; ++i) {
-        sendE131(frame, lightingpackets::kE131StreamTerminated);
+        datagrams_.clear();
+        encodeE131(frame, lightingpackets::kE131StreamTerminated);
+        flush();
     }
 }

@@ -14,7 +14,8 @@ class UdpTransport : public FrameTransport {
 public:
     UdpTransport(const OutputSettings& settings, const QByteArray& cid);
 
-    QString send(const PixelFrame& frame) override;
+    void prepare(const PixelFrame& frame) override;
+    QString flush() override;
     void finish(const PixelFrame& frame) override;
 
     // The IPv4 address of a host name or address; a null address, with the reason in *error, when there is none.
@@ -26,10 +27,15 @@ public:
 private:
     // The universes a frame fills that the protocol can number from the first one.
     int universesOf(const PixelFrame& frame) const;
-    QString sendE131(const PixelFrame& frame, std::uint8_t options);
-    QString sendArtNet(const PixelFrame& frame);
-    QString sendDdp(const PixelFrame& frame);
+    void encodeE131(const PixelFrame& frame, std::uint8_t options);
+    void encodeArtNet(const PixelFrame& frame);
+    void encodeDdp(const PixelFrame& frame);
     QString write(const QByteArray& datagram, const QHostAddress& to);
+
+    struct Datagram {
+        QByteArray bytes;
+        QHostAddress to;
+    };
 
     OutputSettings settings_;
     QByteArray cid_;
@@ -39,4 +45,7 @@ private:
     QElapsedTimer lastLookup_;
     std::vector<std::uint8_t> sequences_;
     std::uint8_t ddpSequence_ = 0;
+    // The prepared frame, or why it cannot go (the host is not known).
+    std::vector<Datagram> datagrams_;
+    QString unresolved_;
 };

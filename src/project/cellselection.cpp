@@ -128,14 +128,13 @@ void CellSelection::startFollowing() {
     const Cell& cell = project_.cell(selectedCell_);
     returnLeft_ = whole16(cell.left).value_or(returnLeft_);
     returnTop_ = whole16(cell.top).value_or(returnTop_);
-    followedFrom_ = QPointF(cell.left, cell.top);
+    followedFrom_ = cell;
 }
 
 void CellSelection::finishFollowing() {
     const Cell& cell = project_.cell(selectedCell_);
-    const QPointF to(cell.left, cell.top);
-    if (to != followedFrom_) {
-        emit moveFinished(selectedCell_, followedFrom_, to);
+    if (cell.left != followedFrom_.left || cell.top != followedFrom_.top) {
+        emit moveFinished(selectedCell_, followedFrom_, cell);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "project/cell.h"
+
 #include <QObject>
-#include <QPointF>
 #include <array>
 #include <cstdint>
 
@@ -68,8 +69,8 @@ signals:
     void switchChanged(bool showsOn);
     void movingChanged(bool moving);
     // A cell stopped following the pointer (the move ended, or another cell became the moving one) somewhere
-    // else than where it began to: one finished move, from and to in twips.
-    void moveFinished(int index, QPointF from, QPointF to);
+    // else than where it began to: one finished move, the cell as it was when it began to follow and as it is.
+    void moveFinished(int index, const Cell& from, const Cell& to);
 
 private:
     void startFollowing();
@@ -88,6 +89,6 @@ private:
     std::int16_t grabY_ = 0;
     std::int16_t returnLeft_ = 0;
     std::int16_t returnTop_ = 0;
-    // The exact place the moving cell began to follow the pointer at, for the finished move.
-    QPointF followedFrom_;
+    // The moving cell as it was when it began to follow the pointer, for the finished move.
+    Cell followedFrom_;
 };

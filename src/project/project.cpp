@@ -271,6 +271,13 @@ int Project::addEntry() {
     return at;
 }
 
+void Project::insertEntry(int index, const QString& entry) {
+    entries_.insert(std::clamp<qsizetype>(index, 0, entries_.size()), entry);
+    selectedEntry_ = -1;
+    emit scriptChanged();
+    markScript();
+}
+
 void Project::removeEntry(int index) {
     if (index < 0 || index >= entries_.size()) {
         return;
@@ -349,6 +356,10 @@ void Project::setModified(bool modified) {
 
 void Project::setScriptSaved() {
     setParts(cellsModified_, false);
+}
+
+void Project::setModifiedParts(bool cells, bool script) {
+    setParts(cells, script);
 }
 
 void Project::markCells() {

@@ -103,6 +103,8 @@ public:
     // Records the lighting state of the cells below the selected entry (at the top with none) and returns
     // where it went.
     int addEntry();
+    // Puts an entry back at index (an undone deletion, a redone Add Scrip); nothing is selected afterwards.
+    void insertEntry(int index, const QString& entry);
     void removeEntry(int index);
     // "1" for each lit cell, "0" for each off one.
     QString lightingState() const;
@@ -133,6 +135,9 @@ public:
     void setModified(bool modified);
     // The script workbook now holds the entries as they are.
     void setScriptSaved();
+    // Each part as the undo history finds it against the files: after an undo or redo only the history knows
+    // whether the project is back where it was last written.
+    void setModifiedParts(bool cells, bool script);
 
 signals:
     void cellChanged(int index);

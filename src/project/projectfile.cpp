@@ -698,6 +698,26 @@ FileResult ProjectFile::deleteEntry(Project& project, int index, const Progress&
     return {};
 }
 
+FileResult ProjectFile::writeScript(Project& project, const Progress& progress) {
+    const auto failed = [](const QString& why) {
+        return FileResult{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+    };
+    Steps steps(progress);
+    Book script(project.scriptPath());
+    QString why =
+        steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
+    if (why.isEmpty()) {
+        why = writeEntries(script, project.entries(), steps, 400, 600);
+    }
+    steps.finish();
+    if (!why.isEmpty()) {
+        return failed(why);
+    }
+    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
+    project.setScriptSaved();
+    return {};
+}
+
 FileResult ProjectFile::saveCopy(const Project& project, const QString& projectPath) {
     const QString scriptPath = scriptPathFor(projectPath);
     if (scriptPath == projectPath) {

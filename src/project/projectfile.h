@@ -62,4 +62,7 @@ public:
     // keeps the entry; one that cannot be written after the removal keeps its file as it was.
     // After a successful write the project's entries count as saved and the script file as the project's.
     static FileResult deleteEntry(Project& project, int index, const Progress& progress = {});
+    // Writes the script workbook as the entries stand, as Delete writes it (an undone or redone Delete). A
+    // workbook that cannot be opened or written keeps its file as it was, and the entries stay unsaved.
+    static FileResult writeScript(Project& project, const Progress& progress = {});
 };

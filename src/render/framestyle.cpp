@@ -27,7 +27,7 @@ FrameStyle FrameStyle::sign() {
     FrameStyle style;
     style.ground = Qt::black;
     style.cellGrounds.fill(QColor(Qt::black));
-    style.offCaption = QColor(kSignOffCaption);
+    style.offCaption = QColor(Qt::black);
     return style;
 }
 

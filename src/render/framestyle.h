@@ -38,14 +38,10 @@ struct FrameStyle {
     // The design surface's look under this palette: the ground is the title-bar text colour, the cells have their
     // design back colours, off captions are grey; framedCells as Grid Display leaves them.
     static FrameStyle surface(const QPalette& palette, int framedCells = 0);
-    // A sign's look: black ground and cells, off cells as dim segments, no frames.
+    // A sign's look: black ground and cells, off cells black as an unlit LED is, no frames.
     static FrameStyle sign();
 
     CellLook cellLook(int index) const;
 };
-
-// The sign look's colour of a segment that is off: dark enough to read as unlit on black, light enough to show
-// the layout.
-inline constexpr QRgb kSignOffCaption = 0x303030;
 
 } // namespace render

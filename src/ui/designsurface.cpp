@@ -85,6 +85,14 @@ void DesignSurface::onCellClicked(int index) {
     }
 }
 
+void DesignSurface::selectCell(int index) {
+    if (selection_.isEditing()) {
+        cellWidget(selection_.selectedCell())->setFramed(false);
+    }
+    cellWidget(index)->setFramed(true);
+    selection_.select(index);
+}
+
 void DesignSurface::toggleMove() {
     emit gridToggleRequested();
     const bool moving = !selection_.isMoving();

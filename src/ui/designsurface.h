@@ -20,6 +20,9 @@ public:
     void frameCells(int count, bool framed);
     // Starts or ends moving the selected cell, as a double click does.
     void toggleMove();
+    // Selects the cell for the tool box, as a click on it does when no cell is selected (an undo shows so what
+    // it changed); a cell selected before is let go.
+    void selectCell(int index);
     // The least size that holds every shown cell, however far it was moved or sized: a scroll area around
     // the surface reaches each of them.
     QSize cellsExtent() const;

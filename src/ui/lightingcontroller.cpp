@@ -11,7 +11,6 @@ LightingController::LightingController(Project& project, QObject* parent)
     : QObject(parent), project_(project), frame_(std::make_shared<LiveFrame>()) {
     QSettings stored(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
     settings_ = OutputSettings::load(stored);
-    thread_.setObjectName(QStringLiteral("lightingThread"));
     connect(&project_, &Project::cellChanged, this, &LightingController::rebuildFrame);
     connect(&project_, &Project::patchChanged, this, &LightingController::rebuildFrame);
     connect(&project_, &Project::opened, this, &LightingController::rebuildFrame);
@@ -57,13 +56,17 @@ void LightingController::start() {
     }
     rebuildFrame();
     auto* stream = new LightingStream(settings_, cid_, frame_);
-    stream->moveToThread(&thread_);
+    // A thread of its own for every run: an object moved to a QThread that ran before and will run again can
+    // keep state of the thread's last run (its thread-local data), which is gone; its timer then crashes.
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("lightingThread"));
+    stream->moveToThread(thread_.get());
     stream_ = stream;
-    connect(&thread_, &QThread::started, stream, &LightingStream::start);
-    connect(&thread_, &QThread::finished, stream, &QObject::deleteLater);
+    connect(thread_.get(), &QThread::started, stream, &LightingStream::start);
+    connect(thread_.get(), &QThread::finished, stream, &QObject::deleteLater);
     connect(stream, &LightingStream::problem, this, &LightingController::setProblem);
     connect(stream, &LightingStream::recovered, this, [this] { setProblem(QString()); });
-    thread_.start();
+    thread_->start();
     emit runningChanged(true);
 }
 
@@ -73,8 +76,9 @@ void LightingController::stop() {
     }
     // The stream stops on its own thread (the terminating packets), then the thread ends and deletes it.
     QMetaObject::invokeMethod(stream_.data(), &LightingStream::stop, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    thread_->quit();
+    thread_->wait();
+    thread_.reset();
     // Its last queued reports are of a stream that is gone.
     QCoreApplication::removePostedEvents(this);
     setProblem(QString());

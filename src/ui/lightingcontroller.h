@@ -24,7 +24,7 @@ public:
     // Kept in the user's settings; a running stream goes on with the new output.
     void setSettings(const OutputSettings& settings);
 
-    bool isRunning() const { return thread_.isRunning(); }
+    bool isRunning() const { return thread_ && thread_->isRunning(); }
     void start();
     // Sends the terminating packets and waits for the stream's thread to end.
     void stop();
@@ -45,7 +45,7 @@ private:
     OutputSettings settings_;
     QByteArray cid_;
     std::shared_ptr<LiveFrame> frame_;
-    QThread thread_;
+    std::unique_ptr<QThread> thread_;
     QPointer<LightingStream> stream_;
     QString problem_;
 };

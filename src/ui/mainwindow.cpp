@@ -1,11 +1,16 @@
 #include "ui/mainwindow.h"
 
+#include "output/signplayer.h"
+#include "ui/showonsigndialog.h"
+
 #include "core/numbers.h"
 #include "core/twips.h"
 #include "device/serialsettings.h"
 #include "export/signexport.h"
+#include "output/signplayer.h"
 #include "project/exporttarget.h"
 #include "project/projectfile.h"
+#include "ui/cellwidget.h"
 #include "ui/checkcomdialog.h"
 #include "ui/designsurface.h"
 #include "ui/dialogs.h"
@@ -14,6 +19,7 @@
 #include "ui/lightingdialog.h"
 #include "ui/msgbox.h"
 #include "ui/serialsettingsdialog.h"
+#include "ui/showonsigndialog.h"
 #include "ui/splashscreen.h"
 #include "ui/toolbox.h"
 
@@ -32,6 +38,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,9 +84,11 @@ protected:
         }
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : actions_) {
-            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-                event->ignore();
-                return true;
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                    event->ignore();
+                    return true;
+                }
             }
         }
         return false;
@@ -202,6 +211,8 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::closed, this, [this] {
+        // The sign shows the project: it goes with it.
+        signPlayer_.reset();
         closeProjectWindows();
         if (wizard_) {
             wizard_->deleteLater();
@@ -266,6 +277,22 @@ void MainWindow::createActions() {
     action(exportAnimationAction_, "mnuexportanimation", tr("Export Ani&mation..."), {}, &MainWindow::exportAnimation);
     action(exitAction_, "mnuexit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProcess);
+    // Ctrl+Z has long been Refresh: Undo takes Alt+Backspace, and Redo both keys other programs give it.
+    action(undoAction_, "mnuundo", tr("Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace), &MainWindow::undo);
+    action(redoAction_, "mnuredo", tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(&history_, &EditHistory::changed, this, &MainWindow::updateHistoryActions);
+    connect(&history_, &EditHistory::cellShown, this, &MainWindow::showChangedCell);
+    connect(&selection_, &CellSelection::movingChanged, this, &MainWindow::updateHistoryActions);
+    history_.writeScript = [this] {
+        std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
+        const FileResult written = ProjectFile::writeScript(project_, busy->progress());
+        busy.reset();
+        if (!written.ok()) {
+            inform(written.error);
+        }
+        return written.ok();
+    };
     action(refreshAction_, "mnurefresh", tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::refresh);
     action(gridAction_, "mnugriddisplay", tr("Grid Display"), {}, nullptr);
     gridAction_->setCheckable(true);
@@ -286,6 +313,8 @@ void MainWindow::createActions() {
     action(goAction_, "mnugo", tr("&Go"), QKeySequence(Qt::CTRL | Qt::Key_F5), &MainWindow::go);
     action(stopAction_, "mnustop", tr("&Stop"), {}, &MainWindow::stop);
     action(pauseAction_, "mnupause", tr("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::pause);
+    action(showOnSignAction_, "mnushowonsign", tr("Show on Sig&n..."), {}, &MainWindow::showOnSign);
+    action(stopShowingAction_, "mnustopshowing", tr("Stop Sho&wing"), {}, &MainWindow::stopShowing);
     action(lightingOutputAction_, "mnulightingoutput", tr("&Lighting Output..."), {}, &MainWindow::lightingOutput);
     action(startLightingAction_, "mnustartlighting", tr("St&art Lighting"), {}, nullptr);
     connect(startLightingAction_, &QAction::triggered, &lighting_, &LightingController::start);
@@ -314,11 +343,15 @@ void MainWindow::createMenus() {
     menu(viewMenu_, "mnuview", tr("&View"));
     viewMenu_->addActions({refreshAction_, gridAction_});
     menu(editMenu_, "mnuedit", tr("&Edit"));
+    editMenu_->addActions({undoAction_, redoAction_});
+    separator(editMenu_, "mnuundoseparator");
     editMenu_->addActions({offAction_, copyFormatAction_});
     separator(editMenu_, "mnug3");
     editMenu_->addActions({addEntryAction_, deleteEntryAction_});
     menu(runMenu_, "mnurun", tr("&Run"));
     runMenu_->addActions({goAction_, stopAction_, pauseAction_});
+    separator(runMenu_, "mnusignseparator");
+    runMenu_->addActions({showOnSignAction_, stopShowingAction_});
     separator(runMenu_, "mnulightingseparator");
     runMenu_->addActions({lightingOutputAction_, startLightingAction_, stopLightingAction_});
     separator(runMenu_, "mnu4");
@@ -363,6 +396,8 @@ void MainWindow::updateActions() {
                        gridAction_, offAction_, copyFormatAction_, addEntryAction_, deleteEntryAction_}) {
         a->setEnabled(open);
     }
+    showOnSignAction_->setEnabled(open);
+    stopShowingAction_->setEnabled(signPlayer_ != nullptr);
     goAction_->setEnabled(!playing);
     lightingOutputAction_->setEnabled(open);
     startLightingAction_->setEnabled(open && !lighting_.isRunning());
@@ -371,6 +406,23 @@ void MainWindow::updateActions() {
     pauseAction_->setEnabled(playing);
     // The menu's Download Firmware is always there; the toolbar's button only with a project.
     downloadButton_->setEnabled(open);
+    updateHistoryActions();
+}
+
+// Each names the step it takes back or makes again. Playback changes which cells are lit at every tick, and a
+// moving cell is not yet a step: during either, neither is offered.
+void MainWindow::updateHistoryActions() {
+    const bool free = project_.isOpen() && !player_.isPlaying() && !selection_.isMoving();
+    undoAction_->setEnabled(free && history_.canUndo());
+    redoAction_->setEnabled(free && history_.canRedo());
+    undoAction_->setText(history_.canUndo() ? tr("Undo %1").arg(history_.undoText()) : tr("Undo"));
+    // A menu shows one key of an item by itself: both of Redo's are named.
+    QStringList keys;
+    for (const QKeySequence& key : redoAction_->shortcuts()) {
+        keys << key.toString(QKeySequence::NativeText);
+    }
+    redoAction_->setText((history_.canRedo() ? tr("Redo %1").arg(history_.redoText()) : tr("Redo")) + u'\t' +
+                         keys.join(QStringLiteral(", ")));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -481,8 +533,9 @@ bool MainWindow::offerRecovery() {
         case msgbox::Restore:
             project_.open(found.projectPath, found.scriptPath, *found.contents);
             recovery_.adopt(found);
-            // Unsaved until Save writes the project's own files.
+            // Unsaved until Save writes the project's own files, whatever is undone.
             project_.setModified(true);
+            history_.forgetSavedState();
             restored = true;
             break;
         case msgbox::Discard: {
@@ -531,7 +584,7 @@ void MainWindow::showProjectWindows() {
 
     if (!toolBox_) {
         toolBox_ = new ToolBox(
-            project_, selection_, player_, clipboard_,
+            project_, selection_, player_, clipboard_, history_,
             {offAction_, copyFormatAction_, goAction_, stopAction_, pauseAction_, addEntryAction_, deleteEntryAction_});
         // A fixed tool window: no close, minimise or maximise button.
         toolBoxFrame_ = addChild(area_, toolBox_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -661,10 +714,16 @@ bool MainWindow::saveProject() {
     const FileResult saved = ProjectFile::save(project_, busy->progress());
     busy.reset();
     if (!saved.ok()) {
+        // One workbook may have been written before the other failed: no state of the history is known to be the
+        // one in the files any more, so undoing cannot clear the mark.
+        if (project_.isModified()) {
+            history_.forgetSavedState();
+        }
         inform(saved.error);
         return false;
     }
     project_.setModified(false);
+    history_.markSaved();
     // Saved as the list is walked: its last entry ends up selected, the design on the surface as it was.
     if (!project_.entries().isEmpty()) {
         project_.selectEntry(static_cast<int>(project_.entries().size()) - 1);
@@ -709,6 +768,7 @@ bool MainWindow::saveProjectAs() {
     project_.setPaths(path, scriptPath);
     ProjectFile::rememberFiles(project_);
     project_.setModified(false);
+    history_.markSaved();
     updateTitle();
     return true;
 }
@@ -795,6 +855,43 @@ void MainWindow::toggleGrid() {
     }
 }
 
+void MainWindow::undo() {
+    if (!undoAction_->isEnabled() || (history_.undoWritesScript() && !mayWriteScriptOver(undoAction_->text()))) {
+        return;
+    }
+    history_.undo();
+}
+
+void MainWindow::redo() {
+    if (!redoAction_->isEnabled() ||
+        (history_.redoWritesScript() && !mayWriteScriptOver(redoAction_->text().section(u'\t', 0, 0)))) {
+        return;
+    }
+    history_.redo();
+}
+
+void MainWindow::showChangedCell(int index) {
+    if (!surface_) {
+        return;
+    }
+    surface_->selectCell(index);
+    if (auto* scroller = qobject_cast<QScrollArea*>(surfaceFrame_->widget())) {
+        scroller->ensureWidgetVisible(surface_->cellWidget(index));
+    }
+}
+
+bool MainWindow::mayWriteScriptOver(const QString& what) {
+    if (!ProjectFile::changedOnDisk(project_).contains(project_.scriptPath())) {
+        return true;
+    }
+    const int answer = msgbox::show(
+        tr("The file \"%1\" was changed by another program or window since this project was opened or last "
+           "saved. %2 writes this project's script over that change. Go on anyway?")
+            .arg(QDir::toNativeSeparators(project_.scriptPath()), what),
+        msgbox::YesNo | msgbox::Exclamation, tr("Info"));
+    return answer == msgbox::Yes;
+}
+
 void MainWindow::refresh() {
     // With no project there is no surface to refresh.
     if (!surface_) {
@@ -805,7 +902,8 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::switchSelectedCell() {
-    selection_.switchSelectedCell();
+    history_.editCell(EditHistory::CellEdit::Switch, selection_.selectedCell(),
+                      [this] { selection_.switchSelectedCell(); });
 }
 
 // A copy reads what the tool box's panel shows, so the tool box does the work.
@@ -817,7 +915,7 @@ void MainWindow::copyFormat() {
 
 void MainWindow::addEntry() {
     if (project_.isOpen()) {
-        player_.showEntry(project_.addEntry());
+        player_.showEntry(history_.addEntry());
     }
 }
 
@@ -839,7 +937,7 @@ void MainWindow::deleteEntry() {
         }
     }
     std::optional<BusyWork> busy(std::in_place, this, tr("Dang ghi file kich ban..."));
-    const FileResult deleted = ProjectFile::deleteEntry(project_, index, busy->progress());
+    const FileResult deleted = history_.deleteEntry(index, busy->progress());
     busy.reset();
     if (!deleted.ok()) {
         inform(deleted.error);
@@ -860,12 +958,41 @@ void MainWindow::pause() {
     player_.pause();
 }
 
+void MainWindow::showOnSign() {
+    if (!project_.isOpen()) {
+        return;
+    }
+    QSettings settings(QStringLiteral("Brightwave"), QStringLiteral("Brightwave"));
+    ShowOnSignDialog dialog(SignPlacement::load(settings), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const SignPlacement placement = dialog.placement();
+    placement.save(settings);
+    signPlayer_.reset();
+    auto player = std::make_unique<SignPlayer>(project_, placement);
+    if (!player->start()) {
+        inform(player->problem());
+        updateActions();
+        return;
+    }
+    // Esc in the player: ended from the event loop, not from inside the window's own key handler.
+    connect(player.get(), &SignPlayer::escapePressed, this, &MainWindow::stopShowing, Qt::QueuedConnection);
+    signPlayer_ = std::move(player);
+    updateActions();
+}
+
+void MainWindow::stopShowing() {
+    signPlayer_.reset();
+    updateActions();
+}
+
 void MainWindow::lightingOutput() {
     LightingDialog dialog(project_, lighting_.settings(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    project_.setPatch(dialog.patch());
+    history_.setPatch(dialog.patch());
     lighting_.setSettings(dialog.settings());
     showLightingState();
 }

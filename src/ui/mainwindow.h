@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/edithistory.h"
 #include "project/cellselection.h"
 #include "project/formatclipboard.h"
 #include "project/player.h"
@@ -20,6 +21,7 @@
 #include "ui/designsurface.h"
 class QAction;
 class QMdiArea;
+class SignPlayer;
 
 class QLabel;
 class QMenu;
@@ -40,7 +42,10 @@ public:
 
     Project& project() { return project_; }
     CellSelection& cellSelection() { return selection_; }
+    EditHistory& history() { return history_; }
     Player& player() { return player_; }
+    // The player on the sign's screen, while Show on Sign shows it; null otherwise.
+    SignPlayer* signPlayer() const { return signPlayer_.get(); }
     FormatClipboard& formatClipboard() { return clipboard_; }
     LightingController& lighting() { return lighting_; }
     QMdiArea* mdiArea() const { return area_; }
@@ -101,6 +106,14 @@ private:
     QString exportPathFor(const QString& extension) const;
     void exportPicture();
     void exportAnimation();
+    void undo();
+    void redo();
+    // Shows the cell an undo or redo changed: selected in the tool box, in view on the surface.
+    void showChangedCell(int index);
+    // Asks before the script file that someone else changed since is written over (by what, which is named);
+    // true to go on.
+    bool mayWriteScriptOver(const QString& what);
+    void updateHistoryActions();
     void refresh();
     void toggleGrid();
     void switchSelectedCell();
@@ -110,6 +123,8 @@ private:
     void go();
     void stop();
     void pause();
+    void showOnSign();
+    void stopShowing();
     void lightingOutput();
     void showLightingState();
     void serialSettings();
@@ -119,12 +134,14 @@ private:
 
     Project project_;
     CellSelection selection_{project_};
+    EditHistory history_{project_, selection_};
     Player player_;
     FormatClipboard clipboard_;
     // After the project, which it reads, so that it ends first: its stream says goodbye to the receivers.
     LightingController lighting_;
     QLabel* lightingStatus_ = nullptr;
     RecoveryStore recovery_;
+    std::unique_ptr<SignPlayer> signPlayer_;
     QTimer recoveryTimer_;
     // One message per project when its recovery copy cannot be written, not one every few seconds.
     bool recoveryFailureShown_ = false;
@@ -149,6 +166,8 @@ private:
     QAction* exportPictureAction_ = nullptr;
     QAction* exportAnimationAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
     QAction* gridAction_ = nullptr;
     QAction* offAction_ = nullptr;
@@ -158,6 +177,8 @@ private:
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
+    QAction* showOnSignAction_ = nullptr;
+    QAction* stopShowingAction_ = nullptr;
     QAction* lightingOutputAction_ = nullptr;
     QAction* startLightingAction_ = nullptr;
     QAction* stopLightingAction_ = nullptr;

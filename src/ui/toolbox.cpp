@@ -133,8 +133,9 @@ void ColourSwatch::keyPressEvent(QKeyEvent* event) {
 }
 
 ToolBox::ToolBox(Project& project, CellSelection& selection, Player& player, FormatClipboard& clipboard,
-                 const ToolBoxCommands& commands, QWidget* parent)
-    : QWidget(parent), project_(project), selection_(selection), player_(player), clipboard_(clipboard) {
+                 EditHistory& history, const ToolBoxCommands& commands, QWidget* parent)
+    : QWidget(parent), project_(project), selection_(selection), player_(player), clipboard_(clipboard),
+      history_(history) {
     build(commands);
     showBars();
     showSwitch(selection_.switchShowsOn());
@@ -312,42 +313,47 @@ void ToolBox::fitFrames(int clientWidth) {
     }
 }
 
-void ToolBox::applyToSelected(const std::function<void(int index)>& apply) {
+void ToolBox::applyToSelected(EditHistory::CellEdit edit, const std::function<void(int index)>& apply) {
     if (!selection_.isEditing()) {
         return;
     }
-    // Text that is no number, or a value the cell refuses, leaves the cell as it was.
-    try {
-        apply(selection_.selectedCell());
-    } catch (const RuntimeError&) {
-    }
+    const int index = selection_.selectedCell();
+    history_.editCell(edit, index, [&apply, index] {
+        // Text that is no number, or a value the cell refuses, leaves the cell as it was.
+        try {
+            apply(index);
+        } catch (const RuntimeError&) {
+        }
+    });
 }
 
 // Only the user's own edits reach the cell: typing in a box, a key in the caption box, a spin of a bar. Showing
 // the selection sets the boxes and bars with their signals blocked.
 void ToolBox::connectPanel() {
+    using Edit = EditHistory::CellEdit;
     connect(heightBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        applyToSelected([this, &text](int i) { project_.setHeight(i, numbers::toFloat(text)); });
+        applyToSelected(Edit::Height, [this, &text](int i) { project_.setHeight(i, numbers::toFloat(text)); });
     });
     connect(widthBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        applyToSelected([this, &text](int i) { project_.setWidth(i, numbers::toFloat(text)); });
+        applyToSelected(Edit::Width, [this, &text](int i) { project_.setWidth(i, numbers::toFloat(text)); });
     });
     connect(fontSizeBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        applyToSelected([this, &text](int i) { project_.setFontSize(i, numbers::toFloat(text)); });
+        applyToSelected(Edit::FontSize, [this, &text](int i) { project_.setFontSize(i, numbers::toFloat(text)); });
     });
     // The box has not applied the key yet, so the cell takes the text as it was before it.
-    captionBox_->installEventFilter(new BeforeKeyFilter(
-        captionBox_, [this] { applyToSelected([this](int i) { project_.setCaption(i, captionBox_->text()); }); }));
-    // A spin shows its whole number in the bar's box and gives it to the cell.
-    const auto spins = [this](QScrollBar* bar, QLineEdit* box, CellSelection::Bar kind) {
-        connect(bar, &QAbstractSlider::valueChanged, this, [this, box, kind](int value) {
+    captionBox_->installEventFilter(new BeforeKeyFilter(captionBox_, [this] {
+        applyToSelected(Edit::Caption, [this](int i) { project_.setCaption(i, captionBox_->text()); });
+    }));
+    // A spin shows its whole number in the bar's box and gives it to the cell: with typing in the box, one step.
+    const auto spins = [this](QScrollBar* bar, QLineEdit* box, CellSelection::Bar kind, Edit edit) {
+        connect(bar, &QAbstractSlider::valueChanged, this, [this, box, kind, edit](int value) {
             box->setText(numbers::numberText(std::int32_t{value}));
-            selection_.spin(kind, value);
+            history_.editCell(edit, selection_.selectedCell(), [this, kind, value] { selection_.spin(kind, value); });
         });
     };
-    spins(heightBar_, heightBox_, CellSelection::Bar::Height);
-    spins(widthBar_, widthBox_, CellSelection::Bar::Width);
-    spins(fontSizeBar_, fontSizeBox_, CellSelection::Bar::FontSize);
+    spins(heightBar_, heightBox_, CellSelection::Bar::Height, Edit::Height);
+    spins(widthBar_, widthBox_, CellSelection::Bar::Width, Edit::Width);
+    spins(fontSizeBar_, fontSizeBox_, CellSelection::Bar::FontSize, Edit::FontSize);
     connect(colourSwatch_, &QAbstractButton::clicked, this, &ToolBox::chooseColour);
 
     connect(&selection_, &CellSelection::selectionChanged, this, &ToolBox::showSelection);
@@ -404,7 +410,8 @@ void ToolBox::chooseColour() {
     if (!chosen) {
         return;
     }
-    project_.setColour(index, *chosen);
+    history_.editCell(EditHistory::CellEdit::Colour, index,
+                      [this, index, &chosen] { project_.setColour(index, *chosen); });
     colourSwatch_->setColour(*chosen);
 }
 
@@ -429,7 +436,8 @@ void ToolBox::copyOrPasteFormat() {
     widthBox_->setText(numbers::numberText(held.width));
     colourSwatch_->setColour(held.colour);
     fontSizeBox_->setText(numbers::numberText(held.fontSize));
-    clipboard_.paste(selection_);
+    history_.editCell(EditHistory::CellEdit::PasteFormat, selection_.selectedCell(),
+                      [this] { clipboard_.paste(selection_); });
 }
 
 void ToolBox::connectScript() {

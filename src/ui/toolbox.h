@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/edithistory.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 #include <array>
@@ -50,12 +52,13 @@ struct ToolBoxCommands {
 // The tool box: the properties panel edits the selected cell, the format button copies and pastes formats,
 // the script frame holds the entries and the playback buttons, and the slider shows the playback position.
 // It shows the project, the selection and the player by reading them and listening to their signals; only the
-// user's own edits change them, through Project, CellSelection, Player and FormatClipboard.
+// user's own edits change them, through Project, CellSelection, Player and FormatClipboard, each edit of a cell
+// as one step of the undo history.
 class ToolBox : public QWidget {
     Q_OBJECT
 public:
     ToolBox(Project& project, CellSelection& selection, Player& player, FormatClipboard& clipboard,
-            const ToolBoxCommands& commands, QWidget* parent = nullptr);
+            EditHistory& history, const ToolBoxCommands& commands, QWidget* parent = nullptr);
 
     // The frames give up to the window's border what the design width cannot keep.
     void fitFrames(int clientWidth);
@@ -72,7 +75,7 @@ private:
     void showSwitch(bool showsOn);
     void showHolding(bool holding);
     void showBars();
-    void applyToSelected(const std::function<void(int index)>& apply);
+    void applyToSelected(EditHistory::CellEdit edit, const std::function<void(int index)>& apply);
     void chooseColour();
     void fillEntries();
     void showSelectedEntry(int index);
@@ -83,6 +86,7 @@ private:
     CellSelection& selection_;
     Player& player_;
     FormatClipboard& clipboard_;
+    EditHistory& history_;
 
     QGroupBox* propertiesFrame_ = nullptr;
     QLabel* indexCaption_ = nullptr;
