@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brightwave with its tests and runs the whole suite headless:
-# once as released, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as released, once more under AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows
+# program: cross-built, its suite under Wine, its installer installed, run and uninstalled
+# (BRIGHTWAVE_SKIP_WINDOWS=1 leaves the Windows part out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 scripts/install-deps.sh
 
 # Every source file as clang-format writes it: CI fails on unformatted code.
@@ -29,4 +32,16 @@ if [ "${BRIGHTWAVE_SKIP_SANITIZERS:-0}" != "1" ]; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
     ctest --test-dir build-sanitize --output-on-failure --no-tests=error --timeout 900 -j "$jobs"
+fi
+
+echo "Linux: built and tested in $(($(date +%s) - started)) s"
+
+if [ "${BRIGHTWAVE_SKIP_WINDOWS:-0}" != "1" ]; then
+    windows_started=$(date +%s)
+    unset QT_QPA_PLATFORM
+    scripts/build-windows.sh
+    windows_built=$(date +%s)
+    scripts/test-windows.sh
+    scripts/test-windows-install.sh
+    echo "Windows: built in $((windows_built - windows_started)) s, tested in $(($(date +%s) - windows_built)) s"
 fi

@@ -304,6 +304,9 @@ void TestExport::unfinishedAnimationsLeaveTheTarget() {
     QFETCH(bool, wrongSize);
     QFETCH(int, colours);
     QFETCH(int, room);
+    if (room > 0) {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
+    }
     QFETCH(QString, message);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sign.gif"));
@@ -367,6 +370,7 @@ void TestExport::pictureIsThePixelsItWasGiven() {
     const QStringList entries = folderEntries(dir_.path());
     QVERIFY(!PictureWriter::savePng(QImage(), path, &error));
     QVERIFY2(error.contains(QStringLiteral("no picture")), qPrintable(error));
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     {
         const FileSizeLimit limit(static_cast<rlim_t>(saved.size() / 2));
         QVERIFY(!PictureWriter::savePng(picture, path, &error));

@@ -184,6 +184,7 @@ private slots:
     void olaReceivesSacnAndArtNet();
     void windowStreamsWhatTheSurfaceShows();
     void sendErrorIsShownOnceAndLightingGoesOn();
+    void closingTheProjectEndsLighting();
     void patchColumnsSaveAndOpen();
     void badPatchValuesAreRefused_data();
     void badPatchValuesAreRefused();
@@ -663,6 +664,32 @@ void TestLighting::sendErrorIsShownOnceAndLightingGoesOn() {
     QCOMPARE(changes.size(), 2);
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnustoplighting")));
     QVERIFY(!status->isVisible());
+}
+
+// Lighting shows the open project: Close Project ends it as Stop Lighting does, and the letters are let go.
+void TestLighting::closingTheProjectEndsLighting() {
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress::LocalHost, 5601));
+    ProjectOnScreen p(QStringLiteral("AB"));
+    OutputSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = 5601;
+    p.window.lighting().setSettings(settings);
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnustartlighting")));
+    QVERIFY(waitFor([&] { return receiver.hasPendingDatagrams(); }));
+    QVERIFY(triggerAction(&p.window, QStringLiteral("mnucloseproject")));
+    QVERIFY(!p.window.lighting().isRunning());
+    QVERIFY(!findAction(&p.window, QStringLiteral("mnustoplighting"))->isEnabled());
+    QTest::qWait(300);
+    int terminated = 0;
+    while (receiver.hasPendingDatagrams()) {
+        const QByteArray d = receiver.receiveDatagram().data();
+        terminated += d.size() == 638 && (quint8(d[112]) & 0x40) ? 1 : 0;
+    }
+    QCOMPARE(terminated, 3);
+    // Nothing comes after them.
+    QTest::qWait(300);
+    QVERIFY(!receiver.hasPendingDatagrams());
 }
 
 // --- The patch in the project file --------------------------------------------------------------------------

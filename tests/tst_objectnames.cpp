@@ -23,7 +23,8 @@ std::map<QString, QStringList> tableRows() {
     if (!file.open(QIODevice::ReadOnly)) {
         return rows;
     }
-    static const QRegularExpression row(QStringLiteral("^\\| ([^|]+) \\| `([^`]+)` \\|"));
+    // A row names one object, or several as `a`, `b`.
+    static const QRegularExpression row(QStringLiteral("^\\| ([^|]+) \\| (`[^`]+`(?:, `[^`]+`)*) \\|"));
     static const QRegularExpression range(QStringLiteral("^(.*)\\{(\\d+)\\.\\.(\\d+)\\}$"));
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = row.match(line);
@@ -31,14 +32,16 @@ std::map<QString, QStringList> tableRows() {
             continue;
         }
         const QString window = m.captured(1).trimmed();
-        const QString name = m.captured(2);
-        const QRegularExpressionMatch r = range.match(name);
-        if (r.hasMatch()) {
-            for (int i = r.captured(2).toInt(); i <= r.captured(3).toInt(); ++i) {
-                rows[window] << r.captured(1) + QString::number(i);
+        for (QString name : m.captured(2).split(QStringLiteral(", "))) {
+            name = name.mid(1, name.size() - 2);
+            const QRegularExpressionMatch r = range.match(name);
+            if (r.hasMatch()) {
+                for (int i = r.captured(2).toInt(); i <= r.captured(3).toInt(); ++i) {
+                    rows[window] << r.captured(1) + QString::number(i);
+                }
+            } else {
+                rows[window] << name;
             }
-        } else {
-            rows[window] << name;
         }
     }
     return rows;
@@ -94,12 +97,30 @@ void TestObjectNames::everyListedNameIsInItsWindow() {
         {QStringLiteral("Show on Sign"), namesInModal(p.window, QStringLiteral("mnushowonsign"))},
         {QStringLiteral("Lighting Output"), namesInModal(p.window, QStringLiteral("mnulightingoutput"))},
     };
+    QSet<QString> listed;
     for (const auto& [window, names] : rows) {
         QVERIFY2(found.count(window), qPrintable(QStringLiteral("no such window: ") + window));
         for (const QString& name : names) {
             QVERIFY2(found[window].contains(name), qPrintable(window + QStringLiteral(": ") + name));
+            listed << name;
         }
     }
+    // And the other way: every name our windows give is in the table. Qt names some of its own parts: qt_...,
+    // a tab bar's scroll buttons and a main window's layout.
+    const QSet<QString> qtsOwn{QStringLiteral("ScrollLeftButton"), QStringLiteral("ScrollRightButton"),
+                               QStringLiteral("_layout")};
+    QStringList unlisted;
+    for (const auto& [window, names] : found) {
+        for (const QString& name : names) {
+            if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !qtsOwn.contains(name) &&
+                !listed.contains(name)) {
+                unlisted << window + QStringLiteral(": ") + name;
+            }
+        }
+    }
+    unlisted.sort();
+    QVERIFY2(unlisted.isEmpty(),
+             qPrintable(QStringLiteral("not in the table: ") + unlisted.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestObjectNames)

@@ -150,6 +150,7 @@ void TestProject::textFileWriteAndRead() {
 }
 
 void TestProject::textFileFailures() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     // A missing file in read mode.
     TextFile missing(path(QStringLiteral("missing.txt")), TextFile::Mode::Read);
     QVERIFY(!missing.open());

@@ -39,10 +39,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 #include <tuple>
 
 namespace {
@@ -919,6 +922,7 @@ void TestProjects::saveReportsFailureAndKeepsFiles_data() {
 }
 
 void TestProjects::saveReportsFailureAndKeepsFiles() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     QFETCH(QString, fault);
     QFETCH(QString, failed);
     MsgBoxRecorder messages;

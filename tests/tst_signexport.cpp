@@ -27,7 +27,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -188,15 +192,47 @@ QStringList digests(const QStringList& paths) {
     return QString::fromLatin1(r.out).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A symbolic link at name to target (relative to name's folder). Qt makes a shortcut on Windows, which is a
+// file of its own; the system's own link is made there.
+bool symbolicLink(const QString& target, const QString& name) {
+#ifdef Q_OS_WIN
+    // Wine's call succeeds and makes nothing: only a link that is there counts.
+    return CreateSymbolicLinkW(QDir::toNativeSeparators(name).toStdWString().c_str(),
+                               QDir::toNativeSeparators(target).toStdWString().c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+           QFileInfo(name).isSymbolicLink();
+#else
+    return QFile::link(target, name);
+#endif
+}
+
+// Why the cases with symbolic links cannot run here; "" where they can.
+const char* const kNoSymbolicLinks = "this system makes no symbolic links (Wine's CreateSymbolicLinkW makes nothing)";
+
+// A second name for the file at target.
+bool hardLink(const QString& target, const QString& name) {
+#ifdef Q_OS_WIN
+    return CreateHardLinkW(QDir::toNativeSeparators(name).toStdWString().c_str(),
+                           QDir::toNativeSeparators(target).toStdWString().c_str(), nullptr) != 0;
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+#endif
+}
+
 // A project saved as its two workbooks, with a symbolic link and a hard link to each file beside it.
 struct SavedProject {
     explicit SavedProject(ProjectOnScreen& p)
         : led(p.dir.filePath(QStringLiteral("shop.led"))), crp(p.dir.filePath(QStringLiteral("shop.crp"))) {
-        if (!triggerAction(&p.window, QStringLiteral("mnusave")) ||
-            !QFile::link(QStringLiteral("shop.led"), p.dir.filePath(QStringLiteral("led-link.png"))) ||
-            !QFile::link(QStringLiteral("shop.crp"), p.dir.filePath(QStringLiteral("crp-link.gif"))) ||
-            ::link(QFile::encodeName(led).constData(), QFile::encodeName(p.dir.filePath("led-hard.gif")).constData()) ||
-            ::link(QFile::encodeName(crp).constData(), QFile::encodeName(p.dir.filePath("crp-hard.png")).constData())) {
+        linked = triggerAction(&p.window, QStringLiteral("mnusave")) &&
+                 symbolicLink(QStringLiteral("shop.led"), p.dir.filePath(QStringLiteral("led-link.png"))) &&
+                 symbolicLink(QStringLiteral("shop.crp"), p.dir.filePath(QStringLiteral("crp-link.gif")));
+#ifndef Q_OS_WIN
+        if (!linked) {
+            led.clear();
+        }
+#endif
+        if (!QFileInfo::exists(led) || !hardLink(led, p.dir.filePath(QStringLiteral("led-hard.gif"))) ||
+            !hardLink(crp, p.dir.filePath(QStringLiteral("crp-hard.png")))) {
             led.clear();
         }
         before = digests({led, crp});
@@ -204,6 +240,7 @@ struct SavedProject {
     }
     QString led;
     QString crp;
+    bool linked = false; // the symbolic links are there
     QStringList before;
     QStringList folder;
 };
@@ -538,7 +575,15 @@ void TestSignExport::commandLineRefusals() {
     const QString out = dir.filePath(QStringLiteral("out.gif"));
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/out.png"));
     const QString loop = dir.filePath(QStringLiteral("loop.led"));
-    QVERIFY(QFile::link(QStringLiteral("loop.led"), loop));
+    const bool looped = symbolicLink(QStringLiteral("loop.led"), loop);
+#ifdef Q_OS_WIN
+    if (!looped) {
+        qInfo("the looping link is left out: %s", kNoSymbolicLinks);
+        QVERIFY(writeBytes(loop, "PK\x03\x04 not a workbook either"));
+    }
+#else
+    QVERIFY(looped);
+#endif
 
     ProjectOnScreen p({kRed}, {});
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
@@ -564,8 +609,9 @@ void TestSignExport::commandLineRefusals() {
          QStringLiteral("brightwave: --scale is for --export-picture only"),
          2},
         {{QStringLiteral("--scale"), QStringLiteral("1"), good}, QStringLiteral("--scale is for --export-picture"), 2},
-        {{QStringLiteral("--export-picture"), out, loop},
-         QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself"),
+        {{QStringLiteral("--export-picture"), out, looped ? loop : damaged},
+         looped ? QDir::toNativeSeparators(loop) + QStringLiteral("\" is a symbolic link that leads back to itself")
+                : ProjectFile::read(damaged).error,
          1},
     };
     // Every case is run, and each one that goes wrong is told.
@@ -573,6 +619,30 @@ void TestSignExport::commandLineRefusals() {
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
         const Run run = runApplication(c.arguments);
+        // Messages reach a pipe as UTF-8 on every system, their lines ended as the system ends them.
+        const QString err = QString::fromUtf8(run.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
+            wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
+        }
+    }
+    // An option of the stream or of the sign without it is refused, on a machine without a display as well.
+    const QList<Case> stray = {
+        {{QStringLiteral("--frames"), QStringLiteral("3"), good}, QStringLiteral("--frames is for --stream only"), 2},
+        {{QStringLiteral("--export-picture"), out, QStringLiteral("--frames"), QStringLiteral("2"), good},
+         QStringLiteral("--frames is for --stream only"),
+         2},
+        {{QStringLiteral("--rotate"), QStringLiteral("90"), good},
+         QStringLiteral("--rotate is for --show-on-screen only"),
+         2},
+        {{QStringLiteral("--screen"), QStringLiteral("1"), good},
+         QStringLiteral("--screen is for --show-on-screen only"),
+         2},
+        {{QStringLiteral("--stream"), QStringLiteral("e131://127.0.0.1/1"), QStringLiteral("--stretch"), good},
+         QStringLiteral("--stretch is for --show-on-screen only"),
+         2},
+    };
+    for (const Case& c : stray) {
+        const Run run = runApplication(c.arguments, false);
         const QString err = QString::fromLocal8Bit(run.err);
         if (run.exitCode != c.exitCode || !err.contains(c.message) || !run.out.isEmpty()) {
             wrong << QStringLiteral("%1: exit %2, %3").arg(c.arguments.join(u' ')).arg(run.exitCode).arg(err.trimmed());
@@ -597,7 +667,7 @@ void TestSignExport::commandLineNeverWritesOverTheProject() {
     };
     const QString picture = QStringLiteral("--export-picture");
     const QString animation = QStringLiteral("--export-animation");
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {picture, QStringLiteral("shop.led"), QStringLiteral("shop.led"), {}},
         {animation, QStringLiteral("shop.crp"), QStringLiteral("shop.led"), {}},
         {picture, QStringLiteral("./shop.led"), QStringLiteral("shop.led"), {}},
@@ -607,6 +677,10 @@ void TestSignExport::commandLineNeverWritesOverTheProject() {
         {animation, QStringLiteral("led-hard.gif"), QStringLiteral("shop.led"), saved.led},
         {picture, QStringLiteral("crp-hard.png"), QStringLiteral("sub/../shop.led"), saved.crp},
     };
+    if (!saved.linked) {
+        qInfo("the cases through symbolic links are left out: %s", kNoSymbolicLinks);
+        cases.removeIf([](const Case& c) { return c.output.contains(QStringLiteral("-link.")); });
+    }
     for (const Case& c : cases) {
         const QString what = c.option + u' ' + c.output + u' ' + c.project;
         const Run run = runApplication({c.option, c.output, c.project}, true, p.dir.path());
@@ -620,7 +694,7 @@ void TestSignExport::commandLineNeverWritesOverTheProject() {
         QCOMPARE(digests({saved.led, saved.crp}), saved.before);
         QCOMPARE(folderEntries(p.dir.path()), saved.folder);
     }
-    QCOMPARE(QFileInfo(p.dir.filePath(QStringLiteral("led-link.png"))).symLinkTarget(), saved.led);
+    QVERIFY(!saved.linked || QFileInfo(p.dir.filePath(QStringLiteral("led-link.png"))).symLinkTarget() == saved.led);
 }
 
 void TestSignExport::exportDialogTurnsTheProjectsFilesDown_data() {
@@ -653,6 +727,9 @@ void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
     ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
     const SavedProject saved(p);
     QVERIFY(!saved.led.isEmpty());
+    if (!saved.linked && typed.contains(QStringLiteral("-link."))) {
+        QSKIP(kNoSymbolicLinks);
+    }
     dialogs::clearQueue();
 
     QStringList replaceQuestions;
@@ -706,6 +783,11 @@ void TestSignExport::exportDialogTurnsTheProjectsFilesDown() {
 // The exports from the command line need no widgets: the dynamic loader, asked to name every library it loads,
 // names no Qt Widgets library for them, and names it for a run that shows the window.
 void TestSignExport::commandLineLoadsNoWidgets() {
+#ifdef Q_OS_WIN
+    // What a process loaded is read from the Linux dynamic loader's account of it (LD_DEBUG); the Windows
+    // package checks the program's imports instead (scripts/package-windows.sh).
+    QSKIP("the libraries a process loads are read from the Linux dynamic loader");
+#endif
     ProjectOnScreen p({kRed, kGreen}, {QStringLiteral("10"), QStringLiteral("01")});
     QVERIFY(triggerAction(&p.window, QStringLiteral("mnusave")));
     const QString led = p.dir.filePath(QStringLiteral("shop.led"));

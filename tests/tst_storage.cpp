@@ -22,8 +22,11 @@
 
 #include <charconv>
 
+#include <QtGlobal>
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 Q_DECLARE_METATYPE(workbook::CellValue)
 Q_DECLARE_METATYPE(QList<zipwriter::Part>)
@@ -547,6 +550,7 @@ void TestStorage::failedSaveKeepsOldFile_data() {
 }
 
 void TestStorage::failedSaveKeepsOldFile() {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     QFETCH(QString, name);
     QFETCH(QString, fault);
     QFETCH(int, rows);

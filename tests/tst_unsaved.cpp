@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,9 +91,16 @@ private:
 };
 
 void TestUnsaved::initTestCase() {
+#ifdef Q_OS_WIN
+    // Windows keeps the copies in the user's local application data, which no variable moves: Qt's test
+    // location of it stands in.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(RecoveryStore::defaultRoot().contains(QStringLiteral("qttest")));
+#else
     // The recovery copies of these windows go to a data folder of this run.
     qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
     QVERIFY(RecoveryStore::defaultRoot().startsWith(data_.path()));
+#endif
 }
 
 void TestUnsaved::init() {

@@ -42,37 +42,6 @@ QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The cells a save writes: a small project, or a large one that no nearly full disk can take.
-void writeCells(workbook::Sheet& sheet, bool large, const QString& tag) {
-    sheet.setCell(1, 1, std::int16_t(3));
-    sheet.setCell(1, 2, tag);
-    const int rows = large ? 600 : 3;
-    for (int r = 2; r <= rows + 1; ++r) {
-        sheet.setCell(r, 1, QStringLiteral("%1 %2").arg(tag).arg(r));
-        sheet.setCell(r, 2, float(375 + r));
-        for (int c = 3; c <= (large ? 7 : 3); ++c) {
-            sheet.setCell(r, c, QStringLiteral("%1 row %2 column %3, some text to take room").arg(tag).arg(r).arg(c));
-        }
-    }
-}
-
-QString saveOnce(const QString& file, bool large, const QString& tag) {
-    const auto book = workbook::Workbook::open(file);
-    writeCells(book->firstSheet(), large, tag);
-    const auto error = errorOf([&] { book->save(); });
-    book->close();
-    return error.second;
-}
-
-// The tag of the cells the file holds; "" when it does not open.
-QString tagOf(const QString& file) {
-    try {
-        return workbook::Workbook::open(file)->firstSheet().computedCell(1, 2).toString();
-    } catch (const RuntimeError&) {
-        return QString();
-    }
-}
-
 // Every cell the file holds, as its row, column and text.
 QStringList cellsOf(const QString& file) {
     QStringList cells;

@@ -249,7 +249,7 @@ QByteArray part(const QString& file, const QString& name) {
     return zip.contains(name) ? zip.read(name) : QByteArray();
 }
 
-QString findLibreOffice() {
+[[maybe_unused]] QString findLibreOffice() {
     for (const char* name : {"soffice", "libreoffice"}) {
         const QString found = QStandardPaths::findExecutable(QLatin1String(name));
         if (!found.isEmpty()) {
@@ -263,6 +263,24 @@ QString findLibreOffice() {
 // same name. Each run has a profile folder of its own, so that runs side by side (ctest -j) neither share one
 // nor hand their work to another run's office.
 void convertWithLibreOffice(const QString& file, const QString& outDir) {
+    const QString made = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".xlsx"));
+#ifdef Q_OS_WIN
+    // The Windows build under Wine has the Linux LibreOffice convert the very file, through the peer.
+    const python::Result run = python::run(QStringLiteral(R"PY(
+import shutil, subprocess, sys, tempfile
+office = shutil.which("soffice") or shutil.which("libreoffice")
+if not office:
+    sys.exit("LibreOffice Calc is not installed (scripts/install-deps.sh installs it)")
+with tempfile.TemporaryDirectory() as profile:
+    done = subprocess.run([office, "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                           "--convert-to", "xlsx", "--outdir", sys.argv[2], sys.argv[1]],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=180)
+sys.stdout.write(done.stdout.decode(errors="replace"))
+sys.exit(done.returncode)
+)PY"),
+                                           {file, outDir});
+    QVERIFY2(run.exitCode == 0 && QFile::exists(made), (run.err + run.out).constData());
+#else
     const QString office = findLibreOffice();
     QVERIFY2(!office.isEmpty(), "LibreOffice Calc is not installed (scripts/install-deps.sh installs it)");
     QTemporaryDir profile;
@@ -273,9 +291,9 @@ void convertWithLibreOffice(const QString& file, const QString& outDir) {
                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                            QStringLiteral("xlsx"), QStringLiteral("--outdir"), outDir, file});
     QVERIFY2(convert.waitForFinished(180000), "LibreOffice did not finish");
-    const QString made = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".xlsx"));
     QVERIFY2(convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0 && QFile::exists(made),
              convert.readAll().constData());
+#endif
 }
 
 const QByteArray kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";

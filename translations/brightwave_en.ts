@@ -644,6 +644,10 @@ Cancel: do not save.</translation>
         <source>The OLA daemon (olad) closed the connection; it is tried again every few seconds.</source>
         <translation>The OLA daemon (olad) closed the connection; it is tried again every few seconds.</translation>
     </message>
+    <message>
+        <source>OLA is not available on Windows: choose Art-Net or sACN (E1.31) output.</source>
+        <translation>OLA is not available on Windows: choose Art-Net or sACN (E1.31) output.</translation>
+    </message>
 </context>
 <context>
     <name>OutputSettings</name>
@@ -1241,6 +1245,10 @@ Use Save to save it again.</translation>
         <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
         <translation>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>--%1 is for --%2 only.</source>
+        <translation>--%1 is for --%2 only.</translation>
+    </message>
 </context>
 <context>
     <name>msgbox</name>
@@ -1629,6 +1637,26 @@ Use Save to save it again.</translation>
     <message>
         <source>the part %1 is truncated or corrupt.</source>
         <translation>the part %1 is truncated or corrupt.</translation>
+    </message>
+    <message>
+        <source>it is open in another program (a spreadsheet program, perhaps), which does not let it be replaced. Close it there and save again.</source>
+        <translation>it is open in another program (a spreadsheet program, perhaps), which does not let it be replaced. Close it there and save again.</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>it is open in another program, which does not let it be read. Close it there and open it again.</source>
+        <translation>it is open in another program, which does not let it be read. Close it there and open it again.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>it is not a file.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer library could not be loaded (%1: %2).</source>
+        <translation>the spreadsheet writer library could not be loaded (%1: %2).</translation>
     </message>
 </context>
 </TS>

@@ -644,6 +644,10 @@ Hủy: không lưu.</translation>
         <source>The OLA daemon (olad) closed the connection; it is tried again every few seconds.</source>
         <translation>Dịch vụ OLA (olad) đã đóng kết nối; cứ vài giây chương trình sẽ thử kết nối lại.</translation>
     </message>
+    <message>
+        <source>OLA is not available on Windows: choose Art-Net or sACN (E1.31) output.</source>
+        <translation>OLA không có trên Windows: hãy chọn đầu ra Art-Net hoặc sACN (E1.31).</translation>
+    </message>
 </context>
 <context>
     <name>OutputSettings</name>
@@ -1241,6 +1245,10 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
         <source>the rotation is 0, 90, 180 or 270, not &quot;%1&quot;.</source>
         <translation>góc xoay là 0, 90, 180 hoặc 270, không phải &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>--%1 is for --%2 only.</source>
+        <translation>--%1 chỉ dùng cùng với --%2.</translation>
+    </message>
 </context>
 <context>
     <name>msgbox</name>
@@ -1629,6 +1637,26 @@ Hãy dùng lệnh Lưu để lưu lại.</translation>
     <message>
         <source>the part %1 is truncated or corrupt.</source>
         <translation>phần %1 bị cắt cụt hoặc bị hỏng.</translation>
+    </message>
+    <message>
+        <source>it is open in another program (a spreadsheet program, perhaps), which does not let it be replaced. Close it there and save again.</source>
+        <translation>file đang được mở trong một chương trình khác (có thể là chương trình bảng tính), chương trình đó không cho thay thế nó. Hãy đóng file ở đó rồi lưu lại.</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>một thiết bị</translation>
+    </message>
+    <message>
+        <source>it is open in another program, which does not let it be read. Close it there and open it again.</source>
+        <translation>file đang được mở trong một chương trình khác, chương trình đó không cho đọc nó. Hãy đóng file ở đó rồi mở lại.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>đó không phải là file.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet writer library could not be loaded (%1: %2).</source>
+        <translation>không nạp được thư viện ghi bảng tính (%1: %2).</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cstring>
+#include <utility>
 
 CommandLine::CommandLine()
     : picture(QStringLiteral("export-picture"),
@@ -61,8 +62,10 @@ CommandLine::CommandLine()
 
 bool CommandLine::showsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--export-picture", "--export-animation", "--stream", "--scale", "--help", "-h",
-                                   "--help-all", "--version", "-v"}) {
+        // An option that only belongs with --stream or --show-on-screen is refused without it, display or not.
+        for (const char* option :
+             {"--export-picture", "--export-animation", "--stream", "--scale", "--frames", "--screen", "--rotate",
+              "--stretch", "--help", "-h", "--help-all", "--version", "-v"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) {
                 return true;
@@ -91,6 +94,15 @@ QString CommandLine::refusal() const {
     if (parser.isSet(language) && !language::isKnown(parser.value(language))) {
         return QCoreApplication::translate("main", "the language is original, vi or en, not \"%1\".")
             .arg(parser.value(language));
+    }
+    // An option that belongs to another does nothing without it: a run that would silently ignore it is refused.
+    const std::pair<const QCommandLineOption*, const QCommandLineOption*> belongings[] = {
+        {&frames, &stream}, {&screen, &showOnScreen}, {&rotate, &showOnScreen}, {&stretch, &showOnScreen}};
+    for (const auto& [option, owner] : belongings) {
+        if (parser.isSet(*option) && !parser.isSet(*owner)) {
+            return QCoreApplication::translate("main", "--%1 is for --%2 only.")
+                .arg(option->names().constFirst(), owner->names().constFirst());
+        }
     }
     return {};
 }

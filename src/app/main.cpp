@@ -1,5 +1,7 @@
+#include "app/bundledfonts.h"
 #include "app/commandline.h"
 #include "app/showonscreen.h"
+#include "app/startup.h"
 #include "app/streamcommand.h"
 #include "app/windowsentry.h"
 #include "export/signexport.h"
@@ -12,14 +14,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 
 namespace {
 
 void printError(const QString& message) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
-                 message.toLocal8Bit().constData());
+    writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + message);
 }
 
 // Reads the project as File > Open does and writes the picture (with a scale) or the animation (without one);
@@ -51,6 +51,7 @@ int runWithoutWindow(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    loadBundledFonts();
     CommandLine::nameApplication();
     CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
@@ -103,30 +104,10 @@ int runWithoutWindow(int argc, char* argv[]) {
     return exportFromCommandLine(output, asPicture, scaleText.toInt(), positional.constFirst());
 }
 
-// The windows live in a module loaded here, beside the executable in a build or in its library folder once
-// installed, so that a run without them never loads the widget libraries.
-int runWithWindows(int argc, char* argv[]) {
-    const std::string folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath().toStdString();
-    std::string failures;
-    for (const std::string& path : {folder + "/" BRIGHTWAVE_WINDOWS_MODULE,
-                                    folder + "/" BRIGHTWAVE_WINDOWS_MODULE_INSTALLED "/" BRIGHTWAVE_WINDOWS_MODULE}) {
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            failures += std::string("\n  ") + dlerror();
-            continue;
-        }
-        if (auto run = reinterpret_cast<RunWindows>(dlsym(module, kRunWindowsSymbol))) {
-            return run(argc, argv);
-        }
-        failures += "\n  " + path + ": no " + kRunWindowsSymbol;
-    }
-    std::fprintf(stderr, "brightwave: the windows module could not be loaded:%s\n", failures.c_str());
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareProcess();
     if (showonscreen::requested(argc, argv)) {
         return showonscreen::run(argc, argv);
     }

@@ -1,6 +1,8 @@
 #include "app/showonscreen.h"
 
+#include "app/bundledfonts.h"
 #include "app/commandline.h"
+#include "app/stoprequests.h"
 #include "output/signplacement.h"
 #include "output/signplayer.h"
 #include "project/projectfile.h"
@@ -8,12 +10,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace showonscreen {
 
@@ -26,14 +24,6 @@ void printError(const QString& message) {
 bool isOption(const char* argument, const char* option) {
     const std::size_t length = std::strlen(option);
     return std::strncmp(argument, option, length) == 0 && (argument[length] == '\0' || argument[length] == '=');
-}
-
-// SIGTERM and SIGINT reach the event loop through a socket pair, so that the window goes as after Esc.
-int signalSockets[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
 }
 
 // A display to show on: without one Qt would end the process with a message of its own.
@@ -58,17 +48,12 @@ bool requested(int argc, char* argv[]) {
 }
 
 int run(int argc, char* argv[]) {
-    // From the start: a signal that comes while the window is being made ends the run as soon as the loop runs.
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+    // From the start: a signal that comes while the window is being made ends the run as soon as the loop runs,
+    // so that the window goes as after Esc.
+    if (!catchStopRequests()) {
         printError(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
     signscreens::preferPlaceableWindows();
     bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
@@ -81,6 +66,7 @@ int run(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    loadBundledFonts();
     CommandLine::nameApplication();
     CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
@@ -154,8 +140,7 @@ int run(int argc, char* argv[]) {
         printError(player.problem());
         return 1;
     }
-    QSocketNotifier notifier(signalSockets[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    watchStopRequests(&app, [] { QCoreApplication::quit(); });
     QObject::connect(&player, &SignPlayer::escapePressed, &app, &QCoreApplication::quit);
     QGuiApplication::exec();
     player.stop();

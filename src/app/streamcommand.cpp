@@ -1,5 +1,7 @@
 #include "app/streamcommand.h"
 
+#include "app/startup.h"
+#include "app/stoprequests.h"
 #include "output/framesource.h"
 #include "output/lightingstream.h"
 #include "output/outputsettings.h"
@@ -9,26 +11,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 void printLine(const QString& message) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
-                 message.toLocal8Bit().constData());
-}
-
-// SIGTERM and SIGINT end the stream from the event loop, through a socket pair, so that the terminating
-// packets still go out.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + message);
 }
 
 // The script's entries in order, each as the design surface shows it when played; no entries: the design.
@@ -86,21 +74,15 @@ int streamFromCommandLine(const QString& url, const QString& frameText, const QS
     project.open(projectPath, ProjectFile::scriptPathFor(projectPath), *read.contents);
     auto source = std::make_shared<LoopedFrames>(framesOf(project, *settings));
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+    LightingStream stream(*settings, OutputSettings::sourceId(stored), source);
+    stream.setFrameLimit(frameLimit);
+    // SIGTERM and SIGINT (Ctrl+C) end the stream from the event loop, so that the terminating packets still go
+    // out.
+    if (!catchStopRequests()) {
         printLine(QCoreApplication::translate("main", "the signal handler could not be set up."));
         return 1;
     }
-    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-
-    LightingStream stream(*settings, OutputSettings::sourceId(stored), source);
-    stream.setFrameLimit(frameLimit);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &stream, &LightingStream::stop);
+    watchStopRequests(&stream, [&stream] { stream.stop(); });
     QObject::connect(&stream, &LightingStream::stopped, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&stream, &LightingStream::problem, &stream, [](const QString& why) { printLine(why); });
     QObject::connect(&stream, &LightingStream::recovered, &stream,

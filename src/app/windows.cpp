@@ -1,7 +1,9 @@
 // The tool with its windows, in a module of its own that the executable loads only for a run that shows them: an
 // export from the command line then runs without the widget libraries.
+#include "app/bundledfonts.h"
 #include "app/commandline.h"
 #include "app/quitonfirstpaint.h"
+#include "app/startup.h"
 #include "app/windowsentry.h"
 #include "output/signplacement.h"
 #include "ui/fonts.h"
@@ -17,13 +19,13 @@ extern "C" Q_DECL_EXPORT int brightwaveRunWindows(int argc, char* argv[]) {
     CommandLine::nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brightwave.png")));
     // Before any window exists, so that none is laid out twice.
+    loadBundledFonts();
     QApplication::setFont(interfaceFont());
     CommandLine::installLanguage(argc, argv);
     CommandLine commandLine;
     commandLine.parser.process(app);
     if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
-                     refusal.toLocal8Bit().constData());
+        writeErrorLine(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + refusal);
         return 2;
     }
 

@@ -4,9 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <sys/stat.h>
-
 namespace samefile {
 
 namespace {
@@ -39,22 +36,17 @@ bool sameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) {
         return false;
     }
-    struct stat first {};
-    struct stat second {};
-    const bool firstThere = ::stat(QFile::encodeName(a).constData(), &first) == 0;
-    const bool secondThere = ::stat(QFile::encodeName(b).constData(), &second) == 0;
+    const std::optional<FileIdentity> first = fileIdentity(a);
+    const std::optional<FileIdentity> second = fileIdentity(b);
+    const bool firstThere = first.has_value();
+    const bool secondThere = second.has_value();
     if (firstThere && secondThere) {
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+        return *first == *second;
     }
     if (firstThere != secondThere) {
         return false;
     }
     return resolvedPath(a) == resolvedPath(b);
-}
-
-bool isSymlinkLoop(const QString& path) {
-    struct stat info {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP;
 }
 
 } // namespace samefile

@@ -1,9 +1,5 @@
 #include "device/seriallink.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSerialPortInfo>
-
 SerialLink::SerialLink(const QString& portName, QObject* parent)
     : QObject(parent), port_(this), portName_(systemPortName(portName)) {
     port_.setBaudRate(baudRate);
@@ -25,30 +21,6 @@ SerialLink::~SerialLink() = default;
 
 QString SerialLink::defaultPortName() {
     return systemPortName(QStringLiteral("COM1"));
-}
-
-QStringList SerialLink::availablePortNames() {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-#ifdef Q_OS_WIN
-        names << info.portName();
-#else
-        names << info.systemLocation();
-#endif
-    }
-    return names;
-}
-
-QString SerialLink::systemPortName(const QString& typed) {
-    const QString name = typed.trimmed();
-#ifdef Q_OS_WIN
-    return name;
-#else
-    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]{0,2})$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = com.match(name);
-    return m.hasMatch() ? QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1) : name;
-#endif
 }
 
 bool SerialLink::open() {
@@ -91,16 +63,8 @@ SerialLink::OpenError SerialLink::classify(QSerialPort::SerialPortError error) c
         return OpenError::None;
     case QSerialPort::DeviceNotFoundError:
         return OpenError::NotFound;
-    case QSerialPort::PermissionError: {
-#ifdef Q_OS_WIN
-        // Windows denies a port that another program holds.
-        return OpenError::Busy;
-#else
-        // A port another program has locked is a permission error too; the file's modes tell the two apart.
-        const QFileInfo file(portName_.startsWith(QLatin1Char('/')) ? portName_ : QStringLiteral("/dev/") + portName_);
-        return file.isReadable() && file.isWritable() ? OpenError::Busy : OpenError::PermissionDenied;
-#endif
-    }
+    case QSerialPort::PermissionError:
+        return permissionError(portName_);
     default:
         return OpenError::Other;
     }

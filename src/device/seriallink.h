@@ -24,8 +24,9 @@ public:
 
     // COM1's device: the port in use until the user chooses another.
     static QString defaultPortName();
-    // The name the system gives a port the user calls COMn or types: on Windows as given, elsewhere COMn is
-    // /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept. Surrounding spaces are dropped.
+    // The name the system gives a port the user calls COMn or types: on Windows COMn in capitals (and a
+    // \\.\COMn name as COMn), elsewhere COMn is /dev/ttyS(n-1); any other name (a path, ttyUSB0) is kept.
+    // Surrounding spaces are dropped. Each system's part is in a file of its own (serialports_*.cpp).
     static QString systemPortName(const QString& typed);
     // The ports the system has, as the user knows them: COMn on Windows, the device path elsewhere.
     static QStringList availablePortNames();
@@ -54,6 +55,8 @@ signals:
 private:
     void onError(QSerialPort::SerialPortError error);
     OpenError classify(QSerialPort::SerialPortError error) const;
+    // What a refused open means on this system: the port busy in another program, or not this user's to open.
+    static OpenError permissionError(const QString& systemName);
 
     QSerialPort port_;
     QString portName_;

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <memory>
-#include <ola/DmxBuffer.h>
 #include <vector>
 
 namespace ola::client {
@@ -29,6 +28,7 @@ private:
     std::unique_ptr<ola::client::StreamingClient> client_;
     QElapsedTimer lastAttempt_;
     QString connectError_;
-    // The prepared frame, a buffer a universe.
-    std::vector<ola::DmxBuffer> buffers_;
+    // The prepared frame, a buffer a universe (libola's, known only where libola is: olatransport_posix.cpp).
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
 };

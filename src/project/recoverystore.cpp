@@ -76,7 +76,7 @@ bool writerIsGone(const QString& path) {
 } // namespace
 
 QString RecoveryStore::defaultRoot() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
 }
 
 RecoveryStore::RecoveryStore(QString root) : root_(std::move(root)) {}

@@ -23,6 +23,9 @@ QFont captionFont(double points, bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("Roboto Condensed"), QStringLiteral("DejaVu Sans")});
     font.setBold(bold);
+    // The system's own hinting, whatever the application's font asks for: a sign is drawn alike by the
+    // windows and by the command line, which has no application font of its own.
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     return pointFont(font, points);
 }
 

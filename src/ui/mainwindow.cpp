@@ -211,8 +211,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& recoveryRoot)
         updateActions();
     });
     connect(&project_, &Project::closed, this, [this] {
-        // The sign shows the project: it goes with it.
+        // The sign and the letters show the project: they go with it.
         signPlayer_.reset();
+        lighting_.stop();
         closeProjectWindows();
         if (wizard_) {
             wizard_->deleteLater();

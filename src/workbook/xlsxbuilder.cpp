@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <clocale>
-#include <locale.h>
 #include <optional>
 #include <xlsxwriter.h>
 
@@ -23,28 +21,6 @@ RuntimeError saveError(const QString& path, const QString& why) {
                         QCoreApplication::translate("workbook", "The workbook \"%1\" could not be saved: %2")
                             .arg(shownName(path), why));
 }
-
-// libxlsxwriter formats numbers with printf, which follows the locale; a workbook needs a decimal point.
-class CLocaleScope {
-public:
-    CLocaleScope() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (c_) {
-            previous_ = uselocale(c_);
-        }
-    }
-    ~CLocaleScope() {
-        if (c_) {
-            uselocale(previous_);
-            freelocale(c_);
-        }
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t c_;
-    locale_t previous_ = nullptr;
-};
 
 } // namespace
 
@@ -59,8 +35,8 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     }
     const QString folder = buildFolder.isEmpty() ? ownFolder->path() : buildFolder;
     const QString file = folder + QStringLiteral("/book.xlsx");
-    QByteArray fileName = QFile::encodeName(file);
-    QByteArray tmpdir = QFile::encodeName(folder);
+    QByteArray fileName = XlsxWriterLibrary::fileName(file);
+    QByteArray tmpdir = XlsxWriterLibrary::fileName(folder);
 
     QString unloaded;
     const XlsxWriterLibrary* lxw = XlsxWriterLibrary::get(unloaded);
@@ -71,7 +47,7 @@ QByteArray buildXlsx(const BookData& book, const QString& path, const QString& b
     int closeErrno = 0;
     QString badSheet;
     {
-        const CLocaleScope cLocale;
+        const XlsxWriterLibrary::NumberLocale cLocale;
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         options.tmpdir = tmpdir.data();

@@ -1,7 +1,6 @@
 #include "workbook/xlsxwriterlibrary.h"
 
 #include <QCoreApplication>
-#include <dlfcn.h>
 
 namespace workbook::detail {
 
@@ -15,7 +14,7 @@ struct Loaded {
 
 template <typename Function> bool resolve(void* handle, const char* name, Function& function, QString& why) {
     // A symbol's address comes as a data pointer; the library's own declaration gives its type.
-    function = reinterpret_cast<Function>(dlsym(handle, name));
+    function = reinterpret_cast<Function>(xlsxWriterSymbol(handle, name));
     if (!function) {
         why = QCoreApplication::translate("workbook", "the spreadsheet writer library lacks %1.")
                   .arg(QString::fromLatin1(name));
@@ -25,11 +24,8 @@ template <typename Function> bool resolve(void* handle, const char* name, Functi
 
 Loaded load() {
     Loaded loaded;
-    void* handle = dlopen(BRIGHTWAVE_XLSXWRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void* handle = openXlsxWriterLibrary(loaded.why);
     if (!handle) {
-        const char* error = dlerror();
-        loaded.why = QCoreApplication::translate("workbook", "the spreadsheet writer library could not be loaded (%1).")
-                         .arg(QString::fromLocal8Bit(error ? error : BRIGHTWAVE_XLSXWRITER_LIBRARY));
         return loaded;
     }
     // Kept loaded for the rest of the run.

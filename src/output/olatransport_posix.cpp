@@ -7,6 +7,7 @@
 #include <csignal>
 #include <ola/DmxBuffer.h>
 #include <ola/client/StreamingClient.h>
+#include <vector>
 
 namespace {
 
@@ -14,7 +15,12 @@ constexpr int kRetryMs = 2000;
 
 } // namespace
 
-OlaTransport::OlaTransport(const OutputSettings& settings) : settings_(settings) {
+struct OlaTransport::Buffers {
+    std::vector<ola::DmxBuffer> universes;
+};
+
+OlaTransport::OlaTransport(const OutputSettings& settings)
+    : settings_(settings), buffers_(std::make_unique<Buffers>()) {
     // A daemon that went away leaves a closed socket: writing to it must fail the send, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -51,10 +57,10 @@ void OlaTransport::prepare(const PixelFrame& frame) {
     std::array<std::uint8_t, PixelFrame::kUniverseSize> values{};
     const int room = OutputSettings::lastUniverse(LightingProtocol::Ola) - settings_.universe;
     const int universes = std::min(frame.universeCount(), room + 1);
-    buffers_.resize(static_cast<std::size_t>(std::max(universes, 0)));
+    buffers_->universes.resize(static_cast<std::size_t>(std::max(universes, 0)));
     for (int u = 0; u < universes; ++u) {
         frame.copyUniverse(u, values.data());
-        buffers_[static_cast<std::size_t>(u)].Set(values.data(), PixelFrame::kUniverseSize);
+        buffers_->universes[static_cast<std::size_t>(u)].Set(values.data(), PixelFrame::kUniverseSize);
     }
 }
 
@@ -63,8 +69,9 @@ QString OlaTransport::flush() {
     if (!why.isEmpty()) {
         return why;
     }
-    for (std::size_t u = 0; u < buffers_.size(); ++u) {
-        if (!client_->SendDmx(static_cast<unsigned>(settings_.universe) + static_cast<unsigned>(u), buffers_[u])) {
+    for (std::size_t u = 0; u < buffers_->universes.size(); ++u) {
+        if (!client_->SendDmx(static_cast<unsigned>(settings_.universe) + static_cast<unsigned>(u),
+                              buffers_->universes[u])) {
             client_.reset();
             lastAttempt_.start();
             connectError_ = QCoreApplication::translate(
