@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -32,6 +33,10 @@
 #include <sched.h>
 
 namespace {
+
+// How long a display, a window or an exit is waited for: the player starts in a second or two, and on a machine busy
+// with other builds and tests (a sanitizer build above all) it can take many times that.
+constexpr int kPatienceMs = 60000;
 
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kGreen = 0x00FF00;
@@ -219,12 +224,17 @@ void TestPlayer::initTestCase() {
                  qPrintable(QStringLiteral("%1 is needed (scripts/install-deps.sh installs it)").arg(program)));
     }
     // A white root, so that every pixel the player covers differs from it.
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-wr"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // -displayfd: the server picks a free display and says which. -noreset: otherwise it starts over, its keymap
+    // compiled anew, each time its last client leaves (after every import and xdotool call and every ended
+    // player). Its warnings are not read here: a pipe left full would stop the server.
+    xvfb_.setStandardErrorFile(QProcess::nullDevice());
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"),
+                                         QStringLiteral("-wr"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb_.waitForStarted());
     QString display;
-    for (int i = 0; i < 100 && !display.endsWith(u'\n'); ++i) {
+    for (const QDeadlineTimer deadline(kPatienceMs);
+         !display.endsWith(u'\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running;) {
         xvfb_.waitForReadyRead(100);
         display += QString::fromLatin1(xvfb_.readAllStandardOutput());
     }
@@ -276,7 +286,7 @@ void TestPlayer::startPlayer(const QStringList& arguments, const QList<std::pair
 QImage TestPlayer::waitForSign(const QRect& sign) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000 && app_.state() == QProcess::Running) {
+    while (waited.elapsed() < kPatienceMs && app_.state() == QProcess::Running) {
         const QImage screen = grabScreen();
         // The corners covered, and lit pixels inside.
         if (!screen.isNull() && (screen.pixel(sign.topLeft()) & 0xFFFFFF) != 0xFFFFFF &&
@@ -598,7 +608,7 @@ void TestPlayer::commandLineRefusals() {
     for (const Case& c : cases) {
         QVERIFY(!c.message.isEmpty());
         startPlayer(c.arguments, c.variables, QProcess::SeparateChannels);
-        QVERIFY(app_.waitForFinished(10000));
+        QVERIFY(app_.waitForFinished(kPatienceMs));
         const QString err = QString::fromLocal8Bit(app_.readAllStandardError());
         QVERIFY2(app_.exitCode() == c.exitCode,
                  qPrintable(c.arguments.join(u' ') + QStringLiteral(" gave ") + QString::number(app_.exitCode())));
@@ -606,7 +616,7 @@ void TestPlayer::commandLineRefusals() {
         QCOMPARE(viewOf(grabScreen(), QRect(), {}).fault, QString());
     }
     startPlayer({QStringLiteral("--help")});
-    QVERIFY(app_.waitForFinished(10000));
+    QVERIFY(app_.waitForFinished(kPatienceMs));
     const QByteArray help = app_.readAllStandardOutput();
     for (const char* option : {"--show-on-screen <X,Y,WxH>", "--screen <n>", "--rotate <degrees>", "--stretch"}) {
         QVERIFY2(help.contains(option), help.constData());

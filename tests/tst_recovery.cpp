@@ -11,6 +11,7 @@
 #include "ui/designsurface.h"
 #include "ui/mainwindow.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QProcess>
@@ -19,7 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
+
+// How long a window, a display or an exit is waited for. The application starts in a second or two; on a machine
+// busy with other builds and tests (a sanitizer build above all) it can take many times that.
+constexpr int kPatienceMs = 60000;
 
 QString run(const QStringList& arguments, const QProcessEnvironment& env, int timeoutMs = 15000) {
     QProcess p;
@@ -40,6 +47,8 @@ class TestRecovery : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
     void restoreAfterAKillThenDiscard();
     void readOnlyFolderIsOfferedAllTheSame();
@@ -53,7 +62,9 @@ private:
     // Clicks the middle of cell index of the project at led, placed as the main window of that size places it.
     bool clickCell(const QString& window, const QString& led, int index);
 
-    QTemporaryDir home_;
+    // A home of its own for each test: a copy or a lock that one test leaves is never found by the next.
+    std::unique_ptr<QTemporaryDir> home_;
+    QString display_;
     QProcess xvfb_;
     QProcess app_;
     QProcessEnvironment env_;
@@ -64,28 +75,48 @@ void TestRecovery::initTestCase() {
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
         QSKIP("Xvfb and xdotool are needed (scripts/install-deps.sh installs them)");
     }
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                                         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // -noreset: otherwise the server starts over, its keymap compiled anew, each time its last client leaves
+    // (after every xdotool call and every killed run), and the next client connects into that start-over. Its
+    // warnings are not read here: a pipe left full would stop the server.
+    xvfb_.setStandardErrorFile(QProcess::nullDevice());
+    xvfb_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb_.waitForStarted());
+    // The server picks a free display itself and writes its number, so parallel runs never share one.
     QString display;
-    for (int i = 0; i < 100 && !display.endsWith(u'\n'); ++i) {
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!display.endsWith(u'\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
         xvfb_.waitForReadyRead(100);
         display += QString::fromLatin1(xvfb_.readAllStandardOutput());
     }
-    display = display.trimmed();
-    QVERIFY2(!display.isEmpty(), "Xvfb gave no display number");
+    display_ = display.trimmed();
+    QVERIFY2(!display_.isEmpty(), "Xvfb gave no display number");
+}
 
+void TestRecovery::init() {
+    QVERIFY2(xvfb_.state() == QProcess::Running, "the virtual X screen has ended");
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
     env_ = QProcessEnvironment::systemEnvironment();
-    env_.insert(QStringLiteral("DISPLAY"), u':' + display);
+    env_.insert(QStringLiteral("DISPLAY"), u':' + display_);
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env_.insert(QStringLiteral("HOME"), home_.path());
-    env_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
-    QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("runtime"))));
-    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+    env_.insert(QStringLiteral("HOME"), home_->path());
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), home_->filePath(QStringLiteral("data")));
+    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_->filePath(QStringLiteral("config")));
+    env_.insert(QStringLiteral("XDG_CACHE_HOME"), home_->filePath(QStringLiteral("cache")));
+    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_->filePath(QStringLiteral("runtime")));
+    QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("runtime"))));
+    QFile::setPermissions(home_->filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A check that failed half-way leaves the application running: it goes before the next test starts its own.
+void TestRecovery::cleanup() {
+    if (app_.state() != QProcess::NotRunning) {
+        killApp();
+    }
 }
 
 void TestRecovery::cleanupTestCase() {
@@ -100,7 +131,7 @@ void TestRecovery::cleanupTestCase() {
 
 QString TestRecovery::waitForWindow(const QString& title) {
     const QString pattern = u'^' + QRegularExpression::escape(title) + u'$';
-    for (int i = 0; i < 100; ++i) {
+    for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired();) {
         const QString found =
             run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, env_);
         if (!found.isEmpty()) {
@@ -120,11 +151,11 @@ bool TestRecovery::startApp(const QStringList& arguments) {
 
 bool TestRecovery::killApp() {
     app_.kill(); // SIGKILL: nothing of the application runs after it
-    return app_.waitForFinished(10000) && app_.exitStatus() == QProcess::CrashExit;
+    return app_.waitForFinished(kPatienceMs) && app_.exitStatus() == QProcess::CrashExit;
 }
 
 QString TestRecovery::copyInfo() const {
-    QDirIterator it(home_.filePath(QStringLiteral("data")), {QStringLiteral("copy.json")}, QDir::Files,
+    QDirIterator it(home_->filePath(QStringLiteral("data")), {QStringLiteral("copy.json")}, QDir::Files,
                     QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
 }
@@ -143,7 +174,7 @@ bool TestRecovery::clickCell(const QString& window, const QString& led, int inde
         return false;
     }
     // The same window laid out here, with the same style, fonts and 96 dpi, says where the cell is.
-    MainWindow layout(nullptr, home_.filePath(QStringLiteral("layout-copies")));
+    MainWindow layout(nullptr, home_->filePath(QStringLiteral("layout-copies")));
     layout.resize(size);
     layout.show();
     if (!layout.openProject(led)) {
@@ -184,7 +215,7 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
     run({QStringLiteral("key"), QStringLiteral("alt+t")}, env_);
     QVERIFY2(!waitForWindow(title + u'*').isEmpty(), "the title shows no unsaved changes");
-    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + kPatienceMs);
     QVERIFY(killApp());
     QCOMPARE(readBytes(led), ledBefore);
     QCOMPARE(readBytes(crp), crpBefore);
@@ -200,9 +231,12 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
-    QVERIFY(!waitForWindow(title).isEmpty());
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    // A slow Save shows its progress window, and with no window manager here nothing gives the focus back.
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
-    QVERIFY(app_.waitForFinished(10000));
+    QVERIFY(app_.waitForFinished(kPatienceMs));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{kOffColour, 255, 255}));
     QCOMPARE(openpyxl::cells(crp), (QJsonArray{QJsonArray{1, 1, "0"}, QJsonArray{1, 2, "1"}, QJsonArray{1, 3, "1"}}));
@@ -218,7 +252,7 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     QVERIFY(clickCell(window, led, 1));
     run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
     QVERIFY(!waitForWindow(title + u'*').isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + kPatienceMs);
     QVERIFY(killApp());
 
     QVERIFY(startApp({led}));
@@ -232,7 +266,7 @@ void TestRecovery::restoreAfterAKillThenDiscard() {
     QVERIFY(copyInfo().isEmpty());
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
-    QVERIFY(app_.waitForFinished(10000));
+    QVERIFY(app_.waitForFinished(kPatienceMs));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(readBytes(led), ledSaved);
     QCOMPARE(readBytes(crp), crpSaved);
@@ -256,7 +290,7 @@ void TestRecovery::readOnlyFolderIsOfferedAllTheSame() {
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     QVERIFY(clickCell(window, led, 1));
     run({QStringLiteral("key"), QStringLiteral("F1")}, env_);
-    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!copyInfo().isEmpty(), MainWindow::kRecoveryDelayMs + kPatienceMs);
     const QString copy = QFileInfo(copyInfo()).absolutePath();
     const QString root = QFileInfo(copy).absolutePath();
 
@@ -306,9 +340,12 @@ void TestRecovery::readOnlyFolderIsOfferedAllTheSame() {
     QVERIFY2(!window.isEmpty(), "the restored project is not open with its changes unsaved");
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+s")}, env_);
-    QVERIFY(!waitForWindow(title).isEmpty());
+    window = waitForWindow(title);
+    QVERIFY(!window.isEmpty());
+    // A slow Save shows its progress window, and with no window manager here nothing gives the focus back.
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env_);
     run({QStringLiteral("key"), QStringLiteral("ctrl+q")}, env_);
-    QVERIFY(app_.waitForFinished(10000));
+    QVERIFY(app_.waitForFinished(kPatienceMs));
     QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(openpyxl::storedColours(led), (QList<int>{255, kOffColour}));
 }

@@ -224,7 +224,8 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnuexit")));
         goneOn = ended == QList<int>{0};
     } else if (way == QLatin1String("Ctrl+Q")) {
-        // A window's shortcut reaches it only while it is the active one.
+        // A shortcut reaches only the active window. The Save above shows its progress window when it is slow,
+        // and here (no window manager) nothing makes the main window active again once that one is gone.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
@@ -237,13 +238,19 @@ void TestUnsaved::everyWayAsksOnlyWithChanges() {
         QVERIFY(triggerAction(&w, QStringLiteral("mnucloseproject")));
         goneOn = !p.project().isOpen();
     } else if (way == QLatin1String("New")) {
-        // Tied to the window: when no wizard comes (Cancel) the call goes with the window, never into a later test.
-        QTimer::singleShot(0, &w, [&] {
+        // Looked for until the wizard is up: a Save first handles events of its own while it writes, so the
+        // wizard can come long after the first turn of an event loop. The timer goes with this test, so with no
+        // wizard (Cancel) nothing is left to fire into a later one.
+        QTimer lookForWizard;
+        lookForWizard.setInterval(10);
+        QObject::connect(&lookForWizard, &QTimer::timeout, &w, [&] {
             if (NewProjectWizard* wizard = w.wizard(); wizard && wizard->isVisible()) {
                 wizardShown = true;
+                lookForWizard.stop();
                 wizard->hide();
             }
         });
+        lookForWizard.start();
         QVERIFY(triggerAction(&w, QStringLiteral("mnunew")));
         goneOn = wizardShown;
     } else {
