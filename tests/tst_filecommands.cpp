@@ -1501,7 +1501,7 @@ void TestFileCommands::longSaveAndOpenShowTheyAreBusy() {
     // the window watches, and the load of the machine moves).
     QElapsedTimer reading;
     reading.start();
-    QVERIFY(ProjectFile::read(p.project().projectPath()).contents);
+    QVERIFY(ProjectFile::read(p.project().projectPath()).ok());
     const qint64 readMs = reading.elapsed();
     const bool longRead = readMs >= 3 * kProgressAfterMs;
     qInfo("Reading the script took %lld ms: the progress window is %s", static_cast<long long>(readMs),
