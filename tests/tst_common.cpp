@@ -87,11 +87,21 @@ void TestCommon::numberText() {
     QCOMPARE(numbers::toFloat(text), value);
 }
 
+// What the project file and the screen agree on: a whole pixel survives the trip through twips, a position
+// between pixels lands on the nearer one, and colours are stored as the file format documents them (255 red,
+// 12632256 the light grey of a cell that is off).
 void TestCommon::twipsAndColours() {
+    for (int pixels = -2000; pixels <= 20000; ++pixels) {
+        if (units::px(units::twips(pixels)) != pixels) {
+            QFAIL(qPrintable(QStringLiteral("%1 px does not come back from twips").arg(pixels)));
+        }
+    }
+    QCOMPARE(units::px(7.4), 0);
+    QCOMPARE(units::px(7.6), 1);
     QCOMPARE(units::px(11500), 767);
-    QCOMPARE(units::px(375), 25);
-    QCOMPARE(units::twips(25), 375.0);
-    QCOMPARE(units::rgb(0, 192, 0), 0x00C000);
+    QCOMPARE(units::rgb(255, 0, 0), 255);
+    QCOMPARE(units::rgb(192, 192, 192), 12632256);
+    QCOMPARE(units::rgb(0, 0, 255), 16711680);
 }
 
 void TestCommon::vniCaptions_data() {
