@@ -4,7 +4,9 @@
 
 #include "core/language.h"
 #include "msgboxrecorder.h"
+#include "project/project.h"
 #include "project/projectfile.h"
+#include "project/recoverystore.h"
 #include "ui/checkcomdialog.h"
 #include "ui/fonts.h"
 #include "ui/lightingdialog.h"
@@ -365,6 +367,22 @@ void TestTranslations::languageReachesWindowsMessagesAndQtDialogs() {
     } else if (want.code == QLatin1String("en")) {
         QVERIFY2(!read.error().contains(QLatin1String("khong")) && !read.error().contains(QStringLiteral("không")),
                  qPrintable(read.error()));
+    }
+
+    // The recovery offer's time is written as the language writes times: no English month in Vietnamese.
+    Project changed;
+    changed.create(dir.filePath(QStringLiteral("kept.led")), dir.filePath(QStringLiteral("kept.crp")),
+                   {QStringLiteral("A"), QStringLiteral("B")});
+    changed.setColour(0, 0xFF0000);
+    const QString root = dir.filePath(QStringLiteral("recovery"));
+    QVERIFY(RecoveryStore(root).write(changed).ok());
+    const std::vector<RecoveryStore::Found> found = RecoveryStore(root).findLeftCopies();
+    QCOMPARE(found.size(), std::size_t(1));
+    const QString written = found.front().written;
+    if (want.code == QLatin1String("vi")) {
+        QVERIFY2(!written.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(written));
+    } else if (want.code == QLatin1String("en")) {
+        QVERIFY2(written.contains(QRegularExpression(QStringLiteral("[AP]M"))), qPrintable(written));
     }
 
     // Qt's own file and colour dialogs (the non-native ones, whose texts Qt draws).

@@ -93,4 +93,14 @@ QString current() {
     return currentCode();
 }
 
+QLocale locale() {
+    if (currentCode() == QLatin1String("vi")) {
+        return QLocale(QLocale::Vietnamese, QLocale::Vietnam);
+    }
+    if (currentCode() == QLatin1String("en")) {
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    return QLocale();
+}
+
 } // namespace language

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +29,9 @@ void install(const QString& code);
 
 // The language installed last ("original" before any call).
 QString current();
+
+// The locale dates and times are written in for the language installed last: the system's own for the original
+// texts.
+QLocale locale();
 
 } // namespace language

@@ -1,5 +1,6 @@
 #include "project/recoverystore.h"
 
+#include "core/language.h"
 #include "core/savefilecommit.h"
 #include "project/projectfile.h"
 
@@ -214,7 +215,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::findLeftCopies() {
         f.projectPath = info.value(QStringLiteral("projectPath")).toString();
         f.scriptPath = info.value(QStringLiteral("scriptPath")).toString();
         f.generation = info.value(QStringLiteral("generation")).toInt();
-        f.written = QLocale().toString(
+        f.written = language::locale().toString(
             QDateTime::fromString(info.value(QStringLiteral("written")).toString(), Qt::ISODate), QLocale::ShortFormat);
         if (f.projectPath.isEmpty() || f.scriptPath.isEmpty() || f.generation < 1) {
             f.contents = Failure{QCoreApplication::translate("RecoveryStore", "File \"%1\" hong hoac khong day du.")
