@@ -621,17 +621,29 @@ void ProjectFile::rememberFiles(Project& project) {
     project.setFileIdentities(FileIdentity::of(project.projectPath()), FileIdentity::of(project.scriptPath()));
 }
 
+namespace {
+
+Failure scriptNotWritten(const QString& why) {
+    return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
+}
+
+// The script file holds the list as it stands now: what the project knows of the file is taken again, and the
+// entries have nothing left to save.
+void scriptWritten(Project& project) {
+    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
+    project.setScriptSaved();
+}
+
+} // namespace
+
 Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watch) {
-    const auto failed = [](const QString& why) {
-        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
-    };
     StepProgress steps(watch);
     Book script(project.scriptPath());
     const Result<> opened =
         steps.whileTelling(0, 400, [&script, path = project.scriptPath()] { return openScript(script, path); });
     if (!opened) {
         steps.finish();
-        return failed(opened.error());
+        return scriptNotWritten(opened.error());
     }
     project.removeEntry(index);
     const Result<> written =
@@ -640,27 +652,21 @@ Result<> ProjectFile::deleteEntry(Project& project, int index, const Watch& watc
         });
     steps.finish();
     if (!written) {
-        return failed(written.error());
+        return scriptNotWritten(written.error());
     }
-    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
-    // The script workbook holds the list as it stands now: the entries have nothing left to save.
-    project.setScriptSaved();
+    scriptWritten(project);
     return {};
 }
 
 Result<> ProjectFile::writeScript(Project& project, const Watch& watch) {
-    const auto failed = [](const QString& why) {
-        return Failure{QCoreApplication::translate("ProjectFile", "Khong ghi duoc file kich ban!") + u'\n' + why};
-    };
     StepProgress steps(watch);
     Book script(project.scriptPath());
     const Result<> written = writeWholeScript(script, project, steps, 0);
     steps.finish();
     if (!written) {
-        return failed(written.error());
+        return scriptNotWritten(written.error());
     }
-    project.setFileIdentities(project.projectFileIdentity(), FileIdentity::of(project.scriptPath()));
-    project.setScriptSaved();
+    scriptWritten(project);
     return {};
 }
 
