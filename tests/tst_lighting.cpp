@@ -409,7 +409,7 @@ void TestLighting::capturedPacketsFollowTheScript() {
         QCOMPARE(payload.mid(18).toHex(), expectedUniverse(n, port - 0x1234).toHex());
     }
 
-    // DDP (Wireshark has no dissector for it; the header is read here as its specification lays it out): 1806
+    // DDP (Wireshark has no dissector for it; the header is read here as the protocol lays it out): 1806
     // bytes a frame in two packets, 1440 and 366 bytes, the push flag on the second, offsets in bytes.
     const QList<QStringList> ddp = tsharkRows(capture, QStringLiteral("udp.dstport == 4048 && !icmp"), {"udp.payload"});
     QCOMPARE(ddp.size(), 2 * kFrames);

@@ -4,7 +4,7 @@
 #include <QHostAddress>
 #include <cstdint>
 
-// The datagrams of the three lighting protocols, byte for byte as their public specifications lay them out.
+// The datagrams of the three lighting protocols, byte for byte as their published standards lay them out.
 namespace lightingpackets {
 
 // E1.31 (sACN)
