@@ -3,8 +3,8 @@
 // player showing a screenshot of the design would.
 #include <benchmark/benchmark.h>
 
+#include "bench_project.h"
 #include "output/signplayer.h"
-#include "player_project.h"
 #include "render/framerenderer.h"
 
 #include <QGuiApplication>

@@ -9,9 +9,9 @@
 // server (the backing store's flush has returned: the request is on the wire), and when the server has confirmed it
 // (a round trip after the flush: the server answers requests in order, so its reply comes after it has put the frame
 // into the screen's pixels). The figure is the first, what the program controls; the second is printed beside it.
+#include "bench_project.h"
 #include "output/playerwindow.h"
 #include "output/signplayer.h"
-#include "player_project.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,14 +5,11 @@
 
 #include <QRandomGenerator>
 
-// The player benchmarks' project: 100 cells as the wizard lays them out, ten to a row, each in its own colour,
-// and 50 entries lighting about half of them each.
-inline void openPlayerProject(Project& project) {
-    constexpr int kCells = 100;
-    QRandomGenerator random(21);
+// The benchmarks' cells: as the wizard lays them out, ten to a row, each lit in its own colour.
+inline ProjectContents benchCells(int count) {
     ProjectContents contents;
-    contents.count = kCells;
-    for (int i = 0; i < kCells; ++i) {
+    contents.count = count;
+    for (int i = 0; i < count; ++i) {
         StoredCell stored;
         stored.cell.caption = QString(QChar(u'A' + i % 26));
         stored.cell.left = static_cast<float>(375 * (i % 10));
@@ -21,6 +18,14 @@ inline void openPlayerProject(Project& project) {
         stored.rememberedColour = stored.cell.colour;
         contents.cells.push_back(stored);
     }
+    return contents;
+}
+
+// The player benchmarks' project: 100 such cells and 50 entries lighting about half of them each.
+inline void openPlayerProject(Project& project) {
+    constexpr int kCells = 100;
+    QRandomGenerator random(21);
+    ProjectContents contents = benchCells(kCells);
     for (int e = 0; e < 50; ++e) {
         QString entry;
         for (int i = 0; i < kCells; ++i) {

@@ -3,7 +3,7 @@
 // cell at each tick, once with entries that differ in one cell.
 #include <benchmark/benchmark.h>
 
-#include "core/twips.h"
+#include "bench_project.h"
 #include "project/player.h"
 #include "project/project.h"
 #include "ui/designsurface.h"
@@ -27,17 +27,7 @@ MainWindow* g_window = nullptr;
 void setUpProject(MainWindow& window) {
     window.resize(1280, 1024);
     window.show();
-    ProjectContents contents;
-    contents.count = kCells;
-    for (int i = 0; i < kCells; ++i) {
-        StoredCell stored;
-        stored.cell.caption = QString(QChar(u'A' + i % 26));
-        stored.cell.left = static_cast<float>(375 * (i % 10));
-        stored.cell.top = static_cast<float>(1215 * (i / 10));
-        stored.cell.colour = units::rgb(255, (i * 37) % 256, (i * 91) % 256);
-        stored.rememberedColour = stored.cell.colour;
-        contents.cells.push_back(stored);
-    }
+    const ProjectContents contents = benchCells(kCells);
     window.project().open(QStringLiteral("/nowhere/bench.led"), QStringLiteral("/nowhere/bench.crp"), contents);
     window.player().go();
     // Ticks are driven by hand here.
